@@ -72,7 +72,6 @@ public:
         return std::vector<ChainResult>(resultBuffer.begin(), resultBuffer.end());
     }
 
-protected:
     // Whether a run means something, and its data. The hook may shorten or
     // otherwise change the list; what it holds on true becomes the result.
     virtual bool TryEvaluateChain(std::vector<TTileModel*>& chain, TChainData& data) = 0;
@@ -80,6 +79,7 @@ protected:
     // cells of the line is listed once per cell in a raw run.
     virtual void PreprocessChain(std::vector<TTileModel*>& chain) { (void)chain; }
 
+protected:
     std::vector<ChainResult> resultBuffer;
     std::vector<TTileModel*> tileBuffer;
 
