@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os/OpenUrl.h"
 #include "platform/storage/Storage.h"
 #include "shell/config/ServiceConfig.h"
 #include "shell/config/URLs.h"
@@ -99,10 +100,21 @@ TEST_F(URLsTest, OnlyWebAndMailAddressesReachTheOpener) {
 
     openerAnswer_ = false;
     EXPECT_FALSE(URLs::Open("https://site.test"));
-    URLs::SetOpener(nullptr);
-    EXPECT_FALSE(URLs::Open("https://site.test"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "URLs::Open() the link could not be opened"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "URLs::Open() no link opener"));
+}
+
+TEST_F(URLsTest, WithoutAnOpenerOfItsOwnThePlatformOpensTheLink) {
+    std::vector<std::vector<std::string>> launched;
+    platform::SetUrlLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    URLs::SetOpener(nullptr);
+    EXPECT_TRUE(URLs::Open(URLs::MAILTO_ANDROID()));
+    EXPECT_FALSE(URLs::Open(URLs::RATE_THIS_GAME_ANDROID()));
+    platform::SetUrlLauncher(nullptr);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", URLs::MAILTO_ANDROID()}));
 }
 
 TEST(ShippedLinks, EveryWebAndMailLinkCanBeOpened) {

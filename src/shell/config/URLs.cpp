@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "platform/os/OpenUrl.h"
 #include "shell/config/ServiceConfig.h"
 
 namespace {
@@ -114,11 +115,7 @@ bool URLs::Open(const std::string& url) {
         return false;
     }
     const Opener& opener = InstalledOpener();
-    if (!opener) {
-        engine::Log::Error("URLs::Open() no link opener on this platform");
-        return false;
-    }
-    if (!opener(url)) {
+    if (!(opener ? opener(url) : platform::OpenUrl(url))) {
         engine::Log::Error("URLs::Open() the link could not be opened");
         return false;
     }

@@ -4,8 +4,8 @@
 // built from the loaded settings when asked for.
 //
 // Links open through Open(), which hands only http, https and mailto addresses
-// to the link opener; anything else (a store's own scheme, for one) is refused
-// with a logged error.
+// to the link opener (the platform's by default); anything else (a store's own
+// scheme, for one) is refused with a logged error.
 
 #include <functional>
 #include <map>
@@ -53,8 +53,8 @@ public:
     static bool IsOpenable(const std::string& url);
 
     using Opener = std::function<bool(const std::string& url)>;
-    // Installs the link opener (the platform's at start-up; tests record what
-    // would be opened). Without one, Open() opens nothing.
+    // Replaces the link opener, platform::OpenUrl (tests record what would be
+    // opened). An empty opener puts the platform's back.
     static void SetOpener(Opener opener);
 
     // The enumerator's name ("NONE", "FAQ", ...), or its number for another value.
