@@ -38,9 +38,9 @@ void DailyPuzzleDataValue::SetPurchaseMask(int year, int month, std::uint32_t ma
     SetMask(PurchaseKey(year, month), mask, "DailyPuzzleDataValue::SetPurchaseMask()");
 }
 
-void DailyPuzzleDataValue::SetLastDailyPuzzleViewed(std::int64_t ticks) {
+void DailyPuzzleDataValue::SetLastDailyPuzzleViewed(DateTime date) {
     GuardDo("DailyPuzzleDataValue::SetLastDailyPuzzleViewed()", kLevel, [&] {
-        Values()[LASTDAILYPUZZLE_KEY] = ticks;
+        Values()[LASTDAILYPUZZLE_KEY] = GameTime::ToTicks(date);
         Save(false);
     });
 }
@@ -52,9 +52,13 @@ void DailyPuzzleDataValue::SetLastDailyPhraseIndex(int phraseIndex) {
     });
 }
 
-std::optional<std::int64_t> DailyPuzzleDataValue::GetLastDailyPuzzleViewed() {
-    return Guard("DailyPuzzleDataValue::GetLastDailyPuzzleViewed()", kLevel, std::optional<std::int64_t>{},
-                 [&] { return ReadOptional<std::int64_t>(LASTDAILYPUZZLE_KEY); });
+std::optional<DateTime> DailyPuzzleDataValue::GetLastDailyPuzzleViewed() {
+    return Guard("DailyPuzzleDataValue::GetLastDailyPuzzleViewed()", kLevel, std::optional<DateTime>{},
+                 [&]() -> std::optional<DateTime> {
+                     const auto ticks = ReadOptional<std::int64_t>(LASTDAILYPUZZLE_KEY);
+                     if (!ticks) return std::nullopt;
+                     return DateFromTicks(*ticks, LASTDAILYPUZZLE_KEY, _key);
+                 });
 }
 
 std::optional<int> DailyPuzzleDataValue::GetLastDailyPuzzlePhraseIndex() {

@@ -1,7 +1,7 @@
 #pragma once
 // DAILYPUZZLES: month by month, a mask of the completed daily puzzles ("2024_3")
 // and one of the days unlocked with coins ("b2024_3"), bit (day - 1) for each
-// day; and the daily puzzle and phrase the player saw last. Dates are ticks
+// day; and the daily puzzle and phrase the player saw last. Dates are stored as ticks
 // (100 ns intervals since 0001-01-01 00:00:00).
 
 #include "playerdata/DataValue.h"
@@ -20,9 +20,9 @@ public:
     void SetCompleteMask(int year, int month, std::uint32_t mask);
     std::uint32_t GetPurchaseMask(int year, int month);
     void SetPurchaseMask(int year, int month, std::uint32_t mask);
-    void SetLastDailyPuzzleViewed(std::int64_t ticks);
+    void SetLastDailyPuzzleViewed(DateTime date);
     void SetLastDailyPhraseIndex(int phraseIndex);
-    std::optional<std::int64_t> GetLastDailyPuzzleViewed();
+    std::optional<DateTime> GetLastDailyPuzzleViewed();
     std::optional<int> GetLastDailyPuzzlePhraseIndex();
 
     static std::string CompleteKey(int year, int month);

@@ -127,6 +127,12 @@ void DataValue::KeepOtherMembers(Dict& result, const Dict& local, const Dict& se
     }
 }
 
+DateTime DataValue::DateFromTicks(std::int64_t ticks, std::string_view field, std::string_view sectionName) {
+    if (auto date = GameTime::FromTicks(ticks)) return *date;
+    throw SaveReadError(std::string(sectionName) + "." + std::string(field) +
+                        " is not a date: " + std::to_string(ticks));
+}
+
 std::int32_t DataValue::SaturatingAdd(std::int32_t a, std::int32_t b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),

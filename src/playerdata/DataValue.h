@@ -16,6 +16,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "shell/config/GameTime.h"
 
 class SynchronisedData;
 
@@ -70,6 +71,10 @@ public:
     template <typename T>
     static std::optional<T> ReadOptionalField(const Dict& section, std::string_view field,
                                               std::string_view sectionName);
+
+    // A date stored as ticks since 0001-01-01: SaveReadError when the ticks lie
+    // outside 0001-01-01 to 9999-12-31.
+    static DateTime DateFromTicks(std::int64_t ticks, std::string_view field, std::string_view sectionName);
 
     // a + b held at the bounds of the type instead of wrapping.
     static std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);

@@ -16,14 +16,18 @@ void NewsDataValue::SetLastReadNewsVersion(int newsVersion) {
     });
 }
 
-std::optional<std::int64_t> NewsDataValue::GetNewsLastReadDate() {
-    return Guard("NewsDataValue::GetNewsLastReadDate()", kLevel, std::optional<std::int64_t>{},
-                 [&] { return ReadOptional<std::int64_t>(KEY_NEWS_LAST_READ_DATE); });
+std::optional<DateTime> NewsDataValue::GetNewsLastReadDate() {
+    return Guard("NewsDataValue::GetNewsLastReadDate()", kLevel, std::optional<DateTime>{},
+                 [&]() -> std::optional<DateTime> {
+                     const auto ticks = ReadOptional<std::int64_t>(KEY_NEWS_LAST_READ_DATE);
+                     if (!ticks) return std::nullopt;
+                     return DateFromTicks(*ticks, KEY_NEWS_LAST_READ_DATE, _key);
+                 });
 }
 
-void NewsDataValue::SetNewsLastReadDate(std::int64_t ticks) {
+void NewsDataValue::SetNewsLastReadDate(DateTime dateTime) {
     GuardDo("NewsDataValue::SetNewsLastReadDate()", kLevel, [&] {
-        Values()[KEY_NEWS_LAST_READ_DATE] = ticks;
+        Values()[KEY_NEWS_LAST_READ_DATE] = GameTime::ToTicks(dateTime);
         Save(false);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// NEWS: which news the player read last and when. Dates are ticks: 100 ns
-// intervals since 0001-01-01 00:00:00 of the date as the caller gave it.
+// NEWS: which news the player read last and when (stored as ticks: 100 ns
+// intervals since 0001-01-01 00:00:00 of the date as the caller gave it).
 
 #include "playerdata/DataValue.h"
 
@@ -14,9 +14,9 @@ public:
 
     int GetLastReadNewsVersion();
     void SetLastReadNewsVersion(int newsVersion);
-    // Ticks; nothing when never read.
-    std::optional<std::int64_t> GetNewsLastReadDate();
-    void SetNewsLastReadDate(std::int64_t ticks);
+    // Nothing when never read.
+    std::optional<DateTime> GetNewsLastReadDate();
+    void SetNewsLastReadDate(DateTime dateTime);
 
     // NEWS has no field merge: the reset rule alone decides, and two copies
     // without a reset give no result.

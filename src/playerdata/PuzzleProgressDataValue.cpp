@@ -67,9 +67,9 @@ void PuzzleProgressDataValue::SetThrottleChapterIndex(int chapterIndex) {
     });
 }
 
-void PuzzleProgressDataValue::SetThrottleStartTimestamp(double secondsSinceEpoch) {
+void PuzzleProgressDataValue::SetThrottleStartTimestamp(UtcDateTime dateTime) {
     GuardDo("PuzzleProgressDataValue::SetThrottleStartTimestamp()", kLevel, [&] {
-        Values()[KEY_THROTTLE_CHAPTER_START_TIMESTAMP] = secondsSinceEpoch;
+        Values()[KEY_THROTTLE_CHAPTER_START_TIMESTAMP] = GameTime::ToUnixSeconds(dateTime);
         Save(false);
     });
 }

@@ -30,8 +30,8 @@ public:
     std::optional<double> GetThrottleStartTimestamp();
     // Starts a time lock: "thci" and "thcst" (now) in one save.
     void SetThrottleChapterIndex(int chapterIndex);
-    // Moves the start of the running lock (seconds since 1970-01-01 00:00 UTC).
-    void SetThrottleStartTimestamp(double secondsSinceEpoch);
+    // Moves the start of the running lock to that moment.
+    void SetThrottleStartTimestamp(UtcDateTime dateTime);
 
     // The further classic position wins with its own puzzle and phrase; the time
     // lock of the higher chapter wins, the same chapter keeps the earlier start.

@@ -1,24 +1,9 @@
 #include "playerdata/SynchronisedDataBase.h"
 
-#include <chrono>
-#include <utility>
-
-namespace {
-
-std::function<double()>& TimestampSource() {
-    static std::function<double()> source;
-    return source;
-}
-
-}  // namespace
+#include "shell/config/GameTime.h"
 
 double SynchronisedDataBase::GetCurrentTimestamp() {
-    if (const auto& source = TimestampSource()) return source();
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-void SynchronisedDataBase::SetTimestampSource(std::function<double()> source) {
-    TimestampSource() = std::move(source);
+    return GameTime::ToUnixSeconds(GameTime::UtcNow());
 }
 
 ISaveStorage& SynchronisedDataBase::Storage() {

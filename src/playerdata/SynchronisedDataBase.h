@@ -3,7 +3,6 @@
 // writing one section there, whether the storage's initial load is still
 // awaited, and the clock of every save timestamp.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +25,6 @@ public:
 
     // Seconds from 1970-01-01 00:00 UTC to the game clock's UTC now, with the fraction.
     static double GetCurrentTimestamp();
-    // Replaces the clock of GetCurrentTimestamp; an empty function restores the device clock.
-    static void SetTimestampSource(std::function<double()> source);
 
     // The storage to use when it is supported (borrowed; it must outlive the
     // store or be uninstalled). With none, the player preferences are used.

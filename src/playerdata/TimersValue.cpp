@@ -14,36 +14,43 @@ bool TimersValue::UseEarliest(std::string_view key) {
     return key == FIRST_LAUNCH_DATE_KEY || key.starts_with("uv_");
 }
 
-std::int64_t TimersValue::GetDateForKey(const std::string& key, std::optional<std::int64_t> defaultTicks) {
-    const std::int64_t fallback = defaultTicks.value_or(0);
-    return Guard("TimersValue::GetDateForKey(" + key + ")", kLevel, fallback,
-                 [&] { return Read<std::int64_t>(key, fallback); });
+DateTime TimersValue::NeverSet() {
+    return *GameTime::FromTicks(0);
 }
 
-void TimersValue::SetDateForKey(std::int64_t ticks, const std::string& key) {
+DateTime TimersValue::GetDateForKey(const std::string& key, std::optional<DateTime> defaultDate) {
+    const DateTime fallback = defaultDate.value_or(NeverSet());
+    return Guard("TimersValue::GetDateForKey(" + key + ")", kLevel, fallback, [&] {
+        const auto ticks = ReadOptional<std::int64_t>(key);
+        return ticks ? DateFromTicks(*ticks, key, _key) : fallback;
+    });
+}
+
+void TimersValue::SetDateForKey(DateTime date, const std::string& key) {
     GuardDo("TimersValue::SetDateForKey(" + key + ")", kLevel, [&] {
-        Values()[key] = ticks;
+        if (IsReservedKey(key)) throw SaveReadError("reserved key");
+        Values()[key] = GameTime::ToTicks(date);
         Save(false);
     });
 }
 
-std::int64_t TimersValue::GetFirstLaunchDate() {
+DateTime TimersValue::GetFirstLaunchDate() {
     return GetDateForKey(FIRST_LAUNCH_DATE_KEY);
 }
-void TimersValue::SetFirstLaunchDate(std::int64_t ticks) {
-    SetDateForKey(ticks, FIRST_LAUNCH_DATE_KEY);
+void TimersValue::SetFirstLaunchDate(DateTime date) {
+    SetDateForKey(date, FIRST_LAUNCH_DATE_KEY);
 }
-std::int64_t TimersValue::GetUpdateDate(const std::string& version) {
+DateTime TimersValue::GetUpdateDate(const std::string& version) {
     return GetDateForKey(UpdateDateKey(version));
 }
-void TimersValue::SetUpdateDate(const std::string& version, std::int64_t ticks) {
-    SetDateForKey(ticks, UpdateDateKey(version));
+void TimersValue::SetUpdateDate(const std::string& version, DateTime date) {
+    SetDateForKey(date, UpdateDateKey(version));
 }
-std::int64_t TimersValue::GetLastFreeCoinCollectionDate(std::optional<std::int64_t> defaultTicks) {
-    return GetDateForKey(LAST_FREE_COIN_DATE_KEY, defaultTicks);
+DateTime TimersValue::GetLastFreeCoinCollectionDate(std::optional<DateTime> defaultDate) {
+    return GetDateForKey(LAST_FREE_COIN_DATE_KEY, defaultDate);
 }
-void TimersValue::SetLastFreeCoinCollectionDate(std::int64_t ticks) {
-    SetDateForKey(ticks, LAST_FREE_COIN_DATE_KEY);
+void TimersValue::SetLastFreeCoinCollectionDate(DateTime date) {
+    SetDateForKey(date, LAST_FREE_COIN_DATE_KEY);
 }
 
 std::optional<DataValue::Dict> TimersValue::Merge(const Dict* local, const Dict* server) const {

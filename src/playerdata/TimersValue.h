@@ -1,7 +1,7 @@
 #pragma once
 // TIMERS: the dates from which the application timers compute free coins, ad
-// pacing and version-dependent steps. Every value is a date as ticks (100 ns
-// intervals since 0001-01-01 00:00:00); 0 means never set.
+// pacing and version-dependent steps. Every value is a date stored as ticks
+// (100 ns intervals since 0001-01-01 00:00:00); 0 means never set.
 
 #include "playerdata/DataValue.h"
 
@@ -14,16 +14,20 @@ public:
 
     explicit TimersValue(SynchronisedData& synchronisedData) : DataValue(synchronisedData, KEY) {}
 
-    // The stored ticks; when absent or unreadable, `defaultTicks` when given, else 0.
-    std::int64_t GetDateForKey(const std::string& key, std::optional<std::int64_t> defaultTicks = std::nullopt);
-    void SetDateForKey(std::int64_t ticks, const std::string& key);
+    // The stored date; when absent or unreadable, `defaultDate` when given, else
+    // the date of 0 ticks (0001-01-01 00:00:00).
+    DateTime GetDateForKey(const std::string& key, std::optional<DateTime> defaultDate = std::nullopt);
+    void SetDateForKey(DateTime date, const std::string& key);
 
-    std::int64_t GetFirstLaunchDate();
-    void SetFirstLaunchDate(std::int64_t ticks);
-    std::int64_t GetUpdateDate(const std::string& version);
-    void SetUpdateDate(const std::string& version, std::int64_t ticks);
-    std::int64_t GetLastFreeCoinCollectionDate(std::optional<std::int64_t> defaultTicks = std::nullopt);
-    void SetLastFreeCoinCollectionDate(std::int64_t ticks);
+    DateTime GetFirstLaunchDate();
+    void SetFirstLaunchDate(DateTime date);
+    DateTime GetUpdateDate(const std::string& version);
+    void SetUpdateDate(const std::string& version, DateTime date);
+    DateTime GetLastFreeCoinCollectionDate(std::optional<DateTime> defaultDate = std::nullopt);
+    void SetLastFreeCoinCollectionDate(DateTime date);
+
+    // The date of 0 ticks, which stands for "never set".
+    static DateTime NeverSet();
 
     // The key "uv_<version>".
     static std::string UpdateDateKey(const std::string& version);

@@ -96,7 +96,7 @@ TEST_F(WriteGate, RefusesWhileTheInitialSyncIsAwaitedAndWithoutData) {
 
 TEST_F(WriteGate, StampsTheWriteIntoTheSectionAndTheStore) {
     store.LoadAll(true);
-    now = 1234.5;
+    SetNow(1234.5);
     store.tokenUnlocks.SetTokenUnlockMask("set", 3);
     EXPECT_EQ((*store.tokenUnlocks.values())["__ts"], 1234.5);
     EXPECT_TRUE(SameContent(storage.data["TOKENUNLOCKS"], J(R"({"set":3,"__ts":1234.5})")));
@@ -116,7 +116,7 @@ class StoreReset : public StoreFixture {};
 
 TEST_F(StoreReset, SectionResetHoldsOnlyItsStamps) {
     Seed("PROGRESS", R"({"ci":4,"pzi":2,"x":1})");
-    now = 2000.25;
+    SetNow(2000.25);
     store.progress.Reset(1999.0);
     EXPECT_TRUE(SameContent(*store.progress.values(), J(R"({"__tr":1999.0,"__ts":2000.25})")));
     EXPECT_TRUE(SameContent(storage.data["PROGRESS"], *store.progress.values()));
@@ -128,7 +128,7 @@ TEST_F(StoreReset, SoftResetKeepsPurchasesAndHardResetEmptiesAll) {
         storage.data = J(R"({"HINTS":{"hu":2},"PURCHASES":{"aft":5000.5,"pc":"classic_11"},
                              "CURRENCY":{"coe":300,"cos":20},"TIMERS":{"fl":7}})");
         store.LoadAll(true);
-        now += 10;
+        SetNow(now + 10);
         store.ResetData(hard);
         for (DataValue* section : store.allValues) {
             SCOPED_TRACE(section->key());

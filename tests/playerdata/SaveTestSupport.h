@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "platform/clock/DeviceClock.h"
 #include "playerdata/SynchronisedData.h"
+#include "shell/config/GameTime.h"
 
 namespace savetest {
 
@@ -34,17 +36,33 @@ public:
     std::vector<std::string> writes;
 };
 
+// Stops the device clock at `seconds` after 1970-01-01 00:00 UTC.
+inline void SetClock(double seconds) {
+    platform::DeviceClock::SetFake(platform::DeviceClock::UtcTime{
+        std::chrono::duration_cast<platform::DeviceClock::Duration>(std::chrono::duration<double>(seconds))});
+}
+
+inline DateTime Date(std::int64_t ticks) {
+    return *GameTime::FromTicks(ticks);
+}
+
 // A store over MemoryStorage with its initial sync received, saving enabled and
-// the clock fixed at `now` (seconds since 1970).
+// the clock standing at `now` (seconds since 1970); SetNow moves it.
 class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SynchronisedDataBase::SetTimestampSource([this] { return now; });
+        GameTime::ResetDate();
+        SetNow(now);
         store.SetStorage(&storage);
         store.InitialSyncReceived();
         store.EnableSaving();
     }
-    void TearDown() override { SynchronisedDataBase::SetTimestampSource({}); }
+    void TearDown() override { platform::DeviceClock::UseDevice(); }
+
+    void SetNow(double seconds) {
+        now = seconds;
+        SetClock(seconds);
+    }
 
     // Puts a section's stored entry in place and reloads the store from it.
     void Seed(const std::string& section, const std::string& json) {

@@ -32,8 +32,8 @@ TEST_F(SectionAccess, FreshSectionsAnswerNeutralValues) {
     EXPECT_FALSE(store.hints.HasCompletedHintTutorial(HintsDataValue::kHintTypePowerup));
     EXPECT_EQ(store.news.GetLastReadNewsVersion(), 0);
     EXPECT_FALSE(store.news.GetNewsLastReadDate());
-    EXPECT_EQ(store.timers.GetFirstLaunchDate(), 0);
-    EXPECT_EQ(store.timers.GetLastFreeCoinCollectionDate(777), 777);
+    EXPECT_EQ(store.timers.GetFirstLaunchDate(), Date(0));
+    EXPECT_EQ(store.timers.GetLastFreeCoinCollectionDate(Date(777)), Date(777));
     EXPECT_TRUE(storage.writes.empty());
 }
 
@@ -41,7 +41,7 @@ TEST_F(SectionAccess, SettersWriteTheirKeys) {
     store.LoadAll(true);
     store.dailyPuzzles.SetCompleteMask(2024, 3, 5);
     store.dailyPuzzles.SetPurchaseMask(2024, 12, 2);
-    store.dailyPuzzles.SetLastDailyPuzzleViewed(638456256000000000);
+    store.dailyPuzzles.SetLastDailyPuzzleViewed(Date(638456256000000000));
     store.dailyPuzzles.SetLastDailyPhraseIndex(2);
     EXPECT_EQ(store.dailyPuzzles.GetPurchaseMask(2024, 3), 0u);
     EXPECT_TRUE(SameContent(storage.data["DAILYPUZZLES"],
@@ -57,10 +57,10 @@ TEST_F(SectionAccess, SettersWriteTheirKeys) {
     EXPECT_FALSE(store.hints.HasCompletedHintTutorial(HintsDataValue::kHintTypeClue));
     EXPECT_TRUE(SameContent(storage.data["HINTS"], J(R"({"hu":2,"pu":1,"htp":1,"__ts":1700000000.0})")));
 
-    store.timers.SetUpdateDate("1.4.2", 99);
+    store.timers.SetUpdateDate("1.4.2", Date(99));
     EXPECT_EQ(storage.data["TIMERS"]["uv_1.4.2"], 99);
-    store.news.SetNewsLastReadDate(638456256000000000);
-    EXPECT_EQ(store.news.GetNewsLastReadDate(), 638456256000000000);
+    store.news.SetNewsLastReadDate(Date(638456256000000000));
+    EXPECT_EQ(store.news.GetNewsLastReadDate(), Date(638456256000000000));
 }
 
 TEST_F(SectionAccess, ProgressTripleAndTimeLockAreOneSaveEach) {
@@ -68,11 +68,17 @@ TEST_F(SectionAccess, ProgressTripleAndTimeLockAreOneSaveEach) {
     store.progress.SetClassicProgress(3, 4, 1);
     EXPECT_EQ(storage.writes.size(), 1u);
     EXPECT_TRUE(SameContent(storage.data["PROGRESS"], J(R"({"ci":3,"pzi":4,"phi":1,"__ts":1700000000.0})")));
-    now = 1700000123.5;
+    SetNow(1700000123.5);
     store.progress.SetThrottleChapterIndex(3);
     EXPECT_EQ(storage.writes.size(), 2u);
     EXPECT_EQ(store.progress.GetThrottleChapterIndex(), 3);
     EXPECT_EQ(store.progress.GetThrottleStartTimestamp(), 1700000123.5);
+    // Save times follow the game clock, administration offset included.
+    GameTime::AddOffset(std::chrono::days{1});
+    store.progress.SetThrottleChapterIndex(4);
+    GameTime::ResetDate();
+    EXPECT_EQ(store.progress.GetThrottleStartTimestamp(), 1700000123.5 + 86400);
+    EXPECT_EQ(storage.data["PROGRESS"]["__ts"], 1700000123.5 + 86400);
 }
 
 TEST_F(SectionAccess, CountersSaturateAndBalancesMayGoNegative) {
@@ -155,11 +161,17 @@ TEST_F(SectionAccess, PurchasedChapters) {
     EXPECT_EQ(PurchasesDataValue::SplitChapters("a,,b,"), (std::vector<std::string>{"a", "", "b", ""}));
 }
 
-TEST_F(SectionAccess, MergedNeverViewedDailyPuzzleReadsAsTheZeroDate) {
+TEST_F(SectionAccess, LastViewedDailyPuzzleDate) {
+    Seed("DAILYPUZZLES", R"({"ldp":-5,"ldpi":1})");
+    EXPECT_FALSE(store.dailyPuzzles.GetLastDailyPuzzleViewed());
+    EXPECT_EQ(store.dailyPuzzles.GetLastDailyPuzzlePhraseIndex(), 1);
+
+    // Two copies that never viewed one merge into the zero date and phrase 0.
+
     Seed("DAILYPUZZLES", "{}");
     const Dict other = J("{}");
     ASSERT_TRUE(store.MergeIntoSection(store.dailyPuzzles, &other, "Test"));
-    EXPECT_EQ(store.dailyPuzzles.GetLastDailyPuzzleViewed(), 0);
+    EXPECT_EQ(store.dailyPuzzles.GetLastDailyPuzzleViewed(), Date(0));
     EXPECT_EQ(store.dailyPuzzles.GetLastDailyPuzzlePhraseIndex(), 0);
 }
 
