@@ -68,7 +68,7 @@ public:
         engine::Log::Error("PackSerializer::PackEntryToJson() entry '" + entry.id + "' is not of the serializer's type");
         return PackJson::object();
     }
-    std::shared_ptr<PackEntryData> PackEntryFromJson(const PackJson& json, std::string* error) const override {
+    std::shared_ptr<PackEntryData> PackEntryFromJson(const PackJson& json, std::string* error = nullptr) const override {
         return packjson::Guard([&]() -> std::shared_ptr<PackEntryData> { return DoPackEntryFromJson(json); }, error);
     }
     PackJson PackToJson(const PackData& pack) const override {
@@ -76,7 +76,7 @@ public:
         engine::Log::Error("PackSerializer::PackToJson() pack '" + pack.id + "' is not of the serializer's type");
         return PackJson::object();
     }
-    std::shared_ptr<PackData> PackFromJson(PackJson json, std::string* error) const override {
+    std::shared_ptr<PackData> PackFromJson(PackJson json, std::string* error = nullptr) const override {
         return packjson::Guard([&]() -> std::shared_ptr<PackData> { return DoPackFromJson(json); }, error);
     }
     PackJson PackManifestToJson(const PackManifestData& manifest) const override {
@@ -84,7 +84,7 @@ public:
         engine::Log::Error("PackSerializer::PackManifestToJson() manifest is not of the serializer's type");
         return PackJson::object();
     }
-    std::shared_ptr<PackManifestData> PackManifestFromJson(const PackJson& json, std::string* error) const override {
+    std::shared_ptr<PackManifestData> PackManifestFromJson(const PackJson& json, std::string* error = nullptr) const override {
         return packjson::Guard([&]() -> std::shared_ptr<PackManifestData> { return DoPackManifestFromJson(json); },
                                error);
     }
