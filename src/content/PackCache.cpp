@@ -4,30 +4,12 @@
 
 #include "content/CompositeFormat.h"
 #include "engine/core/Log.h"
+#include "platform/os/SafePath.h"
 #include "platform/storage/Storage.h"
+#include "utility/io/FileTools.h"
 
 namespace fs = std::filesystem;
-
-#if __has_include("utility/io/FileTools.h")
-#include "utility/io/FileTools.h"
 using CorvitLib::IO::FileTools;
-#else
-namespace {
-// Local reads until the utility library's file access is in.
-struct FileTools {
-    static std::optional<std::string> ReadText(const std::string& path) {
-        std::string text;
-        if (!platform::Storage::ReadFile(path, text)) return std::nullopt;
-        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        return text;
-    }
-    static bool Exists(const std::string& path) {
-        std::error_code ec;
-        return fs::is_regular_file(path, ec);
-    }
-};
-}  // namespace
-#endif
 
 namespace {
 
@@ -36,29 +18,7 @@ std::shared_ptr<const IPackSerializer>& Serializer() {
     return serializer;
 }
 
-bool HasControlCharacter(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
-}
-
-// A path relative to a root that stays inside it: "/"-separated parts, none
-// empty, "." or "..", no backslash or drive, no control character.
-bool IsSafeRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || HasControlCharacter(path)) return false;
-    if (path.find('\\') != std::string::npos || path.find(':') != std::string::npos) return false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const auto slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        // A trailing "/" names a folder; every other part must be a real name.
-        if (part.empty() && slash != std::string::npos) return false;
-        if (part == "." || part == "..") return false;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return true;
-}
+bool IsSafeRelativePath(const std::string& path) { return platform::IsSafeRelativePath(path); }
 
 std::string Excerpt(const std::string& text, std::size_t limit = 256) {
     return text.size() <= limit ? text : text.substr(0, limit) + "...";
@@ -124,9 +84,7 @@ void PackCache::SetPackSerializer(std::shared_ptr<const IPackSerializer> seriali
 const IPackSerializer* PackCache::packSerializer() { return Serializer().get(); }
 
 bool PackCache::IsSafeId(const std::string& id) {
-    if (id.empty() || HasControlCharacter(id)) return false;
-    for (char c : {'/', '\\', ':'})
-        if (id.find(c) != std::string::npos) return false;
+    if (!platform::IsSafeRelativePath(id) || id.find('/') != std::string::npos) return false;
     return id.find("..") == std::string::npos;
 }
 
