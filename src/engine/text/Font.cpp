@@ -47,6 +47,9 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
 }
 
 Font::~Font() {
+    for (auto& [rendererId, list] : uploads_)
+        if (Renderer* r = Renderer::FindLive(rendererId))
+            for (const Upload& u : list) r->DestroyTexture(u.texture);
     if (font_) {
         TTF_CloseFont(font_);
         TTF_Quit();
