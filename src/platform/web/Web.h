@@ -54,7 +54,7 @@ public:
     void Abort();
 
     bool IsDone() const;
-    // Blocks until the request is done (bounded by its time-outs).
+    // Blocks until the request is done (bounded by its time-outs), sending it first if needed.
     void Wait();
 
     // Share of the body received, 0..1: 0 while the size is unknown, 1 once done.
