@@ -35,8 +35,8 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--after"}, {"--after", "soon"}, {"--after", "-1"}, {"--after", "inf"}, {"--after", "3s"},
-        {"--data-dir"}, {"--data-dir", ""}, {"--fullscreen"},
+        {"--after"},       {"--after", "soon"}, {"--after", "-1"},  {"--after", "inf"},
+        {"--after", "3s"}, {"--data-dir"},      {"--data-dir", ""}, {"--fullscreen"},
     };
     for (const auto& args : bad) {
         LaunchOptions o;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/scene/Engine.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -16,9 +16,9 @@ TEST(AnimationCurve, EvaluatesHermiteAndClampsOutsideItsKeys) {
         float t, expected;
     };
     const Case cases[] = {
-        {&linear, -1, 0},   {&linear, 0, 0},    {&linear, 1, 2},      {&linear, 1.5f, 3},   {&linear, 5, 4},
-        {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f}, {&ease, 2, 1}, {&constant, 0.3f, 3}, {&constant, -5, 3},
-        {&steep, 0.5f, 0.5f}, {&steep, 0.25f, 0.53125f},
+        {&linear, -1, 0},     {&linear, 0, 0},     {&linear, 1, 2},          {&linear, 1.5f, 3},
+        {&linear, 5, 4},      {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f}, {&ease, 2, 1},
+        {&constant, 0.3f, 3}, {&constant, -5, 3},  {&steep, 0.5f, 0.5f},     {&steep, 0.25f, 0.53125f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-5f) << c.t;
 }

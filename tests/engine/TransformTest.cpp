@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/scene/Engine.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -396,8 +396,7 @@ void Engine::DestroyComponent(Component* c) {
     c->MarkDead();
     GameObject* go = c->gameObject_;
     if (go == nullptr) return;
-    auto it = std::find_if(go->components_.begin(), go->components_.end(),
-                           [c](const auto& p) { return p.get() == c; });
+    auto it = std::find_if(go->components_.begin(), go->components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it == go->components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     go->components_.erase(it);
@@ -501,8 +500,9 @@ void Engine::UnloadSceneNow(int handle) {
         }
     }
     SceneManager::sceneUnloaded_.Raise(Scene{handle});
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [handle](const auto& p) { return p->handle == handle; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [handle](const auto& p) { return p->handle == handle; }),
+        scenes_.end());
     if (activeScene_ == handle) {
         int next = 0;
         for (auto& sc : scenes_) {
@@ -571,7 +571,9 @@ void Engine::ProcessSceneOps() {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle Engine::StartRoutine(Routine routine) { return Start(std::move(routine), nullptr); }
+RoutineHandle Engine::StartRoutine(Routine routine) {
+    return Start(std::move(routine), nullptr);
+}
 
 std::size_t Engine::routineCount() const {
     std::size_t n = 0;

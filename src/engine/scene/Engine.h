@@ -40,8 +40,8 @@ namespace detail {
 struct RoutineState {
     std::uint64_t id = 0;
     Routine::Handle root;
-    Routine::Handle leaf;          // the innermost routine of the chain
-    Component* owner = nullptr;    // null for engine-owned routines
+    Routine::Handle leaf;        // the innermost routine of the chain
+    Component* owner = nullptr;  // null for engine-owned routines
     Routine::WaitKind waitKind = Routine::WaitKind::None;
     double until = 0.0;
     InlinePredicate predicate;
