@@ -298,3 +298,21 @@ TEST_F(Lifecycle, CustomTransformClass) {
     EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
     EXPECT_FLOAT_EQ(go->GetComponent<Rect2>()->width, 10.0f);
 }
+
+TEST_F(Lifecycle, ExecutionOrderComesBeforeEnableOrder) {
+    struct Late : Recorder {
+        int ExecutionOrder() const override { return 100; }
+    };
+    struct Early : Recorder {
+        int ExecutionOrder() const override { return -100; }
+    };
+    auto* go = GameObject::Create("x");
+    go->AddComponentWith<Late>([](Late& r) { r.tag = "late"; });
+    AddRecorder(go, "plain");
+    go->AddComponentWith<Early>([](Early& r) { r.tag = "early"; });
+    engine.Step();
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Calls{"early.Update", "plain.Update", "late.Update", "early.LateUpdate", "plain.LateUpdate",
+                             "late.LateUpdate"}));
+}

@@ -171,7 +171,12 @@ private:
     std::deque<SceneOp> sceneOps_;
     std::vector<SceneOp> syncLoads_;
 
-    std::vector<Component*> behaviours_;
+    // Enabled components by execution order, each list in enable order.
+    struct Bucket {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    std::map<int, Bucket> behaviours_;
     std::size_t behaviourHoles_ = 0;
     int iterating_ = 0;
     std::vector<Weak<Component>> pendingStart_;
