@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libfribidi-dev libfontconfig-dev libicu-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libfribidi-dev libfontconfig-dev libicu-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 xvfb xauth

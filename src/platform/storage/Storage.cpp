@@ -83,7 +83,10 @@ bool Storage::WriteFileAtomic(const fs::path& path, const std::string& data) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    // Close even when the flush failed, so the descriptor is never leaked.
+    const bool flushed = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!flushed || !closed) {
         engine::Log::Error("Storage::WriteFileAtomic() cannot flush " + tmp.string() + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
