@@ -8,12 +8,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -145,6 +148,51 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
     EXPECT_NEAR(tileColour.r, 255, 3);
     EXPECT_NEAR(tileColour.b, 120, 12);
     EXPECT_GT(fx->particleCount(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class ScreenshotRun : public testsupport::EngineFixture {};
+
+TEST_F(ScreenshotRun, RunsSimulatedTimeThenWritesTheFrame) {
+    RendererSettings settings;
+    settings.headless = true;
+    settings.width = 60;
+    settings.height = 40;
+    auto renderer = SdlRenderer::Create(settings);
+    ASSERT_TRUE(renderer);
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->SetPosition(Vector3(0, 0, -10));
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->orthographicSize = 2;
+    cam->backgroundColor = Color::black();
+    // A white square that appears once a second of game time has passed.
+    auto* sr = GameObject::Create("Square")->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromImage(Image(10, 10, Rgba8::White()), 10);
+    sr->SetEnabled(false);
+    struct Reveal : Component {
+        SpriteRenderer* target = nullptr;
+        void Update() override {
+            if (Time::time() >= 1.0f) target->SetEnabled(true);
+        }
+    };
+    camObject->AddComponent<Reveal>()->target = sr;
+
+    testsupport::TempDir dir;
+    ASSERT_TRUE(Screenshot::RunAndCapture(engine, *renderer, 1.5f, dir / "shot.png"));
+    EXPECT_NEAR(Time::time(), 1.5f, 0.02f);
+    const Image shot = Image::LoadFile(dir / "shot.png");
+    ASSERT_EQ(shot.Width(), 60);
+    EXPECT_EQ(shot.At(30, 20), Rgba8::White());
+    EXPECT_EQ(shot.At(2, 2), Rgba8::Black());
+
+    testsupport::LogCapture log;
+    EXPECT_FALSE(Screenshot::Capture(*renderer, dir.Path()));  // a folder is no file
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Screenshot::Capture()"));
 }
 
 }  // namespace
