@@ -43,9 +43,8 @@ struct Scene {
         camera = cam->AddComponent<Camera>();
         camera->orthographicSize = 8;
         if (!withPanels) return;
-        auto panel = Sprite::FromArt(Art::SlicedRoundedRect(12, Paint::Solid(Rgba8::White()), 2,
-                                                             Paint::Solid(Rgba8(200, 200, 200))),
-                                     60);
+        auto panel = Sprite::FromArt(
+            Art::SlicedRoundedRect(12, Paint::Solid(Rgba8::White()), 2, Paint::Solid(Rgba8(200, 200, 200))), 60);
         for (int i = 0; i < kPanels; ++i) {
             GameObject* go = GameObject::Create("Panel");
             go->transform()->SetPosition(Vector3(-3.5f + (i % 15) * 0.5f, -7.5f + (i / 15) * 0.75f, 0));
@@ -90,8 +89,8 @@ void BM_BareSdl(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     const SlicedImage art =
         Art::SlicedRoundedRect(12, Paint::Solid(Rgba8::White()), 2, Paint::Solid(Rgba8(200, 200, 200)));
-    SDL_Texture* panelTex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              art.image->Width(), art.image->Height());
+    SDL_Texture* panelTex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, art.image->Width(),
+                                              art.image->Height());
     SDL_UpdateTexture(panelTex, nullptr, art.image->Data(), art.image->Width() * 4);
     SDL_SetTextureBlendMode(panelTex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(panelTex, SDL_ScaleModeLinear);
@@ -120,8 +119,9 @@ void BM_BareSdl(benchmark::State& state) {
     auto draw = [&](SDL_Texture* t, const Mesh2D& m) {
         if (m.vertices.empty()) return;
         const int stride = static_cast<int>(sizeof(RenderVertex));
-        SDL_RenderGeometryRaw(sdl, t, &m.vertices[0].x, stride, reinterpret_cast<const SDL_Color*>(&m.vertices[0].color),
-                              stride, &m.vertices[0].u, stride, static_cast<int>(m.vertices.size()), m.indices.data(),
+        SDL_RenderGeometryRaw(sdl, t, &m.vertices[0].x, stride,
+                              reinterpret_cast<const SDL_Color*>(&m.vertices[0].color), stride, &m.vertices[0].u,
+                              stride, static_cast<int>(m.vertices.size()), m.indices.data(),
                               static_cast<int>(m.indices.size()), static_cast<int>(sizeof(int)));
     };
     for (auto _ : state) {

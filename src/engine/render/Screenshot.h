@@ -18,8 +18,8 @@ public:
     static bool Capture(Renderer& renderer, const std::filesystem::path& file);
     // Steps `engine` at `dt` until `afterSeconds` of game time have passed
     // (or the game asks to quit), then captures.
-    static bool RunAndCapture(Engine& engine, Renderer& renderer, float afterSeconds,
-                              const std::filesystem::path& file, float dt = 1.0f / 60.0f);
+    static bool RunAndCapture(Engine& engine, Renderer& renderer, float afterSeconds, const std::filesystem::path& file,
+                              float dt = 1.0f / 60.0f);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Time.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,7 +15,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -48,8 +48,8 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
 
     // Background gradient.
     auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
-    bg->sprite = Sprite::FromImage(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(232, 228, 246))),
-                                   6.0f);
+    bg->sprite =
+        Sprite::FromImage(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(232, 228, 246))), 6.0f);
     bg->SetSortingLayerName("Background");
 
     // A sliced card with its shadow.
@@ -63,9 +63,8 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
     shadow->SetSize(Vector2(7.5f + 2 * shadowArt.padding / 60, 3.5f + 2 * shadowArt.padding / 60));
     shadow->transform()->SetLocalPosition(Vector3(0, -0.12f, 0));
     auto* panel = GameObject::Create("Panel", card)->AddComponent<SpriteRenderer>();
-    panel->sprite = Sprite::FromArt(Art::SlicedRoundedRect(24, Paint::Solid(Rgba8::White()), 2,
-                                                           Paint::Solid(Rgba8(226, 222, 214))),
-                                    60);
+    panel->sprite = Sprite::FromArt(
+        Art::SlicedRoundedRect(24, Paint::Solid(Rgba8::White()), 2, Paint::Solid(Rgba8(226, 222, 214))), 60);
     panel->drawMode = SpriteDrawMode::Sliced;
     panel->SetSize(Vector2(7.5f, 3.5f));
     panel->SetSortingOrder(1);
