@@ -1,0 +1,50 @@
+#pragma once
+// CURRENCY: the earned and spent counters of coins, clue hints and powerups,
+// from which every balance is computed (balances are never stored), and the
+// number of free-coin bonuses collected. Counters saturate instead of wrapping.
+
+#include "playerdata/DataValue.h"
+
+class CurrencyDataValue : public DataValue {
+public:
+    static constexpr const char* KEY = "CURRENCY";
+    static constexpr const char* KEY_COIN_EARN = "coe";
+    static constexpr const char* KEY_COIN_SPEND = "cos";
+    static constexpr const char* KEY_CLUE_EARN = "cle";
+    static constexpr const char* KEY_CLUE_SPEND = "cls";
+    static constexpr const char* KEY_POWERUP_EARN = "cpe";
+    static constexpr const char* KEY_POWERUP_SPEND = "cps";
+    static constexpr const char* KEY_BONUS_COUNT = "bc";
+
+    explicit CurrencyDataValue(SynchronisedData& synchronisedData) : DataValue(synchronisedData, KEY) {}
+
+    void EarnCoins(int value);
+    void SpendCoin(int value);
+    void EarnClues(int value, bool isSilent);
+    void SpendClue(int value);
+    void EarnPowerups(int value, bool isSilent);
+    void SpendPowerup(int value);
+
+    int GetCoinEarn();
+    int GetClueEarn();
+    int GetClueSpend();
+    int GetPowerupEarn();
+    int GetPowerupSpend();
+
+    // Earned minus spent (may be negative: the section does not refuse a spend).
+    int GetCoinBalance();
+    int GetClueBalance();
+    int GetPowerupBalance();
+
+    void IncrementBonusCoinCollectCount();
+    int GetBonusCoinsCollectedCount();
+
+    // Every counter takes the larger side; each spent counter is then capped by
+    // its earned counter.
+    std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;
+
+private:
+    void Add(const char* field, int value, const char* where);
+    int Get(const char* field, const char* where);
+    int Balance(const char* earn, const char* spend, const char* where);
+};

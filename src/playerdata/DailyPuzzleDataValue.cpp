@@ -1,0 +1,111 @@
+#include "playerdata/DailyPuzzleDataValue.h"
+
+#include <algorithm>
+
+namespace {
+constexpr auto kLevel = engine::LogLevel::Info;
+}
+
+std::string DailyPuzzleDataValue::CompleteKey(int year, int month) {
+    return std::to_string(year) + "_" + std::to_string(month);
+}
+
+std::string DailyPuzzleDataValue::PurchaseKey(int year, int month) {
+    return "b" + CompleteKey(year, month);
+}
+
+std::uint32_t DailyPuzzleDataValue::GetMask(const std::string& key, const char* where) {
+    return Guard(where, kLevel, std::uint32_t{0}, [&] { return Read<std::uint32_t>(key, 0); });
+}
+
+void DailyPuzzleDataValue::SetMask(const std::string& key, std::uint32_t mask, const char* where) {
+    GuardDo(where, kLevel, [&] {
+        Values()[key] = mask;
+        Save(false);
+    });
+}
+
+std::uint32_t DailyPuzzleDataValue::GetCompleteMask(int year, int month) {
+    return GetMask(CompleteKey(year, month), "DailyPuzzleDataValue::GetCompleteMask()");
+}
+void DailyPuzzleDataValue::SetCompleteMask(int year, int month, std::uint32_t mask) {
+    SetMask(CompleteKey(year, month), mask, "DailyPuzzleDataValue::SetCompleteMask()");
+}
+std::uint32_t DailyPuzzleDataValue::GetPurchaseMask(int year, int month) {
+    return GetMask(PurchaseKey(year, month), "DailyPuzzleDataValue::GetPurchaseMask()");
+}
+void DailyPuzzleDataValue::SetPurchaseMask(int year, int month, std::uint32_t mask) {
+    SetMask(PurchaseKey(year, month), mask, "DailyPuzzleDataValue::SetPurchaseMask()");
+}
+
+void DailyPuzzleDataValue::SetLastDailyPuzzleViewed(DateTime date) {
+    GuardDo("DailyPuzzleDataValue::SetLastDailyPuzzleViewed()", kLevel, [&] {
+        Values()[LASTDAILYPUZZLE_KEY] = GameTime::ToTicks(date);
+        Save(false);
+    });
+}
+
+void DailyPuzzleDataValue::SetLastDailyPhraseIndex(int phraseIndex) {
+    GuardDo("DailyPuzzleDataValue::SetLastDailyPhraseIndex()", kLevel, [&] {
+        Values()[LASTDAILYPHRASEINDEX_KEY] = std::int32_t{phraseIndex};
+        Save(false);
+    });
+}
+
+std::optional<DateTime> DailyPuzzleDataValue::GetLastDailyPuzzleViewed() {
+    return Guard("DailyPuzzleDataValue::GetLastDailyPuzzleViewed()", kLevel, std::optional<DateTime>{},
+                 [&]() -> std::optional<DateTime> {
+                     const auto ticks = ReadOptional<std::int64_t>(LASTDAILYPUZZLE_KEY);
+                     if (!ticks) return std::nullopt;
+                     return DateFromTicks(*ticks, LASTDAILYPUZZLE_KEY, _key);
+                 });
+}
+
+std::optional<int> DailyPuzzleDataValue::GetLastDailyPuzzlePhraseIndex() {
+    return Guard("DailyPuzzleDataValue::GetLastDailyPuzzlePhraseIndex()", kLevel, std::optional<int>{},
+                 [&]() -> std::optional<int> { return ReadOptional<std::int32_t>(LASTDAILYPHRASEINDEX_KEY); });
+}
+
+std::optional<DataValue::Dict> DailyPuzzleDataValue::Merge(const Dict* local, const Dict* server) const {
+    if (auto decided = DataValue::Merge(local, server)) return decided;
+    if (local == nullptr || server == nullptr) return std::nullopt;
+    Dict result = CopyWithout(*local, {LASTDAILYPUZZLE_KEY, LASTDAILYPHRASEINDEX_KEY});
+    for (auto it = server->begin(); it != server->end(); ++it) {
+        const std::string& key = it.key();
+        if (IsReservedKey(key) || key == LASTDAILYPUZZLE_KEY || key == LASTDAILYPHRASEINDEX_KEY) continue;
+        if (!result.contains(key)) {
+            result[key] = it.value();
+            continue;
+        }
+        try {
+            result[key] =
+                ReadField<std::uint32_t>(result, key, 0, _key) | ReadField<std::uint32_t>(*server, key, 0, _key);
+        } catch (const std::exception& e) {
+            LogFailure("DailyPuzzleDataValue::Merge()", engine::LogLevel::Error, e.what());
+        }
+    }
+    try {
+        const std::int64_t localDate = ReadField<std::int64_t>(*local, LASTDAILYPUZZLE_KEY, 0, _key);
+        const std::int64_t serverDate = ReadField<std::int64_t>(*server, LASTDAILYPUZZLE_KEY, 0, _key);
+        const std::int32_t localPhrase = ReadField<std::int32_t>(*local, LASTDAILYPHRASEINDEX_KEY, 0, _key);
+        const std::int32_t serverPhrase = ReadField<std::int32_t>(*server, LASTDAILYPHRASEINDEX_KEY, 0, _key);
+        std::int64_t date = localDate;
+        std::int32_t phrase = localPhrase;
+        if (serverDate > localDate) {
+            date = serverDate;
+            phrase = serverPhrase;
+        } else if (serverDate == localDate) {
+            phrase = std::max(localPhrase, serverPhrase);
+        }
+        result[LASTDAILYPUZZLE_KEY] = date;
+        result[LASTDAILYPHRASEINDEX_KEY] = phrase;
+    } catch (const std::exception& e) {
+        // The last-viewed pair keeps its local values.
+        LogFailure("DailyPuzzleDataValue::Merge()", engine::LogLevel::Error, e.what());
+        for (const char* field : {LASTDAILYPUZZLE_KEY, LASTDAILYPHRASEINDEX_KEY}) {
+            if (auto it = local->find(field); it != local->end()) result[field] = *it;
+        }
+    }
+    CheckResetTimestamp(result, local, server);
+    return result;
+}

@@ -1,0 +1,90 @@
+#include "playerdata/HintsDataValue.h"
+
+#include <algorithm>
+
+namespace {
+constexpr auto kLevel = engine::LogLevel::Info;
+}
+
+void HintsDataValue::Increment(const char* field, const char* where) {
+    GuardDo(where, kLevel, [&] {
+        const std::int32_t used = Read<std::int32_t>(field, 0);
+        Values()[field] = SaturatingAdd(used, 1);
+        Save(false);
+    });
+}
+
+void HintsDataValue::SetFlag(const char* field, const char* where) {
+    GuardDo(where, kLevel, [&] {
+        Values()[field] = std::int32_t{1};
+        Save(false);
+    });
+}
+
+int HintsDataValue::Get(const char* field, const char* where) {
+    return Guard(where, kLevel, 0, [&] { return Read<std::int32_t>(field, 0); });
+}
+
+void HintsDataValue::SetHintUsed(int hintType) {
+    if (hintType == kHintTypePowerup)
+        SetPowerupUsed();
+    else if (hintType == kHintTypeClue)
+        SetClueUsed();
+}
+
+int HintsDataValue::GetHintsUsed(int hintType) {
+    return hintType == kHintTypePowerup ? GetPowerupsUsed() : GetCluesUsed();
+}
+
+void HintsDataValue::SetHintTutorialShown(int hintType) {
+    if (hintType == kHintTypePowerup)
+        SetPowerupTutorialShown();
+    else if (hintType == kHintTypeClue)
+        SetClueTutorialShown();
+}
+
+bool HintsDataValue::HasCompletedHintTutorial(int hintType) {
+    return hintType == kHintTypePowerup ? HasCompletedPowerupTutorial() : HasCompletedClueTutorial();
+}
+
+void HintsDataValue::SetClueUsed() {
+    Increment(KEY_HINTS_CLUE_USED, "HintsDataValue::SetClueUsed()");
+}
+void HintsDataValue::SetPowerupUsed() {
+    Increment(KEY_HINTS_POWERUP_USED, "HintsDataValue::SetPowerupUsed()");
+}
+int HintsDataValue::GetCluesUsed() {
+    return Get(KEY_HINTS_CLUE_USED, "HintsDataValue::GetCluesUsed()");
+}
+int HintsDataValue::GetPowerupsUsed() {
+    return Get(KEY_HINTS_POWERUP_USED, "HintsDataValue::GetPowerupsUsed()");
+}
+
+void HintsDataValue::SetClueTutorialShown() {
+    SetFlag(KEY_CLUE_TUTORIAL_COMPLETE, "HintsDataValue::SetClueTutorialShown()");
+}
+void HintsDataValue::SetPowerupTutorialShown() {
+    SetFlag(KEY_POWERUP_TUTORIAL_COMPLETE, "HintsDataValue::SetPowerupTutorialShown()");
+}
+bool HintsDataValue::HasCompletedClueTutorial() {
+    return Get(KEY_CLUE_TUTORIAL_COMPLETE, "HintsDataValue::HasCompletedClueTutorial()") > 0;
+}
+bool HintsDataValue::HasCompletedPowerupTutorial() {
+    return Get(KEY_POWERUP_TUTORIAL_COMPLETE, "HintsDataValue::HasCompletedPowerupTutorial()") > 0;
+}
+
+std::optional<DataValue::Dict> HintsDataValue::Merge(const Dict* local, const Dict* server) const {
+    if (auto decided = DataValue::Merge(local, server)) return decided;
+    if (local == nullptr || server == nullptr) return std::nullopt;
+    Dict result = Dict::object();
+    for (const char* field :
+         {KEY_HINTS_CLUE_USED, KEY_HINTS_POWERUP_USED, KEY_CLUE_TUTORIAL_COMPLETE, KEY_POWERUP_TUTORIAL_COMPLETE}) {
+        result[field] =
+            std::max(ReadField<std::int32_t>(*local, field, 0, _key), ReadField<std::int32_t>(*server, field, 0, _key));
+    }
+    KeepOtherMembers(
+        result, *local, *server,
+        {KEY_HINTS_CLUE_USED, KEY_HINTS_POWERUP_USED, KEY_CLUE_TUTORIAL_COMPLETE, KEY_POWERUP_TUTORIAL_COMPLETE});
+    CheckResetTimestamp(result, local, server);
+    return result;
+}

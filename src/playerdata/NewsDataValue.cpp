@@ -1,0 +1,33 @@
+#include "playerdata/NewsDataValue.h"
+
+namespace {
+constexpr auto kLevel = engine::LogLevel::Error;
+}
+
+int NewsDataValue::GetLastReadNewsVersion() {
+    return Guard("NewsDataValue::GetLastReadNewsVersion()", kLevel, 0,
+                 [&] { return Read<std::int32_t>(KEY_NEWS_LAST_READ_VERSION, 0); });
+}
+
+void NewsDataValue::SetLastReadNewsVersion(int newsVersion) {
+    GuardDo("NewsDataValue::SetLastReadNewsVersion()", kLevel, [&] {
+        Values()[KEY_NEWS_LAST_READ_VERSION] = std::int32_t{newsVersion};
+        Save(false);
+    });
+}
+
+std::optional<DateTime> NewsDataValue::GetNewsLastReadDate() {
+    return Guard("NewsDataValue::GetNewsLastReadDate()", kLevel, std::optional<DateTime>{},
+                 [&]() -> std::optional<DateTime> {
+                     const auto ticks = ReadOptional<std::int64_t>(KEY_NEWS_LAST_READ_DATE);
+                     if (!ticks) return std::nullopt;
+                     return DateFromTicks(*ticks, KEY_NEWS_LAST_READ_DATE, _key);
+                 });
+}
+
+void NewsDataValue::SetNewsLastReadDate(DateTime dateTime) {
+    GuardDo("NewsDataValue::SetNewsLastReadDate()", kLevel, [&] {
+        Values()[KEY_NEWS_LAST_READ_DATE] = GameTime::ToTicks(dateTime);
+        Save(false);
+    });
+}

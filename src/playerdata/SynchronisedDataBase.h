@@ -1,0 +1,57 @@
+#pragma once
+// The save store's link to its storage: which storage is used, reading and
+// writing one section there, whether the storage's initial load is still
+// awaited, and the clock of every save timestamp.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playerdata/ISaveStorage.h"
+#include "playerdata/PreferencesSaveStorage.h"
+
+class SynchronisedDataBase {
+public:
+    using Dict = engine::json::OrderedJson;
+
+    // The longest wait for a cloud key-value store's initial sync (no such store
+    // exists on this platform).
+    static constexpr double INITIAL_SAVE_OFFSET = 5.0;
+
+    SynchronisedDataBase() = default;
+    virtual ~SynchronisedDataBase() = default;
+    SynchronisedDataBase(const SynchronisedDataBase&) = delete;
+    SynchronisedDataBase& operator=(const SynchronisedDataBase&) = delete;
+
+    // Seconds from 1970-01-01 00:00 UTC to the game clock's UTC now, with the fraction.
+    static double GetCurrentTimestamp();
+
+    // The storage to use when it is supported (borrowed; it must outlive the
+    // store or be uninstalled). With none, the player preferences are used.
+    void SetStorage(ISaveStorage* storage) { storage_ = storage; }
+    // The storage chosen for the next operation.
+    ISaveStorage& Storage();
+
+    std::optional<Dict> GetDict(const std::string& key) { return Storage().GetDict(key); }
+    void SetDict(const std::string& key, const Dict& value) { Storage().SetDict(key, value); }
+
+    // True while the cloud saved game is in use and its initial load has not
+    // reported completion (successful or not).
+    bool IsAwaitingInitialSync() const;
+    // The storage's initial load has ended.
+    void InitialSyncReceived() { _receivedInitialSync = true; }
+    bool receivedInitialSync() const { return _receivedInitialSync; }
+
+    virtual void OnInitialSync() {}
+    virtual void OnChanged(const std::vector<std::string>& changedKeys) { (void)changedKeys; }
+    // Removes every stored section.
+    virtual void DeleteAll() { Storage().DeleteAll(); }
+
+protected:
+    bool _receivedInitialSync = false;
+    double _startTime = 0.0;
+
+private:
+    ISaveStorage* storage_ = nullptr;
+    PreferencesSaveStorage preferences_;
+};
