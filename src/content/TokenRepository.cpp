@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "content/ContentServices.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void AttachSprite(TokenModel& token, const std::map<std::string, int>& sheets) {
                        std::to_string(static_cast<long long>(token.sheetIndex) + 1) + " for token '" + *token.id + "'");
 }
 
-std::uint32_t MaskOf(const TokenSetModel& set) { return ContentServices::PlayerData().GetTokenUnlockMask(set.id); }
+std::uint32_t MaskOf(const TokenSetModel& set) { return Services::PlayerData().GetTokenUnlockMask(set.id); }
 
 // Every token id named by an entry's unlocks, in puzzle and phrase order.
 std::vector<std::string> UnlockTokenIds(const ZLXPackEntryData& entry) {
@@ -236,7 +236,7 @@ void TokenRepository::UnlockToken(const TokenModel& token, bool triggerSetUnlock
     const std::uint32_t bit = 1u << token.setIndex;
     const std::uint32_t mask = MaskOf(*set);
     if (mask & bit) return;
-    ContentServices::PlayerData().SetTokenUnlockMask(set->id, mask | bit);
+    Services::PlayerData().SetTokenUnlockMask(set->id, mask | bit);
     if (triggerSetUnlock && IsSetComplete(*set)) onSetUnlock.Raise(set);
 }
 

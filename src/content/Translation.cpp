@@ -11,6 +11,7 @@
 #include "content/PackCache.h"
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
+#include "shell/config/AppConfig.h"
 
 namespace {
 
@@ -57,9 +58,11 @@ const std::vector<std::string> Translation::GAMEPLAY_SYSTEM_FONT_LANGUAGES = {"z
 void Translation::SetInstalledFontLister(InstalledFontLister lister) { S().fontLister = std::move(lister); }
 
 void Translation::Init(const std::string& locale) {
-    // The locale fonts of the main configuration come in through the second
-    // form until that configuration exists.
-    Init(locale, {}, 16);
+    if (S().isInit) return;
+    const AppConfig& config = AppConfig::Get();
+    std::vector<LocaleFontSetting> fonts;
+    for (const auto& f : config.localeFonts) fonts.push_back({f.id, f.style, f.systemFonts, f.fontAsset});
+    Init(locale, fonts, config.systemFontSize);
 }
 
 void Translation::Init(const std::string& locale, const std::vector<LocaleFontSetting>& localeFonts,
@@ -167,7 +170,8 @@ std::string Translation::GetFormatWithLocale(const std::optional<std::string>& l
     return ErrorResult(key);
 }
 
-std::string Translation::FormatDateString(const std::string& pattern, std::chrono::year_month_day date) {
+std::string Translation::FormatDateString(const std::string& pattern, DateTime dateTime) {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(dateTime)};
     const unsigned day = static_cast<unsigned>(date.day());
     const unsigned month = static_cast<unsigned>(date.month());
     const int year = static_cast<int>(date.year());
@@ -188,7 +192,7 @@ std::string Translation::FormatDateString(const std::string& pattern, std::chron
     return text;
 }
 
-std::string Translation::GetTranslatedDateString(const std::string& dateFormatKey, std::chrono::year_month_day date) {
+std::string Translation::GetTranslatedDateString(const std::string& dateFormatKey, DateTime date) {
     if (!HasKey(dateFormatKey)) return ErrorResult(dateFormatKey);
     return FormatDateString(Get(dateFormatKey), date);
 }

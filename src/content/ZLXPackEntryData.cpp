@@ -2,11 +2,12 @@
 
 #include <charconv>
 
-#include "content/ContentServices.h"
 #include "content/PackRepository.h"
 #include "content/TokenRepository.h"
 #include "content/ZLXPackData.h"
 #include "engine/core/Log.h"
+#include "shell/config/ChapterConfig.h"
+#include "shell/services/Services.h"
 
 ZLXGameMode ZLXPackEntryData::GameModeFromId(const std::string& id) {
     if (id.rfind(DAILY_PREFIX, 0) == 0) return ZLXGameMode::Daily;
@@ -34,8 +35,8 @@ ZLXPackEntryData::ThrottleState ZLXPackEntryData::GetThrottleState() const {
     const auto chapter = ChapterNumber();
     if (!chapter) return ThrottleState::Unlocked;
     const int n = *chapter;
-    if (n < ContentServices::ChapterSettings().firstLockedChapterIndex) return ThrottleState::Unlocked;
-    const ContentPlayerData& player = ContentServices::PlayerData();
+    if (n < ChapterConfig::Get().firstLockedChapterIndex) return ThrottleState::Unlocked;
+    const IPlayerData& player = Services::PlayerData();
     const auto locked = player.GetThrottleChapterIndex();
     if (!locked) return ThrottleState::Locked;
     const long long t = *locked;
@@ -44,13 +45,13 @@ ZLXPackEntryData::ThrottleState ZLXPackEntryData::GetThrottleState() const {
     if (const auto left = player.GetNextChapterThrottleExpiry(); left && left->count() <= 0) {
         return ThrottleState::Unlocked;
     }
-    return player.GetClassicChapterIndex() > t ? ThrottleState::Throttled : ThrottleState::Pending;
+    return player.GetClassicData().chapterIndex > t ? ThrottleState::Throttled : ThrottleState::Pending;
 }
 
 bool ZLXPackEntryData::isComingSoon() const {
     if (gameMode != ZLXGameMode::Classic) return false;
     const auto chapter = ChapterNumber();
-    return chapter && *chapter > ContentServices::ChapterSettings().chapterNumberCap;
+    return chapter && *chapter > ChapterConfig::Get().chapterNumberCap;
 }
 
 bool ZLXPackEntryData::HasToken(const std::string& tokenId) const {

@@ -21,7 +21,7 @@ TEST_F(ZLXPackDataTest, ThrottleStateFollowsTheChapterTimeLock) {
     struct Case {
         const char* id;
         std::optional<int> lockedChapter;
-        std::optional<std::chrono::seconds> timeLeft;
+        std::optional<TimeSpan> timeLeft;
         int classicChapter;
         Throttle expected;
     };
