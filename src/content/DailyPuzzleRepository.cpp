@@ -13,7 +13,8 @@ std::chrono::year_month_day DayOf(DateTime date) {
 }  // namespace
 
 std::string DailyPuzzleRepository::GetPackId(DateTime date) {
-    return *CompositeFormat::Format(DAILY_PACK_ID, {DAILY_PUZZLE_YEAR_CYCLE, static_cast<unsigned>(DayOf(date).month())});
+    return *CompositeFormat::Format(DAILY_PACK_ID,
+                                    {DAILY_PUZZLE_YEAR_CYCLE, static_cast<unsigned>(DayOf(date).month())});
 }
 
 bool DailyPuzzleRepository::GetDailyPuzzleEntry(DateTime date, int& packIndex, int& puzzleIndex) {

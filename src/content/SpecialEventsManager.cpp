@@ -62,7 +62,9 @@ std::shared_ptr<SpecialEventData> SpecialEventsManager::GetEvent(const std::stri
     return nullptr;
 }
 
-std::vector<std::shared_ptr<SpecialEventData>> SpecialEventsManager::GetEvents() { return Schedule(); }
+std::vector<std::shared_ptr<SpecialEventData>> SpecialEventsManager::GetEvents() {
+    return Schedule();
+}
 
 std::vector<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::GetUpcomingEvents(DateTime now,
                                                                                                int count) {
@@ -82,6 +84,10 @@ void SpecialEventsManager::CompletePuzzle(const SpecialEventData& specialEvent, 
     Services::PlayerData().SetSpecialEventProgress(specialEvent.ProgressId(), phraseIndex + 1);
 }
 
-std::string SpecialEventsManager::ToSpecialEventCycleId(int year) { return std::to_string(year); }
+std::string SpecialEventsManager::ToSpecialEventCycleId(int year) {
+    return std::to_string(year);
+}
 
-void SpecialEventsManager::Reset() { Schedule().clear(); }
+void SpecialEventsManager::Reset() {
+    Schedule().clear();
+}

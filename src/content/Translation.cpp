@@ -55,7 +55,9 @@ std::string TwoDigits(unsigned value) {
 const std::vector<std::string> Translation::GAMEPLAY_LANGUAGES = {"en"};
 const std::vector<std::string> Translation::GAMEPLAY_SYSTEM_FONT_LANGUAGES = {"zh-CN", "zh-TW", "ko", "ja"};
 
-void Translation::SetInstalledFontLister(InstalledFontLister lister) { S().fontLister = std::move(lister); }
+void Translation::SetInstalledFontLister(InstalledFontLister lister) {
+    S().fontLister = std::move(lister);
+}
 
 void Translation::Init(const std::string& locale) {
     if (S().isInit) return;
@@ -138,8 +140,12 @@ void Translation::LoadTable() {
     }
 }
 
-bool Translation::isInit() { return S().isInit; }
-const std::string& Translation::activeLocale() { return S().activeLocale; }
+bool Translation::isInit() {
+    return S().isInit;
+}
+const std::string& Translation::activeLocale() {
+    return S().activeLocale;
+}
 
 std::string Translation::ErrorResult(const std::string& key) {
     engine::Log::Error("Null copy reference: " + key);
@@ -155,7 +161,9 @@ std::string Translation::Get(const std::string& key, const std::optional<std::st
     return cell == it->second.end() ? std::string() : cell->second;
 }
 
-bool Translation::HasKey(const std::string& key) { return S().table.count(key) > 0; }
+bool Translation::HasKey(const std::string& key) {
+    return S().table.count(key) > 0;
+}
 
 std::string Translation::GetFormat(const std::string& key, const FormatArgs& args) {
     return GetFormatWithLocale(std::nullopt, key, args);
@@ -232,20 +240,34 @@ std::optional<Translation::SystemFontInfo> Translation::GetSystemFont(const std:
 
 std::string Translation::GetLocaleCode(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Arabic: return "ar";
-        case SystemLanguage::Dutch: return "nl";
-        case SystemLanguage::French: return "frFR";
-        case SystemLanguage::German: return "de";
-        case SystemLanguage::Italian: return "it";
-        case SystemLanguage::Japanese: return "ja";
-        case SystemLanguage::Korean: return "ko";
-        case SystemLanguage::Portuguese: return "ptBR";
-        case SystemLanguage::Russian: return "ru";
-        case SystemLanguage::Spanish: return "es";
-        case SystemLanguage::Turkish: return "tr";
-        case SystemLanguage::ChineseSimplified: return "zhHans";
-        case SystemLanguage::ChineseTraditional: return "zhHant";
-        default: return "en";
+        case SystemLanguage::Arabic:
+            return "ar";
+        case SystemLanguage::Dutch:
+            return "nl";
+        case SystemLanguage::French:
+            return "frFR";
+        case SystemLanguage::German:
+            return "de";
+        case SystemLanguage::Italian:
+            return "it";
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::Portuguese:
+            return "ptBR";
+        case SystemLanguage::Russian:
+            return "ru";
+        case SystemLanguage::Spanish:
+            return "es";
+        case SystemLanguage::Turkish:
+            return "tr";
+        case SystemLanguage::ChineseSimplified:
+            return "zhHans";
+        case SystemLanguage::ChineseTraditional:
+            return "zhHant";
+        default:
+            return "en";
     }
 }
 
@@ -263,14 +285,15 @@ std::string Translation::GetSystemLocale() {
     if (const auto us = name.find('_'); us != std::string::npos)
         region = name.substr(us + 1, name.find_first_of(".@", us) - us - 1);
     static const std::unordered_map<std::string, SystemLanguage> kLanguages = {
-        {"en", SystemLanguage::English}, {"ar", SystemLanguage::Arabic},   {"nl", SystemLanguage::Dutch},
-        {"fr", SystemLanguage::French},  {"de", SystemLanguage::German},   {"it", SystemLanguage::Italian},
+        {"en", SystemLanguage::English},  {"ar", SystemLanguage::Arabic},  {"nl", SystemLanguage::Dutch},
+        {"fr", SystemLanguage::French},   {"de", SystemLanguage::German},  {"it", SystemLanguage::Italian},
         {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},  {"pt", SystemLanguage::Portuguese},
-        {"ru", SystemLanguage::Russian}, {"es", SystemLanguage::Spanish},  {"tr", SystemLanguage::Turkish},
+        {"ru", SystemLanguage::Russian},  {"es", SystemLanguage::Spanish}, {"tr", SystemLanguage::Turkish},
     };
     if (language == "zh") {
         if (region == "CN" || region == "SG") return GetLocaleCode(SystemLanguage::ChineseSimplified);
-        if (region == "TW" || region == "HK" || region == "MO") return GetLocaleCode(SystemLanguage::ChineseTraditional);
+        if (region == "TW" || region == "HK" || region == "MO")
+            return GetLocaleCode(SystemLanguage::ChineseTraditional);
         return GetLocaleCode(SystemLanguage::Chinese);
     }
     const auto it = kLanguages.find(language);
@@ -283,9 +306,13 @@ void Translation::SetLocale(const std::string& locale) {
     onTranslationRefresh.Raise();
 }
 
-bool Translation::IsLote() { return activeGameplayLanguage() != "en"; }
+bool Translation::IsLote() {
+    return activeGameplayLanguage() != "en";
+}
 
-bool Translation::IsGameplayLocalized() { return Contains(GAMEPLAY_LANGUAGES, S().activeLocale); }
+bool Translation::IsGameplayLocalized() {
+    return Contains(GAMEPLAY_LANGUAGES, S().activeLocale);
+}
 
 std::string Translation::GetManifestFilename(const std::string& gameplayLanguage) {
     return *CompositeFormat::Format(MANIFEST_FILE, {gameplayLanguage});

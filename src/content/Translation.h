@@ -73,8 +73,7 @@ public:
     // a second call does nothing. The first form takes the locale fonts and the
     // system font size from the main configuration.
     static void Init(const std::string& locale);
-    static void Init(const std::string& locale, const std::vector<LocaleFontSetting>& localeFonts,
-                     int systemFontSize);
+    static void Init(const std::string& locale, const std::vector<LocaleFontSetting>& localeFonts, int systemFontSize);
     static bool isInit();
     static const std::string& activeLocale();
 

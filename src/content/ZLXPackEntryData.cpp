@@ -19,9 +19,8 @@ std::optional<int> ZLXPackEntryData::ChapterNumber() const {
     const auto first = id.find('_');
     if (first == std::string::npos) return std::nullopt;
     const auto second = id.find('_', first + 1);
-    const std::string_view text = std::string_view(id).substr(first + 1, second == std::string::npos
-                                                                               ? std::string_view::npos
-                                                                               : second - first - 1);
+    const std::string_view text = std::string_view(id).substr(
+        first + 1, second == std::string::npos ? std::string_view::npos : second - first - 1);
     int number = 0;
     const auto* end = text.data() + text.size();
     const auto res = std::from_chars(text.data(), end, number);

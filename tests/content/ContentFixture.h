@@ -90,7 +90,9 @@ protected:
         platform::Storage::ResetToDefaults();
     }
 
-    void WriteEmbedded(const std::string& path, const std::string& text) { testsupport::WriteFile(embedded / path, text); }
+    void WriteEmbedded(const std::string& path, const std::string& text) {
+        testsupport::WriteFile(embedded / path, text);
+    }
     void WriteRemote(const std::string& path, const std::string& text) { testsupport::WriteFile(remote / path, text); }
 
     testsupport::TempDir temp_;

@@ -33,7 +33,7 @@ TEST(SpecialEventSchedule, CyclesStartOnSaturdayAndCountWeeksFromTheYearsFirstSa
     const Case cases[] = {
         // 2024: January 1 is a Monday, the first Saturday January 6.
         {2024y / January / 6, "2024", 1, 2024y / January / 6},
-        {2024y / January / 12, "2024", 1, 2024y / January / 6},   // the Friday before still belongs to it
+        {2024y / January / 12, "2024", 1, 2024y / January / 6},  // the Friday before still belongs to it
         {2024y / January / 13, "2024", 2, 2024y / January / 13},
         // A week across New Year belongs to the year its Saturday is in.
         {2024y / January / 3, "2023", 52, 2023y / December / 30},
@@ -162,7 +162,8 @@ TEST_F(SpecialEventsTest, DailyPuzzleOfADate) {
     for (const auto& c : cases) {
         EXPECT_EQ(DailyPuzzleRepository::GetPackId(local_days{c.date}), c.packId);
         int packIndex = 0, puzzleIndex = 0;
-        EXPECT_EQ(DailyPuzzleRepository::GetDailyPuzzleEntry(local_days{c.date}, packIndex, puzzleIndex), c.found) << Show(c.date);
+        EXPECT_EQ(DailyPuzzleRepository::GetDailyPuzzleEntry(local_days{c.date}, packIndex, puzzleIndex), c.found)
+            << Show(c.date);
         EXPECT_EQ(packIndex, c.packIndex) << Show(c.date);
         EXPECT_EQ(puzzleIndex, c.puzzleIndex) << Show(c.date);
     }

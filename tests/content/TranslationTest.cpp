@@ -112,8 +112,10 @@ TEST_F(TranslationTest, GameplayLanguageAndSystemFonts) {
                 "GAMEPLAY_LANGUAGE,,en,ja,zh-CN\n");
     Translation::SetInstalledFontLister([] { return std::vector<std::string>{"DejaVu Sans", "Noto Sans CJK JP"}; });
     testsupport::LogCapture log;
-    Translation::Init("en", {{"en", "Normal", {}, "latin-font"}, {"ja", "Bold", {"Missing", "Noto Sans CJK"}, "jp-font"},
-                             {"zhHans", "Normal", {"Nothing"}, "zh-font"}},
+    Translation::Init("en",
+                      {{"en", "Normal", {}, "latin-font"},
+                       {"ja", "Bold", {"Missing", "Noto Sans CJK"}, "jp-font"},
+                       {"zhHans", "Normal", {"Nothing"}, "zh-font"}},
                       20);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "System Fonts\nDejaVu Sans\nNoto Sans CJK JP\n2 System Fonts found"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Creating system font Noto Sans CJK JP for locale ja"));
