@@ -445,9 +445,27 @@ def check_pack(report, path, data, game):
             report.error(pw, f"{len(phrases)} phrases, expected {limits[0]} to {limits[1]}")
         for i, entry in enumerate(phrases):
             check_phrase(report, f"{pw} phrase {i}", entry, i, pack, p, game, tutorial)
+        check_no_giveaway(report, pw, puzzle, phrases)
 
     if kind == "special":
         check_event(report, where, data.get("event"), pack, game)
+
+
+def word_key(text):
+    """Words in upper case with their punctuation dropped, padded so whole-word matches can be found."""
+    return " " + " ".join(w for w in (clean(w) for w in text.upper().split()) if w) + " "
+
+
+def check_no_giveaway(report, where, puzzle, phrases):
+    """The clue heading and the caption are shown with the puzzle and must not spell out one of its phrases."""
+    for key in ("prefix", "caption"):
+        text = puzzle.get(key)
+        if not isinstance(text, str):
+            continue
+        for entry in phrases:
+            phrase = entry.get("phrase") if isinstance(entry, dict) else None
+            if isinstance(phrase, str) and phrase.strip() and word_key(phrase) in word_key(text):
+                report.error(where, f"the {key} {text!r} gives away the phrase {phrase!r}")
 
 
 def check_phrase(report, where, entry, index, pack, puzzle_index, game, tutorial):

@@ -306,6 +306,8 @@ void TileGraph::Unregister(PieceModel& piece) {
 }
 
 bool TileGraph::TryAddPiece(PieceModel& piece, Coord puzzleCoord) {
+    // A registered piece would keep its earlier cells: it moves with TryMovePiece.
+    if (IsRegistered(&piece)) return false;
     if (!IsClear(piece, puzzleCoord, 0)) return false;
     RegisterPiece(piece);
     SetPiece(piece, puzzleCoord);

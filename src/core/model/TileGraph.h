@@ -137,7 +137,8 @@ public:
     void RegisterPiece(PieceModel& piece);
     // Registers a piece this graph then owns for the rest of its life.
     PieceModel& AdoptPiece(std::unique_ptr<PieceModel> piece);
-    // Registers and enters an unregistered piece when it is clear there.
+    // Registers and enters a piece when it is clear there; false for a piece
+    // already registered here.
     bool TryAddPiece(PieceModel& piece, Coord puzzleCoord);
     bool TryMovePiece(PieceModel& piece, Coord puzzleCoord, int padding);
     void RemovePiece(PieceModel& piece);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -102,6 +103,10 @@ Image Image::Decode(std::span<const std::uint8_t> bytes) {
     EnsureImageLibrary();
     if (bytes.empty()) {
         Log::Error("Image::Decode() no bytes");
+        return Image();
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Image::Decode() image data too large");
         return Image();
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

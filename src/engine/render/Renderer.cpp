@@ -1,14 +1,26 @@
 #include "engine/render/Renderer.h"
 
 #include <atomic>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextInstanceId{1};
+std::unordered_map<std::uint64_t, Renderer*>& Live() {
+    static std::unordered_map<std::uint64_t, Renderer*> live;
+    return live;
 }
+}  // namespace
 
-Renderer::Renderer() : instanceId_(nextInstanceId++) {}
+Renderer::Renderer() : instanceId_(nextInstanceId++) { Live()[instanceId_] = this; }
+
+Renderer::~Renderer() { Live().erase(instanceId_); }
+
+Renderer* Renderer::FindLive(std::uint64_t instanceId) {
+    auto it = Live().find(instanceId);
+    return it == Live().end() ? nullptr : it->second;
+}
 
 Image Renderer::ReadTarget(TextureId target) {
     const TextureId previous = RenderTarget();

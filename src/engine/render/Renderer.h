@@ -38,7 +38,7 @@ struct RendererStats {
 class Renderer {
 public:
     Renderer();
-    virtual ~Renderer() = default;
+    virtual ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -96,6 +96,9 @@ public:
     // Unique for every renderer made in this process, so caches of textures
     // can tell a new renderer from one that has gone.
     std::uint64_t InstanceId() const { return instanceId_; }
+    // The renderer with that instance id while it lives, else null (owners
+    // of textures on several renderers release them through it).
+    static Renderer* FindLive(std::uint64_t instanceId);
 
 protected:
     // Checks indices against the vertex count.

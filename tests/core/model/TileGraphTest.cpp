@@ -305,6 +305,9 @@ TEST(TileGraphMoves, TileClashIsLoggedAndTheOtherTileStays) {
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "Cannot override another tile without cleaning it first. A clash with B"));
     EXPECT_EQ(board.Render({0, 0}, {1, 2}), std::vector<std::string>{".B"});
+    // Adding a piece that is already registered would leave its old cells behind.
+    EXPECT_FALSE(g.TryAddPiece(board['B'], Coord(0, 3)));
+    EXPECT_EQ(board.Render({0, 0}, {1, 4}), std::vector<std::string>{".B.."});
     // A piece of no graph is not entered at all.
     auto x = MakePiece('X', {{0, 0}});
     g.SetPiece(*x, Coord(0, 0));

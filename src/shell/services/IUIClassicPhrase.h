@@ -1,0 +1,53 @@
+#pragma once
+// The phrase box above the board as the board view drives it. The bases are
+// neutral stand-ins: they show nothing, hold no words and measure 0.
+
+#include <string>
+#include <vector>
+
+class ZLXPieceModel;
+
+// One word slot of the phrase box.
+class IUIClassicPhraseWord {
+public:
+    virtual ~IUIClassicPhraseWord() = default;
+    virtual std::string wordText() const { return {}; }
+    virtual bool isSolved() const { return false; }
+    // Starts the hint collection onto the word unless it is solved.
+    virtual void ShowHint(ZLXPieceModel& /*hintPiece*/) {}
+    // Marks the word solved and claimed; the token look when `isToken`; a
+    // collect sound and the word's glow when `animate`.
+    virtual void SetSolved(bool /*isSolved*/, bool /*isToken*/, bool /*animate*/) {}
+};
+
+// The progress row under the phrase.
+class IUIClassicPhraseProgress {
+public:
+    virtual ~IUIClassicPhraseProgress() = default;
+    virtual void Show() {}
+};
+
+class IUIClassicPhrase {
+public:
+    virtual ~IUIClassicPhrase() = default;
+
+    // The word slots in phrase order.
+    virtual std::vector<IUIClassicPhraseWord*> phraseWords() { return {}; }
+    virtual int lineCount() const { return 0; }
+    virtual bool hasClue() const { return false; }
+    virtual IUIClassicPhraseProgress& progress();
+
+    // Resets the position when asked, themes the box, sets its header and
+    // caption, takes the current phrase and clears the old lines.
+    virtual void Load(bool /*resetPosition*/) {}
+    virtual void LoadEmpty() {}
+    virtual void EnterWithFade() {}
+    virtual void ShowLines(bool /*isActive*/, bool /*immediate*/) {}
+    virtual void RefreshLayout(float /*padding*/, bool /*footerPadding*/, bool /*scalePhrase*/, bool /*resizeRect*/) {}
+    virtual void ResizeRect(float /*padding*/, bool /*showFooter*/, bool /*scalePhrase*/) {}
+    virtual void AnimateEnter() {}
+    virtual float GetSizeWithPadding(float /*padding*/, bool /*phraseScaled*/) { return 0.0f; }
+    // The first unclaimed word whose text equals `wordText`, or none.
+    virtual IUIClassicPhraseWord* GetNextUnclaimed(const std::string& /*wordText*/) { return nullptr; }
+    virtual void DebugSolvePhraseImmediate() {}
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The game screen's widget root and its classic-mode block as the board view
+// and the level loading drive them. The bases are neutral stand-ins whose
+// parts are neutral too, so a board runs without a user interface.
+
+class ThemeData;
+class IUIClassicPhrase;
+class IUIClassicTutorial;
+class IUIHintButton;
+
+// The in-game header.
+class IUIClassicHeader {
+public:
+    virtual ~IUIClassicHeader() = default;
+    // Fills the header for the current level.
+    virtual void Load() {}
+    virtual void Show() {}
+    virtual void Hide() {}
+};
+
+class IUIClassicMode {
+public:
+    virtual ~IUIClassicMode() = default;
+    virtual IUIClassicHeader& header();
+    virtual IUIClassicPhrase& phrase();
+    virtual IUIClassicTutorial& tutorial();
+};
+
+class IUIGame {
+public:
+    virtual ~IUIGame() = default;
+    virtual IUIClassicMode& classic();
+    virtual IUIHintButton& hintClue();
+    virtual IUIHintButton& hintPowerup();
+    // Switches the footer on or off; when on, refreshes the collection button
+    // and resets the hint selector's effects.
+    virtual void ShowFooter(bool /*isShown*/) {}
+    // Makes the theme active, sets the board's background and its effects.
+    virtual void LoadTheme(const ThemeData* /*theme*/) {}
+    virtual void Hide() {}
+};

@@ -1,0 +1,129 @@
+#include "shell/services/Services.h"
+
+#include "shell/services/IUIClassicPhrase.h"
+#include "shell/services/IUIClassicTutorial.h"
+#include "shell/services/IUIGame.h"
+#include "shell/services/IUIHintSelector.h"
+
+namespace {
+
+// One slot per service: the installed implementation, else the neutral base.
+template <typename T>
+struct Slot {
+    std::unique_ptr<T> installed;
+    T& Get() {
+        static T neutral;
+        return installed ? *installed : neutral;
+    }
+};
+
+template <typename T>
+Slot<T>& SlotOf() {
+    static Slot<T> slot;
+    return slot;
+}
+
+}  // namespace
+
+IPlayerData& Services::PlayerData() {
+    return SlotOf<IPlayerData>().Get();
+}
+ITitleUI& Services::TitleUI() {
+    return SlotOf<ITitleUI>().Get();
+}
+IThemeManager& Services::ThemeManager() {
+    return SlotOf<IThemeManager>().Get();
+}
+IUIGlobal& Services::UIGlobal() {
+    return SlotOf<IUIGlobal>().Get();
+}
+IAdverts& Services::Adverts() {
+    return SlotOf<IAdverts>().Get();
+}
+IAnalytics& Services::Analytics() {
+    return SlotOf<IAnalytics>().Get();
+}
+INotifications& Services::Notifications() {
+    return SlotOf<INotifications>().Get();
+}
+IGameService& Services::GameService() {
+    return SlotOf<IGameService>().Get();
+}
+
+void Services::Install(std::unique_ptr<IPlayerData> service) {
+    SlotOf<IPlayerData>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<ITitleUI> service) {
+    SlotOf<ITitleUI>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<IThemeManager> service) {
+    SlotOf<IThemeManager>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<IUIGlobal> service) {
+    SlotOf<IUIGlobal>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<IAdverts> service) {
+    SlotOf<IAdverts>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<IAnalytics> service) {
+    SlotOf<IAnalytics>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<INotifications> service) {
+    SlotOf<INotifications>().installed = std::move(service);
+}
+void Services::Install(std::unique_ptr<IGameService> service) {
+    SlotOf<IGameService>().installed = std::move(service);
+}
+
+void Services::Reset() {
+    SlotOf<IPlayerData>().installed.reset();
+    SlotOf<ITitleUI>().installed.reset();
+    SlotOf<IThemeManager>().installed.reset();
+    SlotOf<IUIGlobal>().installed.reset();
+    SlotOf<IAdverts>().installed.reset();
+    SlotOf<IAnalytics>().installed.reset();
+    SlotOf<INotifications>().installed.reset();
+    SlotOf<IGameService>().installed.reset();
+}
+
+// Neutral parts of the neutral stand-ins.
+
+IInterstitials& IAdverts::Interstitial() {
+    static IInterstitials neutral;
+    return neutral;
+}
+
+IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
+    static IUIClassicPhraseProgress neutral;
+    return neutral;
+}
+
+IUIClassicHeader& IUIClassicMode::header() {
+    static IUIClassicHeader neutral;
+    return neutral;
+}
+
+IUIClassicPhrase& IUIClassicMode::phrase() {
+    static IUIClassicPhrase neutral;
+    return neutral;
+}
+
+IUIClassicTutorial& IUIClassicMode::tutorial() {
+    static IUIClassicTutorial neutral;
+    return neutral;
+}
+
+IUIClassicMode& IUIGame::classic() {
+    static IUIClassicMode neutral;
+    return neutral;
+}
+
+IUIHintButton& IUIGame::hintClue() {
+    static IUIHintButton neutral;
+    return neutral;
+}
+
+IUIHintButton& IUIGame::hintPowerup() {
+    static IUIHintButton neutral;
+    return neutral;
+}
