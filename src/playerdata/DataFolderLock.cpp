@@ -13,7 +13,8 @@
 #include "platform/storage/Storage.h"
 
 bool DataFolderLock::Acquire(const std::filesystem::path& folder) {
-    if (held()) return true;
+    if (held() && folder_ == folder) return true;
+    Release();
     const std::filesystem::path file = folder / LOCK_FILENAME;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -25,6 +26,7 @@ bool DataFolderLock::Acquire(const std::filesystem::path& folder) {
         return false;
     }
     fd_ = fd;
+    folder_ = folder;
     return true;
 }
 
@@ -33,6 +35,7 @@ void DataFolderLock::Release() {
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;
+    folder_.clear();
 }
 
 void DataFolderLock::AcquireForProcessOrExit() {

@@ -19,11 +19,14 @@ public:
     bool Acquire(const std::filesystem::path& folder);
     void Release();
     bool held() const { return fd_ >= 0; }
+    const std::filesystem::path& folder() const { return folder_; }
 
-    // Takes the lock of the data folder for the rest of the process. When
-    // another game process holds it, logs so and ends this process.
+    // Takes the lock of the data folder for the rest of the process (moving it
+    // when the data folder changed). When another game process holds it, logs
+    // so and ends this process.
     static void AcquireForProcessOrExit();
 
 private:
     int fd_ = -1;
+    std::filesystem::path folder_;
 };

@@ -14,21 +14,30 @@ std::unique_ptr<ICloudSavedGames>& Installed() {
 
 const char* ToString(SignInStatus status) {
     switch (status) {
-        case SignInStatus::Success: return "Success";
-        case SignInStatus::Canceled: return "Canceled";
-        case SignInStatus::Failed: return "Failed";
+        case SignInStatus::Success:
+            return "Success";
+        case SignInStatus::Canceled:
+            return "Canceled";
+        case SignInStatus::Failed:
+            return "Failed";
     }
     return "?";
 }
 
 const char* ToString(SavedGameRequestStatus status) {
     switch (status) {
-        case SavedGameRequestStatus::Success: return "Success";
-        case SavedGameRequestStatus::AuthenticationError: return "AuthenticationError";
-        case SavedGameRequestStatus::BadInputError: return "BadInputError";
-        case SavedGameRequestStatus::InternalError: return "InternalError";
-        case SavedGameRequestStatus::TimeoutError: return "TimeoutError";
-        case SavedGameRequestStatus::ConflictError: return "ConflictError";
+        case SavedGameRequestStatus::Success:
+            return "Success";
+        case SavedGameRequestStatus::AuthenticationError:
+            return "AuthenticationError";
+        case SavedGameRequestStatus::BadInputError:
+            return "BadInputError";
+        case SavedGameRequestStatus::InternalError:
+            return "InternalError";
+        case SavedGameRequestStatus::TimeoutError:
+            return "TimeoutError";
+        case SavedGameRequestStatus::ConflictError:
+            return "ConflictError";
     }
     return "?";
 }
@@ -39,6 +48,8 @@ ICloudSavedGames& CloudSavedGames::Get() {
     return *service;
 }
 
-void CloudSavedGames::Install(std::unique_ptr<ICloudSavedGames> service) { Installed() = std::move(service); }
+void CloudSavedGames::Install(std::unique_ptr<ICloudSavedGames> service) {
+    Installed() = std::move(service);
+}
 
 }  // namespace platform

@@ -54,10 +54,9 @@ public:
                                  const CloudBytes& data) = 0;
 };
 
-using ConflictCallback =
-    std::function<void(ISavedGameConflictResolver& resolver, const SavedGameMetadata& original,
-                       const CloudBytes& originalData, const SavedGameMetadata& unmerged,
-                       const CloudBytes& unmergedData)>;
+using ConflictCallback = std::function<void(ISavedGameConflictResolver& resolver, const SavedGameMetadata& original,
+                                            const CloudBytes& originalData, const SavedGameMetadata& unmerged,
+                                            const CloudBytes& unmergedData)>;
 using SignInCallback = std::function<void(SignInStatus)>;
 using OpenCallback = std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)>;
 using ReadCallback = std::function<void(SavedGameRequestStatus, const CloudBytes&)>;

@@ -19,8 +19,12 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string ToText(const CloudBytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-CloudBytes ToBytes(const std::string& text) { return CloudBytes(text.begin(), text.end()); }
+std::string ToText(const CloudBytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+CloudBytes ToBytes(const std::string& text) {
+    return CloudBytes(text.begin(), text.end());
+}
 
 std::optional<SavedGameMetadata> ReadMeta(const fs::path& file, const std::string& filename) {
     std::string text;
@@ -70,7 +74,9 @@ fs::path LocalCloudSavedGames::Folder() {
     return path.is_absolute() ? path : Storage::DataPath() / path;
 }
 
-fs::path LocalCloudSavedGames::DeviceFolder() { return Storage::DataPath() / "cloud_device"; }
+fs::path LocalCloudSavedGames::DeviceFolder() {
+    return Storage::DataPath() / "cloud_device";
+}
 
 bool LocalCloudSavedGames::IsValidName(const std::string& filename) {
     if (filename.empty() || filename.size() > 100 || filename[0] == '.') return false;
@@ -116,8 +122,7 @@ std::optional<SavedGameMetadata> LocalCloudSavedGames::Head(const std::string& f
     return head;
 }
 
-bool LocalCloudSavedGames::ReadVersionData(const std::string& filename, std::int64_t version,
-                                           CloudBytes& out) const {
+bool LocalCloudSavedGames::ReadVersionData(const std::string& filename, std::int64_t version, CloudBytes& out) const {
     if (version == 0) {
         out.clear();
         return true;
@@ -128,8 +133,7 @@ bool LocalCloudSavedGames::ReadVersionData(const std::string& filename, std::int
     return true;
 }
 
-std::optional<SavedGameMetadata> LocalCloudSavedGames::WriteVersion(const std::string& filename,
-                                                                    std::int64_t version,
+std::optional<SavedGameMetadata> LocalCloudSavedGames::WriteVersion(const std::string& filename, std::int64_t version,
                                                                     const std::string& description,
                                                                     const CloudBytes& data) {
     const fs::path dir = Folder() / filename;
@@ -193,8 +197,8 @@ void LocalCloudSavedGames::OpenWithManualConflictResolution(const std::string& f
             }
             if (!resolution.resolved) return fail(SavedGameRequestStatus::InternalError);
             const std::string description = resolution.update.description.value_or(resolution.chosen.description);
-            auto written = WriteVersion(filename, std::max(head.version, seen->meta.version) + 1, description,
-                                        resolution.data);
+            auto written =
+                WriteVersion(filename, std::max(head.version, seen->meta.version) + 1, description, resolution.data);
             if (!written) return fail(SavedGameRequestStatus::InternalError);
             head = *written;
         }
