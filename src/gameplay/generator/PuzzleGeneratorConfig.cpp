@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "gameplay/model/ZLXModelServices.h"
 #include "shell/config/ConfigReader.h"
 
 namespace {
@@ -97,4 +98,9 @@ void PuzzleGeneratorConfig::Read(const engine::json::Json& j) {
     ReadCoord(group, r, "spawnSparsityWide", s.spawnSparsityWide);
     r.Read("googleTokenSheetId", s.googleTokenSheetId);
     r.Read("googleSpecialTokenSheetId", s.googleSpecialTokenSheetId);
+}
+
+void PuzzleGeneratorConfig::InstallModelSettings() {
+    ZLXModelServices::SetSmallPhraseLength([] { return Get().puzzleGeneration.smallPhraseLength; });
+    ZLXModelServices::SetSpawnSparsity([] { return Get().puzzleGeneration.platformSpawnSparsity(); });
 }

@@ -70,4 +70,8 @@ struct PuzzleGeneratorConfig : CorvitLib::SingletonResource<PuzzleGeneratorConfi
     PuzzleGenerationSettings puzzleGeneration;
 
     void Read(const engine::json::Json& j);
+
+    // Lets the phrase models read the small-phrase length and the platform
+    // spawn sparsity from this asset (start-up and tools call it once).
+    static void InstallModelSettings();
 };
