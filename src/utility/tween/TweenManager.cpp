@@ -36,6 +36,14 @@ void TweenManager::CreateInstance() {
     TweenManager* manager = go->AddComponent<TweenManager>();
     instance_ = manager;
     engine::DontDestroyOnLoad(go);
+    // A manager destroyed before the engine shuts down does not see the
+    // shutdown: forget it then, so the next engine run starts afresh.
+    engine::Application::quitting().Add([] {
+        if (isDestroyed()) {
+            hasCreatedInstance_ = false;
+            instance_.Reset();
+        }
+    });
 }
 
 void TweenManager::Awake() {
