@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string FileNameWithoutExtension(const std::string& path) { return fs::path(path).stem().string(); }
+std::string FileNameWithoutExtension(const std::string& path) {
+    return fs::path(path).stem().string();
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -40,12 +42,22 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
 
 }  // namespace
 
-void LogDisposedRead(const std::string& id) { engine::Log::Error("Attempt to read disposed asset " + id); }
+void LogDisposedRead(const std::string& id) {
+    engine::Log::Error("Attempt to read disposed asset " + id);
+}
 
-void ManagedTexture2D::Dispose(bool immediate) { AssetLoader::ReleaseTexture(asset_, immediate); }
-void ManagedSprite::Dispose(bool immediate) { AssetLoader::ReleaseSprite(asset_, immediate); }
-void ManagedMaterial::Dispose(bool immediate) { AssetLoader::ReleaseMaterial(asset_, immediate); }
-void ManagedMesh::Dispose(bool immediate) { AssetLoader::ReleaseMesh(asset_, immediate); }
+void ManagedTexture2D::Dispose(bool immediate) {
+    AssetLoader::ReleaseTexture(asset_, immediate);
+}
+void ManagedSprite::Dispose(bool immediate) {
+    AssetLoader::ReleaseSprite(asset_, immediate);
+}
+void ManagedMaterial::Dispose(bool immediate) {
+    AssetLoader::ReleaseMaterial(asset_, immediate);
+}
+void ManagedMesh::Dispose(bool immediate) {
+    AssetLoader::ReleaseMesh(asset_, immediate);
+}
 
 std::map<std::string, ContentCache::AssetState>& ContentCache::Cache() {
     static std::map<std::string, AssetState> cache;
@@ -79,32 +91,31 @@ std::shared_ptr<TWrapper> ContentCache::Load(const std::string& path, const char
 }
 
 std::shared_ptr<ManagedTexture2D> ContentCache::LoadTexture(const std::string& path) {
-    return Load<ManagedTexture2D>(path, "LoadTexture", [](const std::vector<std::uint8_t>& bytes,
-                                                           const std::string& name) {
-        return AssetLoader::CreateTexture(bytes, name);
-    });
+    return Load<ManagedTexture2D>(path, "LoadTexture",
+                                  [](const std::vector<std::uint8_t>& bytes, const std::string& name) {
+                                      return AssetLoader::CreateTexture(bytes, name);
+                                  });
 }
 
 std::shared_ptr<ManagedSprite> ContentCache::LoadSprite(const std::string& path) {
-    return Load<ManagedSprite>(path, "LoadSprite", [](const std::vector<std::uint8_t>& bytes,
-                                                       const std::string& name) {
+    return Load<ManagedSprite>(path, "LoadSprite", [](const std::vector<std::uint8_t>& bytes, const std::string& name) {
         return AssetLoader::CreateSprite(bytes, name, 100.0f);
     });
 }
 
 std::shared_ptr<ManagedMaterial> ContentCache::LoadMaterial(const std::string& path, const std::string& shader) {
-    return Load<ManagedMaterial>(path, "LoadMaterial", [&shader](const std::vector<std::uint8_t>& bytes,
-                                                                 const std::string& name) {
-        return AssetLoader::CreateMaterial(bytes, shader, name);
-    });
+    return Load<ManagedMaterial>(path, "LoadMaterial",
+                                 [&shader](const std::vector<std::uint8_t>& bytes, const std::string& name) {
+                                     return AssetLoader::CreateMaterial(bytes, shader, name);
+                                 });
 }
 
 std::shared_ptr<ManagedMesh> ContentCache::LoadMesh(const std::string& path, std::string* error) {
     std::string reason;
-    auto mesh = Load<ManagedMesh>(path, "LoadMesh", [&reason](const std::vector<std::uint8_t>& bytes,
-                                                              const std::string& name) {
-        return AssetLoader::CreateMesh(bytes, name, reason);
-    });
+    auto mesh =
+        Load<ManagedMesh>(path, "LoadMesh", [&reason](const std::vector<std::uint8_t>& bytes, const std::string& name) {
+            return AssetLoader::CreateMesh(bytes, name, reason);
+        });
     if (!reason.empty()) engine::Log::Error("ContentCache::LoadMesh() " + path + ": " + reason);
     if (error != nullptr) *error = reason;
     return mesh;

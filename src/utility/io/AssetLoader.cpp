@@ -57,8 +57,8 @@ std::shared_ptr<engine::Texture2D> AssetLoader::CreateTexture(std::span<const st
     return engine::Texture2D::FromBytes(bytes, name);
 }
 
-std::shared_ptr<engine::Sprite> AssetLoader::CreateSprite(std::span<const std::uint8_t> bytes,
-                                                          const std::string& name, float pixelsPerUnit) {
+std::shared_ptr<engine::Sprite> AssetLoader::CreateSprite(std::span<const std::uint8_t> bytes, const std::string& name,
+                                                          float pixelsPerUnit) {
     std::shared_ptr<engine::Texture2D> texture = CreateTexture(bytes, name);
     if (!texture) return nullptr;
     const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
@@ -101,7 +101,9 @@ void AssetLoader::ReleaseMaterial(std::shared_ptr<engine::Material>& material, b
     ReleaseTexture(texture, immediate);
 }
 
-void AssetLoader::ReleaseMesh(std::shared_ptr<engine::Mesh>& mesh, bool immediate) { Let(mesh, immediate); }
+void AssetLoader::ReleaseMesh(std::shared_ptr<engine::Mesh>& mesh, bool immediate) {
+    Let(mesh, immediate);
+}
 
 engine::Routine AssetLoader::LoadAsset(std::string filePath, std::shared_ptr<StreamTextAssetHandler> handler) {
     if (!handler) co_return;

@@ -26,10 +26,9 @@ public:
         return v;
     }
     std::uint32_t U32() {
-        const std::uint32_t v = static_cast<std::uint32_t>(bytes_[pos_]) |
-                                (static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 8) |
-                                (static_cast<std::uint32_t>(bytes_[pos_ + 2]) << 16) |
-                                (static_cast<std::uint32_t>(bytes_[pos_ + 3]) << 24);
+        const std::uint32_t v =
+            static_cast<std::uint32_t>(bytes_[pos_]) | (static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 8) |
+            (static_cast<std::uint32_t>(bytes_[pos_ + 2]) << 16) | (static_cast<std::uint32_t>(bytes_[pos_ + 3]) << 24);
         pos_ += 4;
         return v;
     }
@@ -57,7 +56,9 @@ public:
     std::vector<std::uint8_t> out;
 };
 
-float Dequantise(float min, float max, std::uint16_t q) { return min + (max - min) * (q / kQuantSteps); }
+float Dequantise(float min, float max, std::uint16_t q) {
+    return min + (max - min) * (q / kQuantSteps);
+}
 
 // (value - min) / (max - min) * 65535, kept inside 0..65535 and cut toward zero.
 std::uint16_t Quantise(float value, float min, float max) {
@@ -75,7 +76,9 @@ std::uint8_t PackUnit(float component) {
     return static_cast<std::uint8_t>(b);
 }
 
-float UnpackUnit(std::uint8_t b) { return (static_cast<float>(b) - 128.0f) / 127.0f; }
+float UnpackUnit(std::uint8_t b) {
+    return (static_cast<float>(b) - 128.0f) / 127.0f;
+}
 
 bool TooShort(const Reader& r, std::size_t need, const char* section, std::string& error) {
     if (r.Has(need)) return false;
@@ -203,8 +206,7 @@ std::shared_ptr<engine::Mesh> MeshSerializer::ReadMesh(std::span<const std::uint
 }
 
 std::optional<std::vector<std::uint8_t>> MeshSerializer::WriteMesh(const engine::Mesh* mesh, bool saveTangents,
-                                                                   bool saveColor, bool saveBones,
-                                                                   std::string& error) {
+                                                                   bool saveColor, bool saveBones, std::string& error) {
     error.clear();
     if (mesh == nullptr) {
         error = "No mesh given!";

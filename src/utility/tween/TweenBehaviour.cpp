@@ -29,7 +29,9 @@ void TweenBehaviour::Init() {
     Reset(true);
 }
 
-void TweenBehaviour::Awake() { InitIfNeeded(); }
+void TweenBehaviour::Awake() {
+    InitIfNeeded();
+}
 
 void TweenBehaviour::OnEnable() {
     if (state_.playOnNextEnable) {

@@ -38,8 +38,8 @@ public:
     };
 
     struct TweenState {
-        float time = 0.0f;   // seconds into the current pass: 0 at the start value, duration at the end value
-        float delay = 0.0f;  // delay left before the tween moves
+        float time = 0.0f;           // seconds into the current pass: 0 at the start value, duration at the end value
+        float delay = 0.0f;          // delay left before the tween moves
         std::int32_t loopCycle = 0;  // completed passes (with syncLoop: the clock's pass number)
         bool isPlaying = false;
         bool sentFirstPlayEvent = false;

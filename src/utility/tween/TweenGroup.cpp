@@ -31,8 +31,8 @@ void TweenGroup::Collect() {
 
 void TweenGroup::AddMember(TweenBehaviour* tween) {
     if (tween == nullptr) return;
-    const bool known = std::any_of(members_.begin(), members_.end(),
-                                   [tween](const Member& m) { return m.tween.Get() == tween; });
+    const bool known =
+        std::any_of(members_.begin(), members_.end(), [tween](const Member& m) { return m.tween.Get() == tween; });
     if (known) return;
     if (tween->mode != TweenBehaviour::Mode::Once) {
         engine::Log::Warning(std::string("Tweens used in a tween group must be set to the mode 'once'") + " (" +
@@ -191,6 +191,8 @@ void TweenGroup::OnDisable() {
     }
 }
 
-void TweenGroup::OnDestroy() { members_.clear(); }
+void TweenGroup::OnDestroy() {
+    members_.clear();
+}
 
 }  // namespace CorvitLib::Tween

@@ -13,10 +13,18 @@ namespace CorvitLib::Tween {
 
 const TweenManager::DefaultTimeProvider TweenManager::DEFAULT_TIME_PROVIDER;
 
-float TweenManager::DefaultTimeProvider::deltaTime() const { return engine::Time::deltaTime(); }
-float TweenManager::DefaultTimeProvider::unscaledDeltaTime() const { return engine::Time::unscaledDeltaTime(); }
-float TweenManager::DefaultTimeProvider::time() const { return engine::Time::time(); }
-float TweenManager::DefaultTimeProvider::unscaledTime() const { return engine::Time::unscaledTime(); }
+float TweenManager::DefaultTimeProvider::deltaTime() const {
+    return engine::Time::deltaTime();
+}
+float TweenManager::DefaultTimeProvider::unscaledDeltaTime() const {
+    return engine::Time::unscaledDeltaTime();
+}
+float TweenManager::DefaultTimeProvider::time() const {
+    return engine::Time::time();
+}
+float TweenManager::DefaultTimeProvider::unscaledTime() const {
+    return engine::Time::unscaledTime();
+}
 
 const TweenManager::ITimeProvider& TweenManager::TimeProvider() {
     if (customTimeProvider != nullptr) return *customTimeProvider;

@@ -114,7 +114,7 @@ private:
     TweenNode* tweenAfterUpdate_ = nullptr;
     TweenNode* tweenFixedStep_ = nullptr;
     TweenNode* nodePool_ = nullptr;
-    std::vector<TweenNode*> stopQueue_;     // first in, first out; keeps its capacity
+    std::vector<TweenNode*> stopQueue_;  // first in, first out; keeps its capacity
     std::vector<TweenNode*> migrateQueue_;
     std::vector<std::unique_ptr<TweenNode>> nodes_;  // every node ever made; freed with the manager
 };

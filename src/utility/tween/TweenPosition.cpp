@@ -40,8 +40,12 @@ engine::Matrix4x4 TweenPositionModule::EvaluateLocalMatrix(float value) {
     return engine::Matrix4x4::TRS(PositionAt(value), t->localRotation(), t->localScale());
 }
 
-void TweenPositionModule::SaveAsFrom() { from = Current(); }
+void TweenPositionModule::SaveAsFrom() {
+    from = Current();
+}
 
-void TweenPositionModule::SaveAsTo() { to = isToOffset ? Current() - from : Current(); }
+void TweenPositionModule::SaveAsTo() {
+    to = isToOffset ? Current() - from : Current();
+}
 
 }  // namespace CorvitLib::Tween

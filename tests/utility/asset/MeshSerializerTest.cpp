@@ -49,7 +49,8 @@ void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
 }
 
 void PutI32(Bytes& b, std::size_t at, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
 }
 
 TEST(MeshFile, RoundTripsEverySection) {
@@ -160,8 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid triangle count in the mesh data!"},
         BadFileCase{"MoreVerticesThanBytes", [](Bytes& b) { PutU16(b, 0, 5000); },
                     "Mesh data ends inside its positions!"},
-        BadFileCase{"MoreTrianglesThanBytes", [](Bytes& b) { PutU16(b, 2, 3); }, "Mesh data ends inside its triangles!"},
-        BadFileCase{"NegativeBoneCount", [](Bytes& b) { PutI32(b, kBones, -1); }, "Invalid bone count in the mesh data!"},
+        BadFileCase{"MoreTrianglesThanBytes", [](Bytes& b) { PutU16(b, 2, 3); },
+                    "Mesh data ends inside its triangles!"},
+        BadFileCase{"NegativeBoneCount", [](Bytes& b) { PutI32(b, kBones, -1); },
+                    "Invalid bone count in the mesh data!"},
         BadFileCase{"BoneCountOfOtherVertices", [](Bytes& b) { PutI32(b, kBones, 3); },
                     "Invalid bone count in the mesh data!"},
         BadFileCase{"HugeWeightCount", [](Bytes& b) { PutI32(b, kBones + 4 + 4, 0x7FFFFFFF); },

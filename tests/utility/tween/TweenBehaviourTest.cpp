@@ -23,7 +23,9 @@ TweenPosition* Probe(GameObject* go, TweenMode mode = TweenMode::Once) {
     });
 }
 
-float X(const GameObject* go) { return go->transform()->localPosition().x; }
+float X(const GameObject* go) {
+    return go->transform()->localPosition().x;
+}
 
 class FixedClock : public TweenManager::ITimeProvider {
 public:

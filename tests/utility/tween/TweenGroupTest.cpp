@@ -16,7 +16,9 @@ using engine::GameObject;
 
 namespace {
 
-float X(const TweenBehaviour* t) { return t->gameObject()->transform()->localPosition().x; }
+float X(const TweenBehaviour* t) {
+    return t->gameObject()->transform()->localPosition().x;
+}
 
 class Group : public TweenFixture {
 protected:
@@ -171,7 +173,8 @@ TEST_F(Group, MembersAreMadeOnceTweensThatOnlyTheGroupPlays) {
     });
     EXPECT_TRUE(loop->isPlaying());  // played on enable before the group took it
     go->AddComponentWith<TweenGroup>([](TweenGroup& g) { g.disableOnHide = false; });
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Tweens used in a tween group must be set to the mode 'once'"));
+    EXPECT_TRUE(
+        logs.Contains(engine::LogLevel::Warning, "Tweens used in a tween group must be set to the mode 'once'"));
     EXPECT_EQ(loop->mode, TweenMode::Once);
     EXPECT_FALSE(loop->isPlaying());
     EXPECT_FALSE(loop->playOnEnable);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TweenTestSupport.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "utility/tween/TweenBlur.h"
@@ -20,7 +21,6 @@
 #include "utility/tween/TweenUIGroupAlpha.h"
 #include "utility/tween/TweenUILayoutWeight.h"
 #include "utility/tween/TweenUIPivot.h"
-#include "TweenTestSupport.h"
 
 using namespace CorvitLib::Tween;
 using namespace tweentest;
@@ -42,9 +42,15 @@ struct KindCase {
     bool rectObject = false;  // made with a UI rectangle as its transform
 };
 
-Values Of(Vector3 v) { return {v.x, v.y, v.z}; }
-Values Of(Vector2 v) { return {v.x, v.y}; }
-Values Of(Color c) { return {c.r, c.g, c.b, c.a}; }
+Values Of(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Values Of(Vector2 v) {
+    return {v.x, v.y};
+}
+Values Of(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 std::vector<KindCase> Kinds() {
     std::vector<KindCase> k;
@@ -55,7 +61,9 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = {5, -2, 11};
                      });
                  },
-                 [](GameObject* go) { return Of(go->transform()->localPosition()); }, {1, 2, 3}, {5, -2, 11}});
+                 [](GameObject* go) { return Of(go->transform()->localPosition()); },
+                 {1, 2, 3},
+                 {5, -2, 11}});
     k.push_back({"PositionOffset",
                  [](GameObject* go) {
                      return AddTween<TweenPosition>(go, [](TweenPosition& t) {
@@ -64,7 +72,9 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().isToOffset = true;
                      });
                  },
-                 [](GameObject* go) { return Of(go->transform()->localPosition()); }, {1, 1, 0}, {3, 5, 0}});
+                 [](GameObject* go) { return Of(go->transform()->localPosition()); },
+                 {1, 1, 0},
+                 {3, 5, 0}});
     k.push_back({"PositionOnUIRect",
                  [](GameObject* go) {
                      return AddTween<TweenPosition>(go, [](TweenPosition& t) {
@@ -78,7 +88,9 @@ std::vector<KindCase> Kinds() {
                      v.push_back(go->transform()->localPosition().z);
                      return v;
                  },
-                 {0, 10, 0}, {40, -10, 0}, true});
+                 {0, 10, 0},
+                 {40, -10, 0},
+                 true});
     k.push_back({"Rotation",
                  [](GameObject* go) {
                      return AddTween<TweenRotation>(go, [](TweenRotation& t) {
@@ -86,7 +98,9 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = {0, 0, 90};
                      });
                  },
-                 [](GameObject* go) { return Values{go->transform()->localEulerAngles().z}; }, {10}, {90}});
+                 [](GameObject* go) { return Values{go->transform()->localEulerAngles().z}; },
+                 {10},
+                 {90}});
     k.push_back({"Scale",
                  [](GameObject* go) {
                      return AddTween<TweenScale>(go, [](TweenScale& t) {
@@ -94,7 +108,9 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = {2, 3, 0.5f};
                      });
                  },
-                 [](GameObject* go) { return Of(go->transform()->localScale()); }, {1, 1, 1}, {2, 3, 0.5f}});
+                 [](GameObject* go) { return Of(go->transform()->localScale()); },
+                 {1, 1, 1},
+                 {2, 3, 0.5f}});
     k.push_back({"UIGroupAlpha",
                  [](GameObject* go) {
                      go->AddComponent<FakeCanvasGroup>();
@@ -103,7 +119,9 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = 0.8f;
                      });
                  },
-                 [](GameObject* go) { return Values{go->GetComponent<FakeCanvasGroup>()->value}; }, {0}, {0.8f}});
+                 [](GameObject* go) { return Values{go->GetComponent<FakeCanvasGroup>()->value}; },
+                 {0},
+                 {0.8f}});
     k.push_back({"UIPivot",
                  [](GameObject* go) {
                      return AddTween<UI::TweenUIPivot>(go, [](UI::TweenUIPivot& t) {
@@ -111,8 +129,10 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = {1, 0.5f};
                      });
                  },
-                 [](GameObject* go) { return Of(static_cast<FakeRect*>(go->transform())->pivotValue); }, {0, 0},
-                 {1, 0.5f}, true});
+                 [](GameObject* go) { return Of(static_cast<FakeRect*>(go->transform())->pivotValue); },
+                 {0, 0},
+                 {1, 0.5f},
+                 true});
     k.push_back({"UIColor",
                  [](GameObject* go) {
                      go->AddComponent<FakeGraphic>();
@@ -121,7 +141,8 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = Color(0, 0, 1, 0.5f);
                      });
                  },
-                 [](GameObject* go) { return Of(go->GetComponent<FakeGraphic>()->value); }, {1, 0, 0, 1},
+                 [](GameObject* go) { return Of(go->GetComponent<FakeGraphic>()->value); },
+                 {1, 0, 0, 1},
                  {0, 0, 1, 0.5f}});
     k.push_back({"UILayoutWeight",
                  [](GameObject* go) {
@@ -137,7 +158,8 @@ std::vector<KindCase> Kinds() {
                      auto* e = go->GetComponent<FakeLayoutElement>();
                      return Values{e->width, e->height};
                  },
-                 {1, 2}, {3, 6}});
+                 {1, 2},
+                 {3, 6}});
     k.push_back({"MaterialColor",
                  [](GameObject* go) {
                      go->AddComponent<engine::MeshRenderer>();
@@ -147,7 +169,8 @@ std::vector<KindCase> Kinds() {
                      });
                  },
                  [](GameObject* go) { return Of(go->GetComponent<engine::MeshRenderer>()->GetColor("_BaseColor")); },
-                 {1, 1, 1, 1}, {0, 1, 0, 0.5f}});
+                 {1, 1, 1, 1},
+                 {0, 1, 0, 0.5f}});
     k.push_back({"MaterialFloat",
                  [](GameObject* go) {
                      go->AddComponent<engine::MeshRenderer>();
@@ -158,7 +181,8 @@ std::vector<KindCase> Kinds() {
                      });
                  },
                  [](GameObject* go) { return Values{go->GetComponent<engine::MeshRenderer>()->GetFloat("_Glow")}; },
-                 {2}, {-2}});
+                 {2},
+                 {-2}});
     k.push_back({"SpriteColor",
                  [](GameObject* go) {
                      go->AddComponent<engine::SpriteRenderer>();
@@ -167,7 +191,8 @@ std::vector<KindCase> Kinds() {
                          t.GetTween().to = Color(1, 0, 0, 0);
                      });
                  },
-                 [](GameObject* go) { return Of(go->GetComponent<engine::SpriteRenderer>()->color); }, {1, 1, 1, 1},
+                 [](GameObject* go) { return Of(go->GetComponent<engine::SpriteRenderer>()->color); },
+                 {1, 1, 1, 1},
                  {1, 0, 0, 0}});
     k.push_back({"Blur",
                  [](GameObject* go) {
@@ -182,7 +207,8 @@ std::vector<KindCase> Kinds() {
                      auto* image = go->GetComponent<FakeMaterialImage>();
                      return Values{image->floats["_Size"], image->colors["_Color"].a};
                  },
-                 {0, 0}, {8, 0.5f}});
+                 {0, 0},
+                 {8, 0.5f}});
     return k;
 }
 

@@ -23,7 +23,9 @@ TweenPosition* Probe(GameObject* go, TweenUpdateType type = TweenUpdateType::Upd
     });
 }
 
-float X(const GameObject* go) { return go->transform()->localPosition().x; }
+float X(const GameObject* go) {
+    return go->transform()->localPosition().x;
+}
 
 // Reads the watched object's x in its Update, before the late phase.
 class UpdateProbe : public engine::Component {
@@ -181,9 +183,8 @@ TEST_F(Manager, AFailingStepIsLoggedAndStoppedWhileTheOthersStep) {
     GameObject* before = GameObject::Create("Before");
     GameObject* after = GameObject::Create("After");
     auto* tAfter = Probe(after);
-    auto* failing = GameObject::Create("Failing")->AddComponentWith<FailingTween>([](FailingTween& t) {
-        t.playOnEnable = false;
-    });
+    auto* failing =
+        GameObject::Create("Failing")->AddComponentWith<FailingTween>([](FailingTween& t) { t.playOnEnable = false; });
     auto* tBefore = Probe(before);
     tAfter->Play();
     failing->Play();
