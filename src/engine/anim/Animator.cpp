@@ -275,6 +275,7 @@ void Animator::Deliver(const AnimationEvent& event, const AnimationClip& clip) {
     if (auto it = handlers_.find(event.functionName); it != handlers_.end() && !it->second.Empty()) {
         heard = true;
         it->second.Raise(event);
+        if (destroyed()) return;
     }
     if (GameObject* go = gameObject()) {
         for (Component* c : go->GetComponents<Component>()) {
@@ -325,6 +326,11 @@ void Animator::FireEvents(std::size_t layer, double from, double to, bool inclus
     }
 }
 
+void Animator::Pose(std::size_t layer) {
+    const AnimatorState* state = State(layer, layers_[layer].state);
+    if (state != nullptr && state->clip && !destroyed()) state->clip->Sample(*gameObject(), layers_[layer].time);
+}
+
 void Animator::Update(float deltaTime) {
     if (!EnsureBound() || gameObject() == nullptr) return;
     const double step = std::isfinite(deltaTime) && std::isfinite(speed) ? std::max(0.0f, deltaTime * speed) : 0.0;
@@ -343,16 +349,16 @@ void Animator::Update(float deltaTime) {
             FireEvents(l, from, run.time, inclusive);
             if (bound_ != keep || destroyed()) return;
         }
-        // 2. A transition, and the events at the new state's start.
+        // 2. The pose, so a state that is left shows the frame it reached.
+        Pose(l);
+        // 3. A transition: the events at the new state's start and its pose.
         if (TryTransition(l)) {
             LayerRun& run = layers_[l];
             run.entered = false;
             FireEvents(l, run.time, run.time, true);
             if (bound_ != keep || destroyed()) return;
+            Pose(l);
         }
-        // 3. The pose.
-        const AnimatorState* state = State(l, layers_[l].state);
-        if (state != nullptr && state->clip) state->clip->Sample(*gameObject(), layers_[l].time);
     }
 }
 

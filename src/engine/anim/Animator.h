@@ -9,9 +9,10 @@
 // Update(0) poses the object at once (after Play, or when a state's first
 // frame must show before the next frame). Each update, per layer:
 //   1. the current state's time moves on and the events it passes fire,
-//   2. the first transition that holds is taken (its triggers are used up)
-//      and the new state starts at its offset, firing its events there,
-//   3. the current state's clip poses the objects.
+//   2. its clip poses the objects at that time,
+//   3. the first transition that holds is taken (its triggers are used up):
+//      the new state starts at its offset, fires its events there and poses
+//      the objects.
 //
 // Events. An event fires once each time the state's time reaches it: the
 // range an update covers includes its end and, in the update that starts a
@@ -117,6 +118,7 @@ private:
     const AnimatorState* State(std::size_t layer, int state) const;
     bool Holds(const AnimatorTransition& t, std::size_t layer) const;
     bool TryTransition(std::size_t layer);
+    void Pose(std::size_t layer);
     // Fires the events of the layer's clip in [from, to] (from excluded
     // unless inclusive); stops when a handler restarts the layer.
     void FireEvents(std::size_t layer, double from, double to, bool inclusive);

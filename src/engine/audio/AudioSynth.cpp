@@ -62,9 +62,15 @@ std::shared_ptr<AudioClip> Render(std::string name, const std::vector<float>& fr
 
 float Envelope::LevelAt(float time, float length) const {
     if (time < 0.0f || time > length || length <= 0.0f) return 0.0f;
-    const float r = std::clamp(release, 0.0f, length);
-    const float a = std::clamp(attack, 0.0f, length - r);
-    const float d = std::clamp(decay, 0.0f, length - r - a);
+    float a = std::max(0.0f, attack);
+    float d = std::max(0.0f, decay);
+    float r = std::max(0.0f, release);
+    if (const float total = a + d + r; total > length) {
+        const float k = length / total;
+        a *= k;
+        d *= k;
+        r *= k;
+    }
     const float s = std::clamp(sustain, 0.0f, 1.0f);
     auto held = [&](float t) {
         if (t < a) return a > 0.0f ? t / a : 1.0f;

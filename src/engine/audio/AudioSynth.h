@@ -16,7 +16,8 @@ enum class Waveform { Sine, Triangle, Square, Saw };
 
 // Attack, decay and release in seconds; sustain is the level (0..1) held
 // between decay and release. The release takes the last `release` seconds
-// of the sound; phases that do not fit the sound's length are shortened.
+// of the sound; when the three do not fit the sound's length they are
+// shortened in proportion.
 struct Envelope {
     float attack = 0.005f;
     float decay = 0.05f;
