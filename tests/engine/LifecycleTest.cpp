@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/scene/Engine.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
@@ -297,4 +297,22 @@ TEST_F(Lifecycle, CustomTransformClass) {
     ASSERT_NE(go->GetComponent<Rect2>(), nullptr);
     EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
     EXPECT_FLOAT_EQ(go->GetComponent<Rect2>()->width, 10.0f);
+}
+
+TEST_F(Lifecycle, ExecutionOrderComesBeforeEnableOrder) {
+    struct Late : Recorder {
+        int ExecutionOrder() const override { return 100; }
+    };
+    struct Early : Recorder {
+        int ExecutionOrder() const override { return -100; }
+    };
+    auto* go = GameObject::Create("x");
+    go->AddComponentWith<Late>([](Late& r) { r.tag = "late"; });
+    AddRecorder(go, "plain");
+    go->AddComponentWith<Early>([](Early& r) { r.tag = "early"; });
+    engine.Step();
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Calls{"early.Update", "plain.Update", "late.Update", "early.LateUpdate", "plain.LateUpdate",
+                             "late.LateUpdate"}));
 }

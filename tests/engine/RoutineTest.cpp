@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "engine/scene/Engine.h"
 
 using namespace engine;
 
@@ -89,15 +89,15 @@ TEST_F(Routines, EachWaitKindResumesWhenItsConditionHolds) {
     Time::SetTimeScale(0.5f);
     runner->StartRoutine(runner->Steps());
     EXPECT_EQ(runner->log, (std::vector<std::string>{"begin"}));  // ran at once up to the first wait
-    engine.Step(0.1f);                                           // frame 1
-    engine.RunFor(2.0f, 0.1f);  // 1 s scaled = 20 frames at half speed
-    engine.RunFor(1.0f, 0.1f);  // 1 s real = 10 frames
+    engine.Step(0.1f);                                            // frame 1
+    engine.RunFor(2.0f, 0.1f);                                    // 1 s scaled = 20 frames at half speed
+    engine.RunFor(1.0f, 0.1f);                                    // 1 s real = 10 frames
     runner->flag = true;
     engine.Step(0.1f);
     runner->flag = false;
     engine.Step(0.1f);
-    EXPECT_EQ(runner->log, (std::vector<std::string>{"begin", "frame 1", "scaled 21", "real 31", "until 32",
-                                                     "while 33"}));
+    EXPECT_EQ(runner->log,
+              (std::vector<std::string>{"begin", "frame 1", "scaled 21", "real 31", "until 32", "while 33"}));
 }
 
 TEST_F(Routines, AwaitingAnotherRoutineRunsItAtOnceAndWaitsForItsEnd) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "engine/scene/Engine.h"
 
 using namespace engine;
 
@@ -40,8 +40,7 @@ protected:
         });
         loaded = SceneManager::sceneLoaded().Subscribe(
             [](Scene s, LoadSceneMode) { g_events.push_back("loaded " + s.name()); });
-        unloaded = SceneManager::sceneUnloaded().Subscribe(
-            [](Scene s) { g_events.push_back("unloaded " + s.name()); });
+        unloaded = SceneManager::sceneUnloaded().Subscribe([](Scene s) { g_events.push_back("unloaded " + s.name()); });
     }
     Subscription loaded, unloaded;
 };

@@ -3,6 +3,8 @@
 // it through these static properties. During a fixed-rate step (FixedUpdate)
 // deltaTime answers fixedDeltaTime and time answers the fixed clock.
 
+#include "engine/core/Application.h"
+
 namespace engine {
 
 class Engine;
@@ -38,6 +40,8 @@ public:
         if (seconds > 0.0f) maximumDeltaTime_ = seconds;
     }
     static bool inFixedTimeStep() { return inFixedStep_; }
+    // The same setting as Application::targetFrameRate.
+    static int targetFrameRate() { return Application::targetFrameRate(); }
 
 private:
     friend class Engine;

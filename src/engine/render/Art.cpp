@@ -15,7 +15,9 @@ struct Vec {
     float x, y;
 };
 
-float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 // Radii limited so that no two corners overlap.
 CornerRadii Clamped(const CornerRadii& r, float w, float h) {
@@ -30,8 +32,10 @@ float RoundedRectDistance(const RectF& rect, const CornerRadii& radii, float px,
     const float hw = rect.w * 0.5f, hh = rect.h * 0.5f;
     const float dx = px - (rect.x + hw), dy = py - (rect.y + hh);
     float r;
-    if (dy < 0) r = dx < 0 ? radii.topLeft : radii.topRight;
-    else r = dx < 0 ? radii.bottomLeft : radii.bottomRight;
+    if (dy < 0)
+        r = dx < 0 ? radii.topLeft : radii.topRight;
+    else
+        r = dx < 0 ? radii.bottomLeft : radii.bottomRight;
     const float qx = std::fabs(dx) - hw + r, qy = std::fabs(dy) - hh + r;
     return std::min(std::max(qx, qy), 0.0f) + Length(std::max(qx, 0.0f), std::max(qy, 0.0f)) - r;
 }
@@ -107,7 +111,9 @@ Rgba8 Paint::At(const RectF& rect, float x, float y) const {
     return from;
 }
 
-float Art::Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Art::Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 void Art::FillRoundedRect(Image& target, const RectF& rect, const CornerRadii& radii, const Paint& fill,
                           float borderWidth, const Paint& border) {
@@ -180,8 +186,8 @@ std::shared_ptr<const Image> Art::RoundedRect(const RoundedRectSpec& s) {
     key << s.width << s.height << s.radii << s.fill << s.borderWidth << s.border;
     return Cached(key, [&] {
         Image image(s.width, s.height);
-        FillRoundedRect(image, RectF{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)}, s.radii,
-                        s.fill, s.borderWidth, s.border);
+        FillRoundedRect(image, RectF{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)}, s.radii, s.fill,
+                        s.borderWidth, s.border);
         return image;
     });
 }
@@ -254,8 +260,7 @@ SlicedImage Art::Shadow(int width, int height, const CornerRadii& radii, float b
     out.padding = pad;
     out.image = Cached(key, [&] {
         Image image(w, h);
-        DrawShadow(image, RectF{pad, pad, static_cast<float>(width), static_cast<float>(height)}, radii, blur,
-                   colour);
+        DrawShadow(image, RectF{pad, pad, static_cast<float>(width), static_cast<float>(height)}, radii, blur, colour);
         return image;
     });
     return out;
@@ -279,8 +284,12 @@ SlicedImage Art::SlicedShadow(float radius, float blur, Rgba8 colour) {
     return out;
 }
 
-std::size_t Art::CacheSize() { return Cache().size(); }
+std::size_t Art::CacheSize() {
+    return Cache().size();
+}
 
-void Art::ClearCache() { Cache().clear(); }
+void Art::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -79,7 +79,7 @@ struct TileSpec {
     bool roundBottomRight = true;
     bool roundBottomLeft = true;
     float radiusFraction = 0.18f;
-    float borderWidth = 0;       // 0: 1 px, 2 px from 96 px tiles up
+    float borderWidth = 0;  // 0: 1 px, 2 px from 96 px tiles up
     float highlightAlpha = 0.22f;
     friend constexpr bool operator==(const TileSpec&, const TileSpec&) = default;
 };

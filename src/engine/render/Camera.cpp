@@ -14,24 +14,36 @@ std::vector<Camera*>& Camera::Registry() {
     return cameras;
 }
 
-Camera::Camera() { Registry().push_back(this); }
+Camera::Camera() {
+    Registry().push_back(this);
+}
 
 Camera::~Camera() {
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-int Camera::targetWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::targetHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::targetWidth() const {
+    return targetTexture ? targetTexture->width() : Screen::width();
+}
+int Camera::targetHeight() const {
+    return targetTexture ? targetTexture->height() : Screen::height();
+}
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
     return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
 }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(pixelRect().width + 0.5f)); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(pixelRect().height + 0.5f)); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    return std::max(1, static_cast<int>(pixelRect().width + 0.5f));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, static_cast<int>(pixelRect().height + 0.5f));
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 float Camera::pixelsPerUnit() const {
     return orthographicSize > 0 ? static_cast<float>(pixelHeight()) / (2.0f * orthographicSize) : 1.0f;
 }
@@ -40,8 +52,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform* t = transform();
     const Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
     const float halfH = orthographicSize, halfW = orthographicSize * aspect();
-    return Vector3(halfW > 0 ? (local.x / halfW + 1.0f) * 0.5f : 0.5f, halfH > 0 ? (local.y / halfH + 1.0f) * 0.5f : 0.5f,
-                   local.z);
+    return Vector3(halfW > 0 ? (local.x / halfW + 1.0f) * 0.5f : 0.5f,
+                   halfH > 0 ? (local.y / halfH + 1.0f) * 0.5f : 0.5f, local.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
@@ -60,8 +72,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return Vector3(r.width > 0 ? (s.x - r.x) / r.width : 0.0f, r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const Vector3 origin = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane));

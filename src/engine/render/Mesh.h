@@ -29,8 +29,8 @@ struct Mesh {
     std::vector<Vector2> uv;
     std::vector<Rgba8> colors32;
     std::vector<std::uint8_t> bonesPerVertex;  // bones of each vertex, in vertex order
-    std::vector<BoneWeight1> boneWeights;       // all weights of all vertices, in vertex order
-    std::vector<int> triangles;                 // three vertex indices per triangle
+    std::vector<BoneWeight1> boneWeights;      // all weights of all vertices, in vertex order
+    std::vector<int> triangles;                // three vertex indices per triangle
 };
 
 struct Material {

@@ -73,8 +73,8 @@ Image NullRenderer::ReadPixels() {
     return Image(w, h);
 }
 
-void NullRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> vertices,
-                                std::span<const int> indices, BlendMode blend) {
+void NullRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                BlendMode blend) {
     if (indices.empty() || !ValidIndices(indices, vertices.size())) return;
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);

@@ -30,8 +30,9 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& camera) {
             renderer.Clear(ToRgba8(camera.backgroundColor));
         } else {
             Mesh2D bg;
-            AppendQuad(bg, RectF{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
-                                 static_cast<float>(clip.h)},
+            AppendQuad(bg,
+                       RectF{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                             static_cast<float>(clip.h)},
                        RectF{0, 0, 1, 1}, ToRgba8(camera.backgroundColor));
             renderer.DrawMesh(kNoTexture, bg, BlendMode::None);
         }

@@ -13,9 +13,13 @@ std::unordered_map<std::uint64_t, Renderer*>& Live() {
 }
 }  // namespace
 
-Renderer::Renderer() : instanceId_(nextInstanceId++) { Live()[instanceId_] = this; }
+Renderer::Renderer() : instanceId_(nextInstanceId++) {
+    Live()[instanceId_] = this;
+}
 
-Renderer::~Renderer() { Live().erase(instanceId_); }
+Renderer::~Renderer() {
+    Live().erase(instanceId_);
+}
 
 Renderer* Renderer::FindLive(std::uint64_t instanceId) {
     auto it = Live().find(instanceId);

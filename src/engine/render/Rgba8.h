@@ -40,7 +40,8 @@ struct Rgba8 {
     // Each channel multiplied with the other colour's (tinting).
     constexpr Rgba8 Modulated(Rgba8 o) const {
         return Rgba8(static_cast<std::uint8_t>((r * o.r + 127) / 255), static_cast<std::uint8_t>((g * o.g + 127) / 255),
-                     static_cast<std::uint8_t>((b * o.b + 127) / 255), static_cast<std::uint8_t>((a * o.a + 127) / 255));
+                     static_cast<std::uint8_t>((b * o.b + 127) / 255),
+                     static_cast<std::uint8_t>((a * o.a + 127) / 255));
     }
 
     static Rgba8 Lerp(Rgba8 x, Rgba8 y, float t) {
@@ -68,9 +69,12 @@ inline std::optional<Rgba8> Rgba8::Parse(std::string_view text) {
     std::uint32_t v = 0;
     for (char c : text) {
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0) return std::nullopt;
         v = (v << 4) | static_cast<std::uint32_t>(d);
     }

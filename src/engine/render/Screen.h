@@ -15,7 +15,9 @@ public:
     static float dpi() { return dpi_; }
     // The part of the screen not covered by notches and rounded corners; the
     // whole screen unless set.
-    static Rect safeArea() { return hasSafeArea_ ? safeArea_ : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)); }
+    static Rect safeArea() {
+        return hasSafeArea_ ? safeArea_ : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    }
     static bool portrait() { return height_ >= width_; }
 
     static void SetSize(int width, int height);

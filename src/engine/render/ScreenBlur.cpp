@@ -17,7 +17,9 @@ void Copy(Renderer& renderer, TextureId from, TextureId to, int width, int heigh
 
 }  // namespace
 
-ScreenBlur::~ScreenBlur() { Release(); }
+ScreenBlur::~ScreenBlur() {
+    Release();
+}
 
 void ScreenBlur::Release() {
     for (TextureId t : chain_) renderer_.DestroyTexture(t);

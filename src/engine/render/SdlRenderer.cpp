@@ -82,9 +82,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererSettings& setting
                        "' has no display" + std::string(kRunHeadless));
             return nullptr;
         }
-        r->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.width, settings.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+        r->window_ =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
         if (!r->window_) {
             Log::Error(std::string("SdlRenderer::Create() cannot open a window: ") + SDL_GetError() +
                        std::string(kRunHeadless));
@@ -94,8 +94,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererSettings& setting
         if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
         if (!r->renderer_) {
-            Log::Warning(std::string("SdlRenderer::Create() no hardware renderer, using software: ") +
-                         SDL_GetError());
+            Log::Warning(std::string("SdlRenderer::Create() no hardware renderer, using software: ") + SDL_GetError());
             r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!r->renderer_) {
@@ -168,8 +167,8 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
         Log::Error("SdlRenderer::CreateTexture() empty image");
         return kNoTexture;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(),
-                                       image.Height());
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
     if (!t || SDL_UpdateTexture(t, nullptr, image.Data(), image.Width() * 4) != 0) {
         Log::Error(std::string("SdlRenderer::CreateTexture() ") + SDL_GetError());
         if (t) SDL_DestroyTexture(t);
@@ -279,8 +278,8 @@ void SdlRenderer::SetClipRect(std::optional<PixelRect> clip) {
     }
 }
 
-void SdlRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> vertices,
-                               std::span<const int> indices, BlendMode blend) {
+void SdlRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> vertices, std::span<const int> indices,
+                               BlendMode blend) {
     if (indices.empty() || !ValidIndices(indices, vertices.size())) return;
     if (clip_ && (clip_->w <= 0 || clip_->h <= 0)) return;  // SDL treats an empty clip as none
     SDL_Texture* handle = nullptr;
@@ -301,6 +300,8 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> 
     stats_.triangles += static_cast<int>(indices.size() / 3);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 
 struct RendererSettings {
     std::string title = "Zelto Phrases";
-    int width = 540;   // window size in screen points, or the off-screen size in pixels
+    int width = 540;  // window size in screen points, or the off-screen size in pixels
     int height = 960;
     bool headless = false;
     bool vsync = true;

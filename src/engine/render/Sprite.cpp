@@ -2,8 +2,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit, SliceBorders border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+                                       SliceBorders border) {
     if (!texture) return nullptr;
     auto s = std::make_shared<Sprite>();
     if (rect.width <= 0 || rect.height <= 0)

@@ -18,13 +18,16 @@ void SpriteTrail::Advance(float dt) {
         points_.push_back(Point{here, 0.0f});
 }
 
-void SpriteTrail::LateUpdate() { Advance(Time::deltaTime()); }
+void SpriteTrail::LateUpdate() {
+    Advance(Time::deltaTime());
+}
 
 void SpriteTrail::Draw(DrawContext& context) {
     // The strip runs through the recorded points and ends at the object.
     std::vector<Point> pts = points_;
     const Vector3 head = transform()->position();
-    if (emitting && (pts.empty() || Vector3::Distance(pts.back().position, head) > 1e-5f)) pts.push_back(Point{head, 0});
+    if (emitting && (pts.empty() || Vector3::Distance(pts.back().position, head) > 1e-5f))
+        pts.push_back(Point{head, 0});
     if (pts.size() < 2 || time <= 0) return;
     const int n = static_cast<int>(pts.size());
     std::vector<RenderVertex> vertices;
@@ -35,8 +38,10 @@ void SpriteTrail::Draw(DrawContext& context) {
         const Vector2 next = context.ToTarget(pts[static_cast<std::size_t>(std::min(n - 1, i + 1))].position);
         Vector2 dir(next.x - prev.x, next.y - prev.y);
         const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
-        if (len > 1e-6f) dir = Vector2(dir.x / len, dir.y / len);
-        else dir = Vector2(1, 0);
+        if (len > 1e-6f)
+            dir = Vector2(dir.x / len, dir.y / len);
+        else
+            dir = Vector2(1, 0);
         const Vector2 normal(-dir.y, dir.x);
         // Age 0 at the head, `time` at the tail.
         const float t = std::clamp(pts[static_cast<std::size_t>(i)].age / time, 0.0f, 1.0f);

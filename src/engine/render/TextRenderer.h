@@ -27,8 +27,8 @@ public:
     float maxWidth = 0.0f;  // world units; 0: no wrapping
     float lineSpacing = 1.0f;
     bool richText = true;
-    bool isRightToLeftText = false;  // see TextStyle::rightToLeft
-    FontFamily family;                // empty: DejaVu Sans
+    bool isRightToLeftText = false;       // see TextStyle::rightToLeft
+    FontFamily family;                    // empty: DejaVu Sans
     Vector2 pivot = Vector2(0.5f, 0.5f);  // the block's point at the object's origin (0,0 bottom-left)
     int maxVisibleCharacters = -1;        // negative: all
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Texture2D::Texture2D(Image image, std::string textureName) : image_(std::move(image)) { name = std::move(textureName); }
+Texture2D::Texture2D(Image image, std::string textureName) : image_(std::move(image)) {
+    name = std::move(textureName);
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> bytes, std::string textureName) {
     Image image = Image::Decode(bytes);

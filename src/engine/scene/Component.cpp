@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name() : Object::name();
+}
 
 void Component::SetName(std::string name) {
     if (gameObject_) {
@@ -52,6 +56,8 @@ void Component::StopAllRoutines() {
     if (Engine* e = Engine::Current()) e->StopRoutinesOf(this);
 }
 
-void Component::DestroyNow() { Engine::Get().DestroyComponent(this); }
+void Component::DestroyNow() {
+    Engine::Get().DestroyComponent(this);
+}
 
 }  // namespace engine

@@ -18,7 +18,8 @@
 //  - OnDestroy: when it or its object is destroyed, for components whose
 //    Awake ran.
 //
-// Update order between components is the order in which they were enabled.
+// Update order between components follows ExecutionOrder(), then the order in
+// which they were enabled.
 
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Components with a lower order get their per-frame calls first; equal
+    // orders go in enable order. Read when the component is enabled. The
+    // engine's own late-running services use large values (the tween
+    // manager's after-update pass, for one).
+    virtual int ExecutionOrder() const { return 0; }
     // After the object (or one of its ancestors) changed parent.
     virtual void OnTransformParentChanged() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -94,6 +100,7 @@ private:
     bool destroying_ = false;
     bool isTransform_ = false;
     int registryIndex_ = -1;
+    int registryOrder_ = 0;
     int routineCount_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ Engine::Engine() {
     current_ = this;
     Time::Reset();
     Application::ResetState();
+    Input::Reset();
     Application::isPlaying_ = true;
     activeScene_ = NewScene("Untitled");
     focusSub_ = Application::focusChanged().Subscribe([this](bool focused) {
@@ -125,6 +127,7 @@ void Engine::Step(float dt) {
     Time::deltaTime_ = std::min(dt, Time::maximumDeltaTime_) * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
     Time::unscaledTime_ += dt;
+    Input::BeginFrame();
 
     MainThread::RunPending();
     ProcessSceneOps();
@@ -153,14 +156,18 @@ void Engine::Step(float dt) {
     ProcessDestroys();
 
     if (behaviourHoles_ > 0 && iterating_ == 0) {
-        std::vector<Component*> live;
-        live.reserve(behaviours_.size() - behaviourHoles_);
-        for (Component* c : behaviours_) {
-            if (c == nullptr) continue;
-            c->registryIndex_ = static_cast<int>(live.size());
-            live.push_back(c);
+        for (auto& [order, bucket] : behaviours_) {
+            if (bucket.holes == 0) continue;
+            std::vector<Component*> live;
+            live.reserve(bucket.items.size() - bucket.holes);
+            for (Component* c : bucket.items) {
+                if (c == nullptr) continue;
+                c->registryIndex_ = static_cast<int>(live.size());
+                live.push_back(c);
+            }
+            bucket.items.swap(live);
+            bucket.holes = 0;
         }
-        behaviours_.swap(live);
         behaviourHoles_ = 0;
     }
     while (!graveyard_.empty()) {
@@ -196,11 +203,15 @@ bool Engine::RunUntil(const std::function<bool()>& done, float limitSeconds, flo
 
 void Engine::ForEachEnabled(const char* hook, bool startedOnly, const std::function<void(Component&)>& call) {
     ++iterating_;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (c == nullptr || c->destroyed() || (startedOnly && !c->started_)) continue;
-        Guard(*c, hook, [&] { call(*c); });
+    // Map iterators stay valid while buckets are added during the pass.
+    for (auto it = behaviours_.begin(); it != behaviours_.end(); ++it) {
+        std::vector<Component*>& items = it->second.items;
+        const std::size_t n = items.size();
+        for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+            Component* c = items[i];
+            if (c == nullptr || c->destroyed() || (startedOnly && !c->started_)) continue;
+            Guard(*c, hook, [&] { call(*c); });
+        }
     }
     --iterating_;
 }
@@ -225,14 +236,18 @@ void Engine::RunStarts() {
 
 void Engine::Register(Component* c) {
     if (c->registryIndex_ >= 0) return;
-    c->registryIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(c);
+    c->registryOrder_ = c->ExecutionOrder();
+    std::vector<Component*>& items = behaviours_[c->registryOrder_].items;
+    c->registryIndex_ = static_cast<int>(items.size());
+    items.push_back(c);
 }
 
 void Engine::Unregister(Component* c) {
     if (c->registryIndex_ < 0) return;
-    behaviours_[static_cast<std::size_t>(c->registryIndex_)] = nullptr;
+    Bucket& bucket = behaviours_[c->registryOrder_];
+    bucket.items[static_cast<std::size_t>(c->registryIndex_)] = nullptr;
     c->registryIndex_ = -1;
+    ++bucket.holes;
     ++behaviourHoles_;
 }
 
@@ -396,8 +411,7 @@ void Engine::DestroyComponent(Component* c) {
     c->MarkDead();
     GameObject* go = c->gameObject_;
     if (go == nullptr) return;
-    auto it = std::find_if(go->components_.begin(), go->components_.end(),
-                           [c](const auto& p) { return p.get() == c; });
+    auto it = std::find_if(go->components_.begin(), go->components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it == go->components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     go->components_.erase(it);
@@ -501,8 +515,9 @@ void Engine::UnloadSceneNow(int handle) {
         }
     }
     SceneManager::sceneUnloaded_.Raise(Scene{handle});
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [handle](const auto& p) { return p->handle == handle; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [handle](const auto& p) { return p->handle == handle; }),
+        scenes_.end());
     if (activeScene_ == handle) {
         int next = 0;
         for (auto& sc : scenes_) {
@@ -571,7 +586,9 @@ void Engine::ProcessSceneOps() {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle Engine::StartRoutine(Routine routine) { return Start(std::move(routine), nullptr); }
+RoutineHandle Engine::StartRoutine(Routine routine) {
+    return Start(std::move(routine), nullptr);
+}
 
 std::size_t Engine::routineCount() const {
     std::size_t n = 0;

@@ -5,7 +5,8 @@
 // Code that touches objects with no engine made gets an implicit one.
 //
 // One frame, Step(dt):
-//   1. the clock advances (frameCount, deltaTime = min(dt, maximumDeltaTime) * timeScale)
+//   1. the clock advances (frameCount, deltaTime = min(dt, maximumDeltaTime) * timeScale),
+//      then Input moves to the new frame (engine/input/Input.h)
 //   2. work posted to MainThread runs
 //   3. scene loads and unloads are worked on
 //   4. fixed-rate steps: FixedUpdate, as many as the scaled time allows
@@ -40,8 +41,8 @@ namespace detail {
 struct RoutineState {
     std::uint64_t id = 0;
     Routine::Handle root;
-    Routine::Handle leaf;          // the innermost routine of the chain
-    Component* owner = nullptr;    // null for engine-owned routines
+    Routine::Handle leaf;        // the innermost routine of the chain
+    Component* owner = nullptr;  // null for engine-owned routines
     Routine::WaitKind waitKind = Routine::WaitKind::None;
     double until = 0.0;
     InlinePredicate predicate;
@@ -171,7 +172,12 @@ private:
     std::deque<SceneOp> sceneOps_;
     std::vector<SceneOp> syncLoads_;
 
-    std::vector<Component*> behaviours_;
+    // Enabled components by execution order, each list in enable order.
+    struct Bucket {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    std::map<int, Bucket> behaviours_;
     std::size_t behaviourHoles_ = 0;
     int iterating_ = 0;
     std::vector<Weak<Component>> pendingStart_;

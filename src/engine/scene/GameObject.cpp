@@ -58,7 +58,9 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
-Scene GameObject::scene() const { return Scene{root()->sceneHandle_}; }
+Scene GameObject::scene() const {
+    return Scene{root()->sceneHandle_};
+}
 
 std::string GameObject::path() const {
     std::string p = name();
@@ -201,7 +203,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::DestroyNow() { Engine::Get().DestroyGameObject(this); }
+void GameObject::DestroyNow() {
+    Engine::Get().DestroyGameObject(this);
+}
 
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
     if (!prefab) {

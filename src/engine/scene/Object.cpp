@@ -11,7 +11,9 @@ int g_nextInstanceId = 1;
 Object::Object(std::string name)
     : instanceId_(g_nextInstanceId++), name_(std::move(name)), life_(std::make_shared<detail::Life>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (object == nullptr || object->destroyed()) return;

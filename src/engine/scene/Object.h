@@ -53,7 +53,11 @@ private:
     std::shared_ptr<detail::Life> life_;
 };
 
-inline void Destroy(Object* object, float delay = 0.0f) { Object::Destroy(object, delay); }
-inline void DestroyImmediate(Object* object) { Object::DestroyImmediate(object); }
+inline void Destroy(Object* object, float delay = 0.0f) {
+    Object::Destroy(object, delay);
+}
+inline void DestroyImmediate(Object* object) {
+    Object::DestroyImmediate(object);
+}
 
 }  // namespace engine

@@ -45,7 +45,9 @@ void Routine::promise_type::unhandled_exception() {
     if (state != nullptr) state->cancelled = true;
 }
 
-std::weak_ptr<detail::RoutineState> Routine::StateOf(const RoutineHandle& h) { return h.state_; }
+std::weak_ptr<detail::RoutineState> Routine::StateOf(const RoutineHandle& h) {
+    return h.state_;
+}
 
 namespace {
 // Records the wait in the routine's state; `ready` when it need not suspend.
@@ -64,7 +66,9 @@ bool IsOver(const std::shared_ptr<detail::RoutineState>& st) {
 }
 }  // namespace
 
-Routine::Wait Routine::promise_type::await_transform(NextFrame) { return Prepare(state, WaitKind::NextFrame); }
+Routine::Wait Routine::promise_type::await_transform(NextFrame) {
+    return Prepare(state, WaitKind::NextFrame);
+}
 
 Routine::Wait Routine::promise_type::await_transform(WaitSeconds w) {
     Wait r = Prepare(state, WaitKind::Seconds);
@@ -133,7 +137,9 @@ void Routine::Child::await_resume() noexcept {
     }
 }
 
-bool RoutineHandle::IsRunning() const { return !IsOver(state_.lock()); }
+bool RoutineHandle::IsRunning() const {
+    return !IsOver(state_.lock());
+}
 
 void RoutineHandle::Stop() const {
     auto st = state_.lock();

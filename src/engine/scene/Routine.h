@@ -193,5 +193,4 @@ private:
     Handle handle_;
 };
 
-
 }  // namespace engine

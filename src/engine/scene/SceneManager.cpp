@@ -68,7 +68,9 @@ void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) 
     Builders()[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) { return Builders().find(name) != Builders().end(); }
+bool SceneManager::HasScene(std::string_view name) {
+    return Builders().find(name) != Builders().end();
+}
 
 SceneBuilder SceneManager::FindBuilder(const std::string& name) {
     auto it = Builders().find(name);

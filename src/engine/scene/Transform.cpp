@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Transform::Transform() { isTransform_ = true; }
+Transform::Transform() {
+    isTransform_ = true;
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
@@ -78,9 +80,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (gameObject()) gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
-Transform* Transform::root() const { return gameObject() ? gameObject()->root()->transform() : nullptr; }
+Transform* Transform::root() const {
+    return gameObject() ? gameObject()->root()->transform() : nullptr;
+}
 
-int Transform::childCount() const { return gameObject() ? gameObject()->childCount() : 0; }
+int Transform::childCount() const {
+    return gameObject() ? gameObject()->childCount() : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* child = gameObject() ? gameObject()->GetChild(index) : nullptr;
@@ -112,7 +118,9 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return ancestor && gameObject() && gameObject()->IsChildOf(ancestor->gameObject());
 }
 
-int Transform::GetSiblingIndex() const { return gameObject() ? gameObject()->GetSiblingIndex() : 0; }
+int Transform::GetSiblingIndex() const {
+    return gameObject() ? gameObject()->GetSiblingIndex() : 0;
+}
 void Transform::SetSiblingIndex(int index) {
     if (gameObject()) gameObject()->SetSiblingIndex(index);
 }

@@ -17,7 +17,7 @@ template <typename T>
 class Weak {
 public:
     Weak() = default;
-    Weak(std::nullptr_t) {}  // NOLINT: implicit like a pointer
+    Weak(std::nullptr_t) {}           // NOLINT: implicit like a pointer
     Weak(T* object) : ptr_(object) {  // NOLINT: implicit like a pointer
         if (object) life_ = static_cast<const Object*>(object)->life();
     }

@@ -35,7 +35,7 @@ BidiParagraph Bidi::Analyse(std::u32string_view paragraph, TextDirection directi
     std::vector<FriBidiLevel> levels(chars.size());
     fribidi_get_bidi_types(chars.data(), len, types.data());
     fribidi_get_bracket_types(chars.data(), len, types.data(), brackets.data());
-    FriBidiParType base = direction == TextDirection::RightToLeft  ? FRIBIDI_PAR_RTL
+    FriBidiParType base = direction == TextDirection::RightToLeft   ? FRIBIDI_PAR_RTL
                           : direction == TextDirection::LeftToRight ? FRIBIDI_PAR_LTR
                                                                     : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0) {
@@ -77,7 +77,8 @@ std::u32string Bidi::LogicalToVisual(std::u32string_view text, TextDirection dir
     const BidiParagraph p = Analyse(text, direction);
     std::u32string out;
     out.reserve(p.shaped.size());
-    for (int i : VisualOrder(p, 0, static_cast<int>(p.shaped.size()))) out.push_back(p.shaped[static_cast<std::size_t>(i)]);
+    for (int i : VisualOrder(p, 0, static_cast<int>(p.shaped.size())))
+        out.push_back(p.shaped[static_cast<std::size_t>(i)]);
     return out;
 }
 

@@ -56,7 +56,9 @@ Font::~Font() {
     }
 }
 
-bool Font::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0; }
+bool Font::HasGlyph(char32_t cp) const {
+    return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0;
+}
 
 float Font::Kerning(char32_t left, char32_t right) const {
     return static_cast<float>(
@@ -103,7 +105,8 @@ const Glyph& Font::GetGlyph(char32_t cp) {
         SDL_LockSurface(rgba);
         int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
         auto alpha = [&](int x, int y) {
-            return static_cast<const std::uint8_t*>(rgba->pixels)[static_cast<std::size_t>(y) * rgba->pitch + x * 4 + 3];
+            return static_cast<const std::uint8_t*>(
+                rgba->pixels)[static_cast<std::size_t>(y) * rgba->pitch + x * 4 + 3];
         };
         for (int y = 0; y < rgba->h; ++y)
             for (int x = 0; x < rgba->w; ++x)

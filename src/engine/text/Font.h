@@ -67,7 +67,7 @@ private:
     Font() = default;
     struct AtlasPage {
         Image image;
-        int shelfY = 0;       // top of the current shelf
+        int shelfY = 0;  // top of the current shelf
         int shelfHeight = 0;
         int cursorX = 0;
         std::uint64_t version = 0;

@@ -38,8 +38,7 @@ FcConfig* Config() {
 
 std::string PatternString(FcPattern* p, const char* object) {
     FcChar8* value = nullptr;
-    if (FcPatternGetString(p, object, 0, &value) == FcResultMatch && value)
-        return reinterpret_cast<const char*>(value);
+    if (FcPatternGetString(p, object, 0, &value) == FcResultMatch && value) return reinterpret_cast<const char*>(value);
     return {};
 }
 
@@ -62,8 +61,10 @@ std::string Match(FcPattern* pattern, std::string* family) {
 
 std::string DebianPath(const std::string& family, bool bold) {
     std::string file;
-    if (SameName(family, "DejaVu Sans")) file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    else if (SameName(family, "DejaVu Sans Bold")) file = "DejaVuSans-Bold.ttf";
+    if (SameName(family, "DejaVu Sans"))
+        file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    else if (SameName(family, "DejaVu Sans Bold"))
+        file = "DejaVuSans-Bold.ttf";
     if (file.empty()) return {};
     std::error_code ec;
     const std::string path = std::string(FontLibrary::kDebianFontDir) + file;
@@ -157,7 +158,9 @@ std::shared_ptr<Font> FontLibrary::Get(const FontFamily& family, bool bold, int 
     return Get(bold && !family.bold.empty() ? family.bold : family.regular, pixelSize);
 }
 
-std::shared_ptr<Font> FontLibrary::Default(int pixelSize, bool bold) { return Get(DefaultFamily(), bold, pixelSize); }
+std::shared_ptr<Font> FontLibrary::Default(int pixelSize, bool bold) {
+    return Get(DefaultFamily(), bold, pixelSize);
+}
 
 std::shared_ptr<Font> FontLibrary::Fallback(char32_t codepoint, int pixelSize, bool bold) {
     // One lookup per code point and weight; most texts never need one.
@@ -170,6 +173,8 @@ std::shared_ptr<Font> FontLibrary::Fallback(char32_t codepoint, int pixelSize, b
     return font && font->HasGlyph(codepoint) ? font : nullptr;
 }
 
-void FontLibrary::ClearCache() { Fonts().clear(); }
+void FontLibrary::ClearCache() {
+    Fonts().clear();
+}
 
 }  // namespace engine

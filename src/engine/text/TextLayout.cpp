@@ -21,7 +21,9 @@ struct CharStyle {
     int size;
 };
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
+}
 
 // Format characters that take no room and have no glyph of their own.
 bool IsInvisible(char32_t c) {
@@ -39,7 +41,8 @@ std::string AsciiLower(std::u32string_view s) {
 }
 
 std::string Unquoted(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -66,8 +69,10 @@ void ParseRichText(std::u32string_view text, const TextStyle& style, std::u32str
                     boldDepth = std::max(0, boldDepth - 1);
                 } else if (tag.rfind("color=", 0) == 0) {
                     const auto c = Rgba8::Parse(Unquoted(tag.substr(6)));
-                    if (c) colours.push_back(*c);
-                    else known = false;
+                    if (c)
+                        colours.push_back(*c);
+                    else
+                        known = false;
                 } else if (tag == "/color") {
                     if (!colours.empty()) colours.pop_back();
                 } else if (tag.rfind("size=", 0) == 0) {
@@ -75,11 +80,15 @@ void ParseRichText(std::u32string_view text, const TextStyle& style, std::u32str
                     int n = 0;
                     bool digits = !v.empty() && v.size() <= 3;
                     for (char c : v) {
-                        if (c < '0' || c > '9') digits = false;
-                        else n = n * 10 + (c - '0');
+                        if (c < '0' || c > '9')
+                            digits = false;
+                        else
+                            n = n * 10 + (c - '0');
                     }
-                    if (digits && n >= 1 && n <= 512) sizes.push_back(n);
-                    else known = false;
+                    if (digits && n >= 1 && n <= 512)
+                        sizes.push_back(n);
+                    else
+                        known = false;
                 } else if (tag == "/size") {
                     if (!sizes.empty()) sizes.pop_back();
                 } else {
@@ -141,7 +150,9 @@ struct Shaped {
 
 }  // namespace
 
-TextLayout LayoutText(std::string_view utf8, const TextStyle& style) { return LayoutText(DecodeUtf8(utf8), style); }
+TextLayout LayoutText(std::string_view utf8, const TextStyle& style) {
+    return LayoutText(DecodeUtf8(utf8), style);
+}
 
 TextLayout LayoutText(std::u32string_view text, const TextStyle& style) {
     TextLayout layout;
@@ -201,8 +212,8 @@ TextLayout LayoutText(std::u32string_view text, const TextStyle& style) {
         for (int i = 0; i < n; ++i) {
             const std::size_t gi = paraStart + static_cast<std::size_t>(i);
             const CharStyle& cs = styles[gi];
-            const char32_t cp = bidi.shaped.empty() ? para[static_cast<std::size_t>(i)]
-                                                    : bidi.shaped[static_cast<std::size_t>(i)];
+            const char32_t cp =
+                bidi.shaped.empty() ? para[static_cast<std::size_t>(i)] : bidi.shaped[static_cast<std::size_t>(i)];
             Font* font = fontFor(cs.bold, cs.size);
             if (!font) font = baseFont;
             Shaped s{cp, font, nullptr, 0};
@@ -218,9 +229,8 @@ TextLayout LayoutText(std::u32string_view text, const TextStyle& style) {
             }
             s.glyph = &s.font->GetGlyph(cp);
             s.advance = cp == U'\t' ? s.font->GetGlyph(U' ').advance * 4 : s.glyph->advance;
-            const bool ltrPair = bidi.levels.empty() ||
-                                 (i > 0 && (bidi.levels[static_cast<std::size_t>(i)] & 1) == 0 &&
-                                  (bidi.levels[static_cast<std::size_t>(i - 1)] & 1) == 0);
+            const bool ltrPair = bidi.levels.empty() || (i > 0 && (bidi.levels[static_cast<std::size_t>(i)] & 1) == 0 &&
+                                                         (bidi.levels[static_cast<std::size_t>(i - 1)] & 1) == 0);
             if (i > 0 && ltrPair && !style.rightToLeft && shaped[gi - 1].font == s.font && shaped[gi - 1].glyph)
                 shaped[gi - 1].advance += s.font->Kerning(shaped[gi - 1].cp, cp);
             shaped[gi] = s;
@@ -296,9 +306,8 @@ TextLayout LayoutText(std::u32string_view text, const TextStyle& style) {
 
         if (paraEnd >= chars.size()) break;
         // "\r\n" is one break.
-        paraStart = paraEnd + ((chars[paraEnd] == U'\r' && paraEnd + 1 < chars.size() && chars[paraEnd + 1] == U'\n')
-                                   ? 2
-                                   : 1);
+        paraStart =
+            paraEnd + ((chars[paraEnd] == U'\r' && paraEnd + 1 < chars.size() && chars[paraEnd + 1] == U'\n') ? 2 : 1);
     }
 
     for (const PendingLine& pl : pending) layout.width = std::max(layout.width, pl.line.width);
@@ -309,8 +318,10 @@ TextLayout LayoutText(std::u32string_view text, const TextStyle& style) {
         line.top = y;
         line.baseline += y;
         float x = 0;
-        if (style.align == TextAlign::Center) x = std::round((box - line.width) * 0.5f);
-        else if (style.align == TextAlign::Right) x = std::round(box - line.width);
+        if (style.align == TextAlign::Center)
+            x = std::round((box - line.width) * 0.5f);
+        else if (style.align == TextAlign::Right)
+            x = std::round(box - line.width);
         line.x = x;
         float pen = x;
         for (int ci : pending[li].visual) {

@@ -52,11 +52,11 @@ struct PlacedGlyph {
 };
 
 struct TextLine {
-    float x = 0;       // left end of the line's visible glyphs
+    float x = 0;  // left end of the line's visible glyphs
     float top = 0;
     float baseline = 0;
-    float width = 0;   // without trailing blanks
-    float height = 0;  // the line height of its largest font
+    float width = 0;         // without trailing blanks
+    float height = 0;        // the line height of its largest font
     int firstCharacter = 0;  // logical range of the text's characters
     int endCharacter = 0;
     bool rightToLeft = false;

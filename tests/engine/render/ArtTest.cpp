@@ -48,7 +48,9 @@ struct CoverageCase {
     std::function<bool(float, float)> inside;
 };
 
-void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CoverageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShapeCoverage : public testing::TestWithParam<CoverageCase> {};
 
@@ -74,34 +76,50 @@ const Paint kWhite = Paint::Solid(Rgba8::White());
 
 INSTANTIATE_TEST_SUITE_P(
     Art, ShapeCoverage,
-    testing::Values(
-        CoverageCase{"UniformRadius", 40,
-                     [](Image& im) { Art::FillRoundedRect(im, {0, 0, 40, 40}, CornerRadii::Uniform(10), kWhite); },
-                     [](float x, float y) { return InsideRoundedRect({0, 0, 40, 40}, CornerRadii::Uniform(10), x, y); }},
-        CoverageCase{"SquareInnerCorners", 40,
-                     [](Image& im) { Art::FillRoundedRect(im, {2, 2, 36, 30}, CornerRadii{0, 12, 0, 6}, kWhite); },
-                     [](float x, float y) { return InsideRoundedRect({2, 2, 36, 30}, CornerRadii{0, 12, 0, 6}, x, y); }},
-        CoverageCase{"HalfPixelEdges", 24,
-                     [](Image& im) { Art::FillRoundedRect(im, {3.5f, 4.5f, 15, 12.25f}, CornerRadii::Uniform(3), kWhite); },
-                     [](float x, float y) {
-                         return InsideRoundedRect({3.5f, 4.5f, 15, 12.25f}, CornerRadii::Uniform(3), x, y);
-                     }},
-        CoverageCase{"OversizedRadiusIsAPill", 40,
-                     [](Image& im) { Art::FillRoundedRect(im, {0, 10, 40, 20}, CornerRadii::Uniform(50), kWhite); },
-                     [](float x, float y) { return InsideRoundedRect({0, 10, 40, 20}, CornerRadii::Uniform(10), x, y); }},
-        CoverageCase{"Circle", 33, [](Image& im) { Art::FillCircle(im, 16.5f, 16.5f, 14.2f, kWhite); },
-                     [](float x, float y) { return std::hypot(x - 16.5f, y - 16.5f) <= 14.2f; }},
-        CoverageCase{"Ring", 40, [](Image& im) { Art::FillRing(im, 20, 20, 18, 5, kWhite); },
-                     [](float x, float y) {
-                         const float d = std::hypot(x - 20, y - 20);
-                         return d <= 18 && d >= 13;
-                     }},
-        CoverageCase{"Outline", 40,
-                     [](Image& im) { Art::StrokeRoundedRect(im, {4, 4, 32, 32}, CornerRadii::Uniform(8), 3, kWhite); },
-                     [](float x, float y) {
-                         return InsideRoundedRect({4, 4, 32, 32}, CornerRadii::Uniform(8), x, y) &&
-                                !InsideRoundedRect({7, 7, 26, 26}, CornerRadii::Uniform(5), x, y);
-                     }}),
+    testing::Values(CoverageCase{"UniformRadius", 40,
+                                 [](Image& im) {
+                                     Art::FillRoundedRect(im, {0, 0, 40, 40}, CornerRadii::Uniform(10), kWhite);
+                                 },
+                                 [](float x, float y) {
+                                     return InsideRoundedRect({0, 0, 40, 40}, CornerRadii::Uniform(10), x, y);
+                                 }},
+                    CoverageCase{"SquareInnerCorners", 40,
+                                 [](Image& im) {
+                                     Art::FillRoundedRect(im, {2, 2, 36, 30}, CornerRadii{0, 12, 0, 6}, kWhite);
+                                 },
+                                 [](float x, float y) {
+                                     return InsideRoundedRect({2, 2, 36, 30}, CornerRadii{0, 12, 0, 6}, x, y);
+                                 }},
+                    CoverageCase{
+                        "HalfPixelEdges", 24,
+                        [](Image& im) {
+                            Art::FillRoundedRect(im, {3.5f, 4.5f, 15, 12.25f}, CornerRadii::Uniform(3), kWhite);
+                        },
+                        [](float x, float y) {
+                            return InsideRoundedRect({3.5f, 4.5f, 15, 12.25f}, CornerRadii::Uniform(3), x, y);
+                        }},
+                    CoverageCase{"OversizedRadiusIsAPill", 40,
+                                 [](Image& im) {
+                                     Art::FillRoundedRect(im, {0, 10, 40, 20}, CornerRadii::Uniform(50), kWhite);
+                                 },
+                                 [](float x, float y) {
+                                     return InsideRoundedRect({0, 10, 40, 20}, CornerRadii::Uniform(10), x, y);
+                                 }},
+                    CoverageCase{"Circle", 33, [](Image& im) { Art::FillCircle(im, 16.5f, 16.5f, 14.2f, kWhite); },
+                                 [](float x, float y) { return std::hypot(x - 16.5f, y - 16.5f) <= 14.2f; }},
+                    CoverageCase{"Ring", 40, [](Image& im) { Art::FillRing(im, 20, 20, 18, 5, kWhite); },
+                                 [](float x, float y) {
+                                     const float d = std::hypot(x - 20, y - 20);
+                                     return d <= 18 && d >= 13;
+                                 }},
+                    CoverageCase{"Outline", 40,
+                                 [](Image& im) {
+                                     Art::StrokeRoundedRect(im, {4, 4, 32, 32}, CornerRadii::Uniform(8), 3, kWhite);
+                                 },
+                                 [](float x, float y) {
+                                     return InsideRoundedRect({4, 4, 32, 32}, CornerRadii::Uniform(8), x, y) &&
+                                            !InsideRoundedRect({7, 7, 26, 26}, CornerRadii::Uniform(5), x, y);
+                                 }}),
     [](const testing::TestParamInfo<CoverageCase>& info) { return info.param.name; });
 
 TEST(Art, CentresAreSolidAndCutCornersEmpty) {
@@ -149,8 +167,8 @@ TEST(Art, ShadowFallsOffSmoothlyAroundTheShape) {
     const Image& im = *shadow.image;
     ASSERT_EQ(im.Width(), 64);
     ASSERT_EQ(im.Height(), 44);
-    EXPECT_NEAR(im.At(32, 22).a, 200, 3);  // inside
-    EXPECT_NEAR(im.At(32, 11).a, 100, 12);   // on the top edge: half
+    EXPECT_NEAR(im.At(32, 22).a, 200, 3);   // inside
+    EXPECT_NEAR(im.At(32, 11).a, 100, 12);  // on the top edge: half
     EXPECT_LE(im.At(32, 0).a, 1);           // at the padding's edge: nothing
     EXPECT_LE(im.At(0, 0).a, 1);
     for (int y = 1; y <= 12; ++y) EXPECT_GE(im.At(32, y).a, im.At(32, y - 1).a);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "support/TestSupport.h"
 #include "engine/render/Image.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ Image Pattern() {
     Image im(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            im.Set(x, y, Rgba8(static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60),
-                               static_cast<std::uint8_t>(x * y * 7), static_cast<std::uint8_t>(255 - x * 30 - y)));
+            im.Set(x, y,
+                   Rgba8(static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60),
+                         static_cast<std::uint8_t>(x * y * 7), static_cast<std::uint8_t>(255 - x * 30 - y)));
     return im;
 }
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "support/TestSupport.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ScreenBlur.h"
 #include "engine/render/SdlRenderer.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(SdlRenderer, DrawsIntoAnOffscreenTargetAndReadsItBack) {
     EXPECT_EQ(pixels.At(8, 8), Rgba8(255, 0, 0));
     EXPECT_EQ(pixels.At(23, 23), Rgba8(255, 0, 0));
     EXPECT_EQ(pixels.At(16, 16), Rgba8(255, 0, 0));
-    EXPECT_EQ(pixels.At(7, 8).a, 0);   // a new target starts transparent
+    EXPECT_EQ(pixels.At(7, 8).a, 0);  // a new target starts transparent
     EXPECT_EQ(pixels.At(24, 16).a, 0);
 
     // The target, drawn as a texture onto the screen, shows the same quad.
@@ -155,8 +155,10 @@ TEST(SdlRenderer, WindowWithoutADisplayTellsToRunHeadless) {
     RendererSettings s;
     EXPECT_EQ(SdlRenderer::Create(s), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "--headless"));
-    if (saved) setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    if (saved)
+        setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(ScreenBlur, SoftensEdgesAndKeepsFlatAreas) {

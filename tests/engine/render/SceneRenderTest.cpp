@@ -262,7 +262,7 @@ TEST_F(RenderScene, TrailFollowsTheObjectAndFades) {
     ASSERT_EQ(null.Records().size(), 1u);
     const auto& v = null.Records()[0].vertices;
     EXPECT_LT(v.front().color.a, v.back().color.a);  // the tail is fainter than the head
-    engine.RunFor(0.5f, 0.05f);  // standing still: the ribbon shrinks to the head
+    engine.RunFor(0.5f, 0.05f);                      // standing still: the ribbon shrinks to the head
     EXPECT_EQ(trail->pointCount(), 1);
 }
 

@@ -58,7 +58,8 @@ TEST(SortingLayers, OrderIsBackToFrontAndUnknownNamesAreDefault) {
     EXPECT_EQ(SortingLayers::NameToId("Nope"), 0);
     EXPECT_LT(SortingLayers::LayerValue(placed), SortingLayers::LayerValue(active));
     SortingLayers::SetOrder({"Background", "Default", "PieceActive", "PiecePlaced"});
-    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Background", "Default", "PieceActive", "PiecePlaced"}));
+    EXPECT_EQ(SortingLayers::Names(),
+              (std::vector<std::string>{"Background", "Default", "PieceActive", "PiecePlaced"}));
     EXPECT_EQ(SortingLayers::NameToId("PiecePlaced"), placed);  // ids survive reordering
     EXPECT_GT(SortingLayers::LayerValue(placed), SortingLayers::LayerValue(active));
     EXPECT_EQ(SortingLayers::LayerValue(999), SortingLayers::LayerValue(0));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "support/TestSupport.h"
 #include "engine/text/FontLibrary.h"
+#include "support/TestSupport.h"
 
 namespace {
 

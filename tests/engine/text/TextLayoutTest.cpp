@@ -224,11 +224,15 @@ TEST(Utf8, DecodesAnyBytesAndRoundTrips) {
     const std::string text = "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // A, e-acute, euro, emoji
     EXPECT_EQ(DecodeUtf8(text), (std::u32string{U'A', 0xE9, 0x20AC, 0x1F600}));
     EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
-    EXPECT_EQ(DecodeUtf8("\xFF" "a"), (std::u32string{0xFFFD, U'a'}));
-    EXPECT_EQ(DecodeUtf8("\xE2\x82"), (std::u32string{0xFFFD}));           // truncated
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD}));           // overlong
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD}));       // surrogate
-    EXPECT_EQ(DecodeUtf8("\xE2\x82" "b"), (std::u32string{0xFFFD, U'b'}));  // broken, then text
+    EXPECT_EQ(DecodeUtf8("\xFF"
+                         "a"),
+              (std::u32string{0xFFFD, U'a'}));
+    EXPECT_EQ(DecodeUtf8("\xE2\x82"), (std::u32string{0xFFFD}));      // truncated
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD}));      // overlong
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD}));  // surrogate
+    EXPECT_EQ(DecodeUtf8("\xE2\x82"
+                         "b"),
+              (std::u32string{0xFFFD, U'b'}));  // broken, then text
     EXPECT_EQ(EncodeUtf8(std::u32string{0x110000}), "\xEF\xBF\xBD");
 }
 

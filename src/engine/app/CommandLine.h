@@ -1,0 +1,39 @@
+#pragma once
+// The flags of the zelto executable.
+//
+//   --headless            run without a window, stepping simulated time at a
+//                         fixed step as fast as the machine allows
+//   --data-dir DIR        the private data folder (default $XDG_DATA_HOME/zelto-phrases)
+//   --after SECONDS       quit after this much simulated time
+//   --screenshot FILE     write the frame shown at the end as a PNG
+//   --input-script FILE   play timed input events from FILE
+//   --dump-tree FILE      write the live scene tree as JSON at the end
+//   --help                print the flags
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;
+    std::optional<float> afterSeconds;
+    std::string screenshot;
+    std::string inputScript;
+    std::string dumpTree;
+
+    // The flags that need the renderer, by name ("--screenshot" ...).
+    std::vector<std::string> RendererFlags() const;
+};
+
+// Parses argv (argv[0] is the program). False, with `error` set, on an unknown
+// flag, a missing value or a bad number; `out` is then unspecified.
+bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std::string& error);
+
+// The usage text printed by --help and after a bad command line.
+const char* CommandLineUsage();
+
+}  // namespace engine
