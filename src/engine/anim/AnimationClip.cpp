@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PropertyTargets.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -48,6 +49,17 @@ void Apply(GameObject& go, const AnimationTrack& track, float v) {
         }
         case AnimatedProperty::Active:
             go.SetActive(v > 0.5f);
+            break;
+        case AnimatedProperty::Alpha:
+            if (auto* target = go.GetComponent<IAlphaTarget>()) target->SetAlpha(v);
+            break;
+        case AnimatedProperty::AnchoredPositionX:
+        case AnimatedProperty::AnchoredPositionY:
+            if (auto* target = go.GetComponent<IRectTarget>()) {
+                Vector2 a = target->anchoredPosition();
+                (track.property == AnimatedProperty::AnchoredPositionX ? a.x : a.y) = v;
+                target->SetAnchoredPosition(a);
+            }
             break;
         case AnimatedProperty::Custom:
             if (track.setter) track.setter(go, v);

@@ -31,10 +31,13 @@ enum class AnimatedProperty {
     LocalScaleX,
     LocalScaleY,
     LocalScaleZ,
-    LocalScale,      // all three axes
-    LocalRotationZ,  // degrees
-    Active,          // the object's own active flag: on above 0.5
-    Custom,          // the track's setter
+    LocalScale,         // all three axes
+    LocalRotationZ,     // degrees
+    Active,             // the object's own active flag: on above 0.5
+    Alpha,              // the object's IAlphaTarget (a canvas group)
+    AnchoredPositionX,  // the object's IRectTarget (a UI rectangle)
+    AnchoredPositionY,
+    Custom,  // the track's setter
 };
 
 struct AnimationTrack {

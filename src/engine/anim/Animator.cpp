@@ -81,8 +81,8 @@ int Animator::Parameter(std::string_view paramName, AnimatorParameterType type, 
                          (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger);
     const bool readBool = std::string_view(caller) == "GetBool" && boolish;
     if (actual != type && !readBool) {
-        Log::Warning(std::string("Animator::") + caller + "() parameter '" + std::string(paramName) + "' on " +
-                     where + " is " + TypeName(actual) + ", not " + TypeName(type));
+        Log::Warning(std::string("Animator::") + caller + "() parameter '" + std::string(paramName) + "' on " + where +
+                     " is " + TypeName(actual) + ", not " + TypeName(type));
         return -1;
     }
     return index;
@@ -258,8 +258,8 @@ bool Animator::TryTransition(std::size_t layer) {
             if (!Holds(t, layer)) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 const int index = bound_->FindParameter(c.parameter);
-                if (index >= 0 && bound_->parameters[static_cast<std::size_t>(index)].type ==
-                                      AnimatorParameterType::Trigger) {
+                if (index >= 0 &&
+                    bound_->parameters[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
                     values_[static_cast<std::size_t>(index)] = 0.0f;
                 }
             }
@@ -286,8 +286,8 @@ void Animator::Deliver(const AnimationEvent& event, const AnimationClip& clip) {
         }
     }
     if (!heard && unheard_.insert(event.functionName).second) {
-        Log::Warning("Animator::Update() animation event '" + event.functionName + "' of clip '" + clip.name +
-                     "' on " + (gameObject() ? gameObject()->path() : std::string("?")) + " has no receiver");
+        Log::Warning("Animator::Update() animation event '" + event.functionName + "' of clip '" + clip.name + "' on " +
+                     (gameObject() ? gameObject()->path() : std::string("?")) + " has no receiver");
     }
 }
 

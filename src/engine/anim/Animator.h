@@ -103,9 +103,9 @@ protected:
 private:
     struct LayerRun {
         int state = -1;
-        double time = 0.0;     // seconds, not wrapped
-        bool entered = true;   // the next update fires events at the start too
-        unsigned serial = 0;   // bumped whenever the state is (re)started
+        double time = 0.0;    // seconds, not wrapped
+        bool entered = true;  // the next update fires events at the start too
+        unsigned serial = 0;  // bumped whenever the state is (re)started
     };
 
     void Bind();

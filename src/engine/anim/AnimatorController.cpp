@@ -40,8 +40,7 @@ AnimatorTransition& AnimatorTransition::ToSelf(bool allowed) {
     return *this;
 }
 
-AnimatorLayer& AnimatorLayer::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip,
-                                       float speed) {
+AnimatorLayer& AnimatorLayer::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip, float speed) {
     if (states.empty() && defaultState.empty()) defaultState = stateName;
     states.push_back(AnimatorState{std::move(stateName), std::move(clip), speed});
     return *this;

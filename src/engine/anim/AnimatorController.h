@@ -54,8 +54,8 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // normalised time of the source state
-    float offset = 0.0f;    // normalised time the destination starts at
+    float exitTime = 1.0f;             // normalised time of the source state
+    float offset = 0.0f;               // normalised time the destination starts at
     bool canTransitionToSelf = false;  // any-state transitions only
 
     AnimatorTransition& If(std::string parameter);

@@ -15,8 +15,7 @@ public:
     // A clip of `samples` (frames x channels, interleaved); null with a
     // logged error when channels is not 1 or 2, the rate is not positive or
     // the samples do not fill whole frames.
-    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels,
-                                             int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels, int frequency);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }

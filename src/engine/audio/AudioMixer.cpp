@@ -23,8 +23,7 @@ float AudioMixerGroup::gain() const {
 std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name) {
     std::shared_ptr<AudioMixer> mixer(new AudioMixer());
     mixer->name_ = std::move(name);
-    mixer->groups_.push_back(
-        std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(mixer.get(), "Master", nullptr)));
+    mixer->groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(mixer.get(), "Master", nullptr)));
     return mixer;
 }
 

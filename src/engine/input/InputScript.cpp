@@ -53,8 +53,7 @@ std::optional<int> MouseButtonFromName(const std::string& word) {
 }
 
 // Parses one line's command into events; an error text when it is bad.
-std::string ParseCommand(const std::vector<std::string>& w, double time, int line,
-                         std::vector<InputScriptEvent>& out) {
+std::string ParseCommand(const std::vector<std::string>& w, double time, int line, std::vector<InputScriptEvent>& out) {
     const std::string& command = w[1];
     const std::size_t args = w.size() - 2;
     InputScriptEvent e;

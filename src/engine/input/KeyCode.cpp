@@ -8,20 +8,38 @@ namespace engine {
 namespace {
 
 constexpr std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> kKeyNames = {
-    "None",      "Backspace",  "Tab",         "Return",       "Escape",    "Space",      "Delete",    "Insert",
-    "Home",      "End",        "PageUp",      "PageDown",     "UpArrow",   "DownArrow",  "LeftArrow", "RightArrow",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt",   "RightAlt",   "Alpha0",    "Alpha1",
-    "Alpha2",    "Alpha3",     "Alpha4",      "Alpha5",       "Alpha6",    "Alpha7",     "Alpha8",    "Alpha9",
-    "A",         "B",          "C",           "D",            "E",         "F",          "G",         "H",
-    "I",         "J",          "K",           "L",            "M",         "N",          "O",         "P",
-    "Q",         "R",          "S",           "T",            "U",         "V",          "W",         "X",
-    "Y",         "Z",          "F1",          "F2",           "F3",        "F4",         "F5",        "F6",
-    "F7",        "F8",         "F9",          "F10",          "F11",       "F12",
+    "None",       "Backspace", "Tab",        "Return",      "Escape",
+    "Space",      "Delete",    "Insert",     "Home",        "End",
+    "PageUp",     "PageDown",  "UpArrow",    "DownArrow",   "LeftArrow",
+    "RightArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",    "RightAlt",  "Alpha0",     "Alpha1",      "Alpha2",
+    "Alpha3",     "Alpha4",    "Alpha5",     "Alpha6",      "Alpha7",
+    "Alpha8",     "Alpha9",    "A",          "B",           "C",
+    "D",          "E",         "F",          "G",           "H",
+    "I",          "J",         "K",          "L",           "M",
+    "N",          "O",         "P",          "Q",           "R",
+    "S",          "T",         "U",          "V",           "W",
+    "X",          "Y",         "Z",          "F1",          "F2",
+    "F3",         "F4",        "F5",         "F6",          "F7",
+    "F8",         "F9",        "F10",        "F11",         "F12",
 };
 
 constexpr std::array<const char*, static_cast<std::size_t>(ControllerButton::Count)> kButtonNames = {
-    "A",         "B",          "X",            "Y",             "Back",   "Guide",    "Start",    "LeftStick",
-    "RightStick", "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight",
+    "A",
+    "B",
+    "X",
+    "Y",
+    "Back",
+    "Guide",
+    "Start",
+    "LeftStick",
+    "RightStick",
+    "LeftShoulder",
+    "RightShoulder",
+    "DpadUp",
+    "DpadDown",
+    "DpadLeft",
+    "DpadRight",
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

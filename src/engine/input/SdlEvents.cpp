@@ -130,8 +130,7 @@ Vector2 MouseToScreen(Uint32 windowId, int x, int y) {
 
 // A touch source: one finger of one touch device.
 std::int64_t FingerSource(SDL_TouchID device, SDL_FingerID finger) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(device) * 1000003u) ^
-           static_cast<std::int64_t>(finger);
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(device) * 1000003u) ^ static_cast<std::int64_t>(finger);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& w) {
@@ -278,7 +277,8 @@ void SdlEvents::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: {
             const SDL_TouchFingerEvent& f = event.tfinger;
             const std::int64_t source = FingerSource(f.touchId, f.fingerId);
-            const Vector2 at(f.x * static_cast<float>(Screen::width()), (1.0f - f.y) * static_cast<float>(Screen::height()));
+            const Vector2 at(f.x * static_cast<float>(Screen::width()),
+                             (1.0f - f.y) * static_cast<float>(Screen::height()));
             if (event.type == SDL_FINGERDOWN) {
                 if (Input::FingerOf(source) >= 0) break;
                 Input::InjectTouchBegan(Input::AcquireFinger(source), at);

@@ -161,7 +161,8 @@ TEST_F(AnimatorTest, ParametersHaveDefaultsAndWrongNamesAreReported) {
     EXPECT_FALSE(animator->GetBool("Dim"));
     EXPECT_EQ(State(), "Hidden");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator::SetTrigger() parameter 'Shw' does not exist on Panel"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator::SetFloat() parameter 'Dim' on Panel is a bool, not a float"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Animator::SetFloat() parameter 'Dim' on Panel is a bool, not a float"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator::Play() state 'Nowhere' could not be found on Panel"));
 }
 
@@ -193,8 +194,7 @@ TEST_F(AnimatorTest, HandlersByNameAndEventsNoOneTakes) {
         testsupport::LogCapture log;
         animator->Update(0.45f);  // over two loops: ticks at 0.1 and 0.3
         EXPECT_EQ(ticks, 2);
-        EXPECT_EQ(log.Count(LogLevel::Warning, "animation event 'Unknown' of clip 'Pulse' on Panel has no receiver"),
-                  1)
+        EXPECT_EQ(log.Count(LogLevel::Warning, "animation event 'Unknown' of clip 'Pulse' on Panel has no receiver"), 1)
             << "reported once per name";
     }
     animator->Update(0.2f);
@@ -212,9 +212,8 @@ TEST_F(AnimatorTest, AHandlerThatRestartsTheStateStopsTheRestOfItsEvents) {
 }
 
 TEST_F(AnimatorTest, DestroyingTheObjectFromAnEventIsSafe) {
-    Subscription sub = animator->AddEventHandler("Begin", [this](const AnimationEvent&) {
-        Object::DestroyImmediate(panel);
-    });
+    Subscription sub =
+        animator->AddEventHandler("Begin", [this](const AnimationEvent&) { Object::DestroyImmediate(panel); });
     animator->Play("Shown");
     engine.Step(kDt);
     engine.Step(kDt);

@@ -164,9 +164,9 @@ TEST(AudioClipTest, BadClipsAreRefused) {
     };
     for (const Case& c : cases) {
         testsupport::LogCapture log;
-        EXPECT_EQ(AudioClip::Create("bad", std::vector<float>(static_cast<std::size_t>(c.values)), c.channels,
-                                    c.frequency),
-                  nullptr);
+        EXPECT_EQ(
+            AudioClip::Create("bad", std::vector<float>(static_cast<std::size_t>(c.values)), c.channels, c.frequency),
+            nullptr);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.error;
     }
     auto stereo = AudioClip::Create("st", {0.1f, 0.2f, 0.3f, 0.4f}, 2, 2);

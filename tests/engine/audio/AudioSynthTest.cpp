@@ -34,7 +34,7 @@ TEST(EnvelopeTest, AttackDecaySustainRelease) {
     };
     const Case cases[] = {
         {0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.15f, 0.75f}, {0.5f, 0.5f},
-        {0.8f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0.0f}, {-0.1f, 0.0f}, {1.1f, 0.0f},
+        {0.8f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0.0f}, {-0.1f, 0.0f},  {1.1f, 0.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(env.LevelAt(c.time, 1.0f), c.level, 1e-5) << "t = " << c.time;
     // A sound shorter than its phases: they shrink in proportion (here to half).

@@ -98,7 +98,7 @@ TEST_F(InputTest, InjectedDuringAFrameIsSeenTheFrameAfter) {
     engine.Step();
     engine.Step();
     engine.Step();
-    const std::vector<std::string> expected = {"update 1", "late 1",      "update 2", "late 2",
+    const std::vector<std::string> expected = {"update 1",      "late 1",      "update 2", "late 2",
                                                "update 3 down", "late 3 down", "update 4", "late 4"};
     EXPECT_EQ(probe->seen, expected);
 }
