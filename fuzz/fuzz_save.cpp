@@ -28,8 +28,8 @@ public:
 };
 
 void Exercise(SynchronisedData& store) {
-    store.hints.GetHintsUsed(0);
-    store.hints.HasCompletedHintTutorial(1);
+    store.hints.GetHintsUsed(HintType::Clue);
+    store.hints.HasCompletedHintTutorial(HintType::Powerup);
     store.specialEvents.GetSpecialEventProgress("special_1");
     store.dailyPuzzles.GetCompleteMask(2024, 3);
     store.dailyPuzzles.GetLastDailyPuzzleViewed();

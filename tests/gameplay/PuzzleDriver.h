@@ -13,7 +13,8 @@
 //
 // While it lives the driver makes the models behave as in the running game,
 // with a fixed-width piece label (`letterWidth` cells per letter); on
-// destruction it puts the model services back to their neutral defaults.
+// destruction it takes the label away and the running flag off again (other
+// services installed by the test stay).
 // RecordBuilder writes puzzle records from a short description.
 
 #include <algorithm>
@@ -187,7 +188,8 @@ public:
     ~PuzzleDriver() {
         subscriptions_.Clear();
         model_.reset();
-        ZLXModelServices::Reset();
+        ZLXModelServices::SetGameRunning(false);
+        ZLXModelServices::Install(std::unique_ptr<IZLXPieceLabel>());
     }
 
     PuzzleDriver(const PuzzleDriver&) = delete;
@@ -297,6 +299,35 @@ public:
             Drop(*piece, next);
             next = next + Coord(0, piece->GetSize().col);
         }
+        return true;
+    }
+
+    // Lays the pieces side by side in a clear part of the board as one move:
+    // only the last piece's coming to rest is evaluated, so the run is judged
+    // as a whole.
+    bool LayTogether(const std::vector<ZLXPieceModel*>& pieces) {
+        if (pieces.empty()) return false;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        for (const ZLXPieceModel* piece : pieces) {
+            width += piece->GetSize().col;
+            height = std::max(height, piece->GetSize().row);
+        }
+        const std::optional<Coord> at = FindClearArea(height, width);
+        if (!at) return false;
+        Tarnwick::ZeltoCore::GameModel* owner = graph().gameModel;
+        graph().gameModel = nullptr;  // no evaluation while the run is laid
+        Coord next = *at;
+        for (ZLXPieceModel* piece : pieces) {
+            piece->SetReady(false);
+            graph().TryMovePiece(*piece, next, 0);
+            piece->SetReady(true);
+            next = next + Coord(0, piece->GetSize().col);
+        }
+        graph().gameModel = owner;
+        pieces.back()->SetReady(false);
+        pieces.back()->SetReady(true);
+        Settle();
         return true;
     }
 

@@ -136,6 +136,8 @@ void ZLXGameModel::AddPortion(Coord targetCoord) {
         ZLXPieceModel* piece = scratch[static_cast<std::size_t>(index)];
         scratch.erase(scratch.begin() + index);
         if (piece->portionIndex != phrase->portionIndex) continue;
+        // A piece used up in a found word never comes back.
+        if (piece->isConsumed() || !piece->HasTiles()) continue;
         Coord target = targetCoord;
         if (authored) {
             const Coord at = preview ? piece->answerCoords : *piece->startCoords;
@@ -146,6 +148,23 @@ void ZLXGameModel::AddPortion(Coord targetCoord) {
         } else {
             // A piece that is not on the board is not reported as added.
             engine::Log::Error("Could not add piece when adding portion");
+        }
+    }
+    // Pieces that were due during an earlier phrase's play but never came
+    // (a moved piece of a portion its phrase never reached, or, when play
+    // resumed at a later phrase, a piece that would have spawned before it)
+    // come now, scattered, so that no word waits for a piece that never comes.
+    const std::int32_t current = phrase->phraseIndex;
+    for (const auto& other : puzzleModel->phrases) {
+        if (!other->pieces) continue;
+        for (const auto& piece : other->pieces->pieces) {
+            if (piece->phraseSpawnIndex >= current || piece->phraseSolveIndex < current) continue;
+            if (piece->tileGraph() || piece->isConsumed() || !piece->HasTiles()) continue;
+            if (AddPiece(*piece, targetCoord, ZLXModelServices::SpawnSparsity(), 3)) {
+                portion.push_back(piece.get());
+            } else {
+                engine::Log::Error("Could not add piece when adding portion");
+            }
         }
     }
     graph->ignorePlacementLimits = false;
