@@ -19,6 +19,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SceneTreeDump.h"
 #include "platform/storage/Storage.h"
 
 namespace {
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLineUsage();
         return 0;
     }
-    if (!options.inputScript.empty() || !options.dumpTree.empty()) {
-        std::cerr << "zelto: --input-script and --dump-tree are not available in this build yet\n";
+    if (!options.inputScript.empty()) {
+        std::cerr << "zelto: --input-script is not available in this build yet\n";
         return 2;
     }
     if (!options.screenshot.empty() && !options.afterSeconds) options.afterSeconds = 0.0;
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
         }
         code = engine::Application::exitCode();
     }
+    if (!options.dumpTree.empty() && !engine::ui::SceneTreeDump::Write(options.dumpTree) && code == 0) code = 1;
     engine.Shutdown();
     return code;
 }
