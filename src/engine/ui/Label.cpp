@@ -348,8 +348,12 @@ void Label::DrawGraphic(const UIDrawContext& context) {
             placed.glyphs.push_back(out);
         }
     } else {
-        // Cannot happen with the layout's own rules; draw the measured
-        // layout as it stands rather than nothing.
+        // Should not happen with the layout's own rules; draw the measured
+        // layout, scaled, rather than nothing.
+        if (!warnedFallback_) {
+            warnedFallback_ = true;
+            Log::Warning("Label::DrawGraphic() " + name() + ": drawing the measured lines scaled");
+        }
         placed = layout_;
         std::erase_if(placed.glyphs, [&](const PlacedGlyph& g) {
             return maxVisibleCharacters >= 0 && g.characterIndex >= maxVisibleCharacters;

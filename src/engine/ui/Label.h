@@ -126,6 +126,7 @@ private:
     std::u32string drawString_;
     int drawSize_ = 0;
     mutable bool drawValid_ = false;
+    bool warnedFallback_ = false;
     TextLayout drawLayout_;
 };
 
