@@ -33,9 +33,15 @@ Canvas* EnabledCanvasOn(const GameObject* go) {
     return nullptr;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b))); }
-bool Near(Vector3 a, Vector3 b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
-bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+}
+bool Near(Vector3 a, Vector3 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
+bool Near(Vector2 a, Vector2 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -99,7 +105,8 @@ void ApplyGroups(const GameObject* go, WalkState& s) {
 void ApplyMask(const GameObject* go, const Camera* camera, WalkState& s) {
     for (const Mask* m : go->GetComponents<Mask>()) {
         if (!m->enabled()) continue;
-        if (auto* rt = dynamic_cast<const RectTransform*>(go->transform())) s.clip = Intersect(s.clip, MaskRect(*rt, camera));
+        if (auto* rt = dynamic_cast<const RectTransform*>(go->transform()))
+            s.clip = Intersect(s.clip, MaskRect(*rt, camera));
         return;
     }
 }
@@ -122,7 +129,9 @@ void Walk(const GameObject* go, const GameObject* unitRoot, const Camera* camera
 
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 bool Canvas::isRootCanvas() const {
     if (gameObject() == nullptr) return true;
@@ -160,7 +169,9 @@ float Canvas::referencePixelsPerUnit() const {
                : 100.0f;
 }
 
-bool Canvas::drawsOnItsOwn() const { return overrideSorting || isRootCanvas(); }
+bool Canvas::drawsOnItsOwn() const {
+    return overrideSorting || isRootCanvas();
+}
 
 int Canvas::drawSortingLayerID() const {
     if (drawsOnItsOwn()) return sortingLayerID();
@@ -186,20 +197,26 @@ void Canvas::Awake() {
     EnsureOverlayHook(&Canvas::DrawOverlays);
     if (!rectTransform() && !warned_) {
         warned_ = true;
-        Log::Error("Canvas::Awake() " + name() + " has no RectTransform; create it with GameObject::Create<RectTransform>");
+        Log::Error("Canvas::Awake() " + name() +
+                   " has no RectTransform; create it with GameObject::Create<RectTransform>");
     }
 }
 
-void Canvas::OnEnable() { UpdateRootRect(); }
+void Canvas::OnEnable() {
+    UpdateRootRect();
+}
 
-void Canvas::Update() { UpdateRootRect(); }
+void Canvas::Update() {
+    UpdateRootRect();
+}
 
 void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     if (rt == nullptr || !isRootCanvas()) return;
     const Camera* camera = drawCamera();
-    const Vector2 screen = camera ? Vector2(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()))
-                                  : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vector2 screen =
+        camera ? Vector2(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()))
+               : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (screen.x <= 0 || screen.y <= 0) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = (scaler && scaler->isActiveAndEnabled()) ? scaler->ComputeScaleFactor(screen) : 1.0f;
@@ -214,8 +231,8 @@ void Canvas::UpdateRootRect() {
     float worldScale = scaleFactor_;
     if (camera) {
         const Rect view = camera->pixelRect();
-        position = camera->ScreenToWorldPoint(
-            Vector3(view.x + view.width * 0.5f, view.y + view.height * 0.5f, planeDistance));
+        position =
+            camera->ScreenToWorldPoint(Vector3(view.x + view.width * 0.5f, view.y + view.height * 0.5f, planeDistance));
         rotation = camera->transform()->rotation();
         worldScale = scaleFactor_ / std::max(camera->pixelsPerUnit(), 1e-6f);
     }
@@ -291,7 +308,8 @@ std::vector<Canvas*> Canvas::OverlayUnits() {
             return true;
         });
         std::stable_sort(units.begin(), units.end(), [&](const Canvas* a, const Canvas* b) {
-            const int la = SortingLayers::LayerValue(a->sortingLayerID()), lb = SortingLayers::LayerValue(b->sortingLayerID());
+            const int la = SortingLayers::LayerValue(a->sortingLayerID()),
+                      lb = SortingLayers::LayerValue(b->sortingLayerID());
             if (la != lb) return la < lb;
             if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
             return index[a->gameObject()] < index[b->gameObject()];

@@ -18,7 +18,8 @@ Vector2 UIDrawContext::ToTarget(Vector3 world) const {
     return Vector2(s.x, static_cast<float>(targetHeight) - s.y);
 }
 
-void UIDrawContext::Draw(TextureId texture, std::span<const RenderVertex> vertices, std::span<const int> indices) const {
+void UIDrawContext::Draw(TextureId texture, std::span<const RenderVertex> vertices,
+                         std::span<const int> indices) const {
     if (vertices.empty() || indices.empty()) return;
     if (clip && (clip->w <= 0 || clip->h <= 0)) return;
     if (renderer.ClipRect() != clip) renderer.SetClipRect(clip);
@@ -39,7 +40,9 @@ Rect Graphic::GetPixelAdjustedRect() const {
     return rt ? rt->rect() : Rect();
 }
 
-Color Graphic::EffectiveColor() const { return material ? color * material->color : color; }
+Color Graphic::EffectiveColor() const {
+    return material ? color * material->color : color;
+}
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();

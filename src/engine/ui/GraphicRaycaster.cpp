@@ -24,8 +24,8 @@ void HitsOf(Canvas& unit, Vector2 screenPoint, std::vector<RaycastResult>& out) 
                 continue;
         }
         if (!g->Raycast(screenPoint, camera)) continue;
-        out.push_back(RaycastResult{g->gameObject(), g, &unit, screenPoint, unit.drawSortingLayerID(),
-                                    unit.drawSortingOrder()});
+        out.push_back(
+            RaycastResult{g->gameObject(), g, &unit, screenPoint, unit.drawSortingLayerID(), unit.drawSortingOrder()});
     }
 }
 
@@ -47,6 +47,8 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const 
     return Cast(screenPoint, gameObject());
 }
 
-std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPoint) { return Cast(screenPoint, nullptr); }
+std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPoint) {
+    return Cast(screenPoint, nullptr);
+}
 
 }  // namespace engine::ui

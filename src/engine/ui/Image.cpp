@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 
-std::shared_ptr<Texture> Image::mainTexture() const { return sprite ? sprite->texture : nullptr; }
+std::shared_ptr<Texture> Image::mainTexture() const {
+    return sprite ? sprite->texture : nullptr;
+}
 
 float Image::pixelsPerUnit() const {
     const float spritePpu = sprite ? sprite->pixelsPerUnit : 100.0f;

@@ -16,11 +16,17 @@ namespace {
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
 
-int WholeSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), kMinSize, kMaxSize); }
+int WholeSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), kMinSize, kMaxSize);
+}
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
+}
 
-float AlignFactor(TextAlign a) { return a == TextAlign::Left ? 0.0f : (a == TextAlign::Center ? 0.5f : 1.0f); }
+float AlignFactor(TextAlign a) {
+    return a == TextAlign::Left ? 0.0f : (a == TextAlign::Center ? 0.5f : 1.0f);
+}
 float AlignFactor(VerticalAlign a) {
     return a == VerticalAlign::Top ? 0.0f : (a == VerticalAlign::Middle ? 0.5f : 1.0f);
 }
@@ -64,7 +70,9 @@ bool IsKnownTag(const std::string& tag) {
 
 }  // namespace
 
-Label::Label() { raycastTarget = true; }
+Label::Label() {
+    raycastTarget = true;
+}
 
 TextStyle Label::Style(int size, float wrapWidth) const {
     TextStyle s;
@@ -131,9 +139,7 @@ void Label::EnsureLayout() const {
     }
 
     const float wrap = key_.wrap && key_.width > 0 ? key_.width : 0.0f;
-    auto fits = [&](const TextLayout& l) {
-        return l.width <= key_.width + 0.01f && l.height <= key_.height + 0.01f;
-    };
+    auto fits = [&](const TextLayout& l) { return l.width <= key_.width + 0.01f && l.height <= key_.height + 0.01f; };
     int size = key_.size;
     if (key_.autoSize) {
         size = key_.sizeMax;
@@ -211,9 +217,13 @@ std::vector<int> Label::GetWordsPerLine() const {
     return out;
 }
 
-float Label::GetPreferredWidth() const { return Preferred().x; }
+float Label::GetPreferredWidth() const {
+    return Preferred().x;
+}
 
-float Label::GetPreferredHeight() const { return Preferred().y; }
+float Label::GetPreferredHeight() const {
+    return Preferred().y;
+}
 
 Vector2 Label::Preferred() const {
     Key k = CurrentKey();
@@ -261,7 +271,8 @@ bool Label::GetCharacterWorldBounds(int index, Vector3& topLeft, Vector3& bottom
     if (line == nullptr) return false;
     const Vector2 o = BlockOrigin();
     topLeft = transform()->TransformPoint(Vector3(o.x + glyph->x, o.y - line->top, 0));
-    bottomRight = transform()->TransformPoint(Vector3(o.x + glyph->x + glyph->width, o.y - line->top - line->height, 0));
+    bottomRight =
+        transform()->TransformPoint(Vector3(o.x + glyph->x + glyph->width, o.y - line->top - line->height, 0));
     return true;
 }
 
@@ -301,7 +312,8 @@ void Label::DrawGraphic(const UIDrawContext& context) {
     std::size_t nextChar = 0, nextTag = 0;
     for (std::size_t i = 0; i < decoded.size();) {
         if (nextTag < sizeTags_.size() && sizeTags_[nextTag].first == i) {
-            const int scaled = std::clamp(static_cast<int>(std::lround(sizeTags_[nextTag].second.second * ppu)), 1, 512);
+            const int scaled =
+                std::clamp(static_cast<int>(std::lround(sizeTags_[nextTag].second.second * ppu)), 1, 512);
             for (char c : "<size=" + std::to_string(scaled) + ">") drawText.push_back(static_cast<char32_t>(c));
             i = sizeTags_[nextTag].second.first;
             ++nextTag;

@@ -115,8 +115,8 @@ private:
     mutable Key key_;
     mutable TextLayout layout_;
     mutable int sizeUsed_ = 0;
-    mutable std::u32string chars_;                 // the characters, tags removed
-    mutable std::vector<std::size_t> rawIndex_;    // each character's index in the decoded text
+    mutable std::u32string chars_;               // the characters, tags removed
+    mutable std::vector<std::size_t> rawIndex_;  // each character's index in the decoded text
     mutable std::vector<std::pair<std::size_t, std::pair<std::size_t, int>>> sizeTags_;  // start, (end, N)
     mutable bool scanMatches_ = true;
     mutable bool preferredValid_ = false;

@@ -9,13 +9,21 @@
 namespace engine::ui {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRectTransform();
@@ -44,7 +52,9 @@ void RectTransform::OnLocalChanged() {
     anchoredPosition_ = Vector2(p.x, p.y) - AnchorReference();
 }
 
-void RectTransform::OnParentChanged() { Resync(); }
+void RectTransform::OnParentChanged() {
+    Resync();
+}
 
 void RectTransform::Resync() {
     const Vector2 ref = AnchorReference();
@@ -127,7 +137,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Resync();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);

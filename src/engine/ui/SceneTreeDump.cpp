@@ -88,11 +88,10 @@ Json ObjectJson(const GameObject& go) {
         o["rect"] = Bounds(rt->GetWorldCorners(), canvas->drawCamera());
     } else if (const auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite && Camera::main()) {
         const Rect b = sr->localBounds();
-        const std::vector<Vector3> corners = {
-            sr->transform()->TransformPoint(Vector3(b.xMin(), b.yMin(), 0)),
-            sr->transform()->TransformPoint(Vector3(b.xMin(), b.yMax(), 0)),
-            sr->transform()->TransformPoint(Vector3(b.xMax(), b.yMax(), 0)),
-            sr->transform()->TransformPoint(Vector3(b.xMax(), b.yMin(), 0))};
+        const std::vector<Vector3> corners = {sr->transform()->TransformPoint(Vector3(b.xMin(), b.yMin(), 0)),
+                                              sr->transform()->TransformPoint(Vector3(b.xMin(), b.yMax(), 0)),
+                                              sr->transform()->TransformPoint(Vector3(b.xMax(), b.yMax(), 0)),
+                                              sr->transform()->TransformPoint(Vector3(b.xMax(), b.yMin(), 0))};
         o["rect"] = Bounds(corners, Camera::main());
     }
     if (const Label* label = go.GetComponent<Label>()) {

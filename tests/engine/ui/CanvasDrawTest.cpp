@@ -41,7 +41,9 @@ protected:
     }
     // An image of a colour that names it, filling its parent.
     static ui::Image* Fill(const std::string& name, GameObject* parent, Rgba8 colour) {
-        auto* img = MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<ui::Image>();
+        auto* img = MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                        ->gameObject()
+                        ->AddComponent<ui::Image>();
         img->color = Color::FromBytes(colour.r, colour.g, colour.b, colour.a);
         return img;
     }
@@ -78,13 +80,15 @@ TEST_F(CanvasDrawTest, CanvasesAndWorldRenderersDrawInSortingOrder) {
     ui::Image* panel = Fill("Panel", hud->gameObject(), green);
     Fill("PanelChild", panel->gameObject(), darkGreen);
     // A nested canvas without its own sorting is part of its parent canvas.
-    GameObject* inner = MakeRect("Inner", hud->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    GameObject* inner =
+        MakeRect("Inner", hud->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     inner->AddComponent<Canvas>();
     Fill("InnerImage", inner, lime);
     Sprite("Front", "Default", 10, blue);
     Canvas* popup = MakeCameraCanvas("Popup", cam, "UI", 0);
     Fill("PopupImage", popup->gameObject(), yellow);
-    GameObject* sunk = MakeRect("Sunk", popup->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    GameObject* sunk =
+        MakeRect("Sunk", popup->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     auto* sunkCanvas = sunk->AddComponent<Canvas>();
     sunkCanvas->overrideSorting = true;
     sunkCanvas->SetSortingLayerName("Background");
@@ -140,7 +144,8 @@ TEST_F(CanvasDrawTest, CameraCanvasFillsTheCameraView) {
 
 TEST_F(CanvasDrawTest, ImagesBuildTheirMeshes) {
     Canvas* canvas = MakeCanvas();
-    RectTransform* rt = MakeRect("Image", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
+    RectTransform* rt =
+        MakeRect("Image", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
     auto* image = rt->gameObject()->AddComponent<ui::Image>();
     auto texture = std::make_shared<Texture2D>(Image(200, 100, Rgba8::White()));
     image->sprite = Sprite::Create(texture, Rect(), Vector2(0.5f, 0.5f), 100.0f, SliceBorders{24, 24, 24, 24});
@@ -224,10 +229,12 @@ TEST_F(CanvasDrawTest, MasksClipWhatIsBelowThem) {
     Screen::SetSize(1080, 1920);  // canvas scale 2
     Canvas* canvas = MakeCanvas();
     // A 100 x 50 viewport at the canvas centre, and a nested one overlapping its right half.
-    RectTransform* view = MakeRect("View", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    RectTransform* view =
+        MakeRect("View", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
     view->gameObject()->AddComponent<ui::Mask>();
     Fill("Content", view->gameObject(), Rgba8(255, 0, 0));
-    RectTransform* inner = MakeRect("Inner", view->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {100, 100});
+    RectTransform* inner =
+        MakeRect("Inner", view->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {100, 100});
     inner->gameObject()->AddComponent<ui::Mask>();
     Fill("InnerContent", inner->gameObject(), Rgba8(0, 255, 0));
     Fill("Outside", canvas->gameObject(), Rgba8(0, 0, 255));
@@ -250,7 +257,8 @@ TEST_F(CanvasDrawTest, RaycastsFindTheFrontMostTarget) {
     ui::Image* backImage = Fill("BackImage", back->gameObject(), Rgba8(10, 10, 10));
     Canvas* front = MakeCanvas("Front");
     auto* raycaster = front->gameObject()->AddComponent<ui::GraphicRaycaster>();
-    RectTransform* button = MakeRect("Button", front->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 88});
+    RectTransform* button =
+        MakeRect("Button", front->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 88});
     auto* buttonImage = button->gameObject()->AddComponent<ui::Image>();
     buttonImage->color = Color(1, 1, 1, 0);  // invisible, still a tap area
     ui::Image* icon = Fill("Icon", button->gameObject(), Rgba8(1, 2, 3));
@@ -262,7 +270,8 @@ TEST_F(CanvasDrawTest, RaycastsFindTheFrontMostTarget) {
         return out;
     };
     const Vector2 centre(270, 480), aside(20, 20);
-    EXPECT_EQ(names(ui::GraphicRaycaster::RaycastAll(centre)), (std::vector<std::string>{"Icon", "Button", "BackImage"}));
+    EXPECT_EQ(names(ui::GraphicRaycaster::RaycastAll(centre)),
+              (std::vector<std::string>{"Icon", "Button", "BackImage"}));
     EXPECT_EQ(names(ui::GraphicRaycaster::RaycastAll(aside)), (std::vector<std::string>{"BackImage"}));
     EXPECT_EQ(names(raycaster->Raycast(centre)), (std::vector<std::string>{"Icon", "Button"}));
 

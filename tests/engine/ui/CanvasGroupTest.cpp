@@ -79,8 +79,8 @@ TEST_F(CanvasGroupTest, DrawnGraphicsCarryTheInheritedAlpha) {
                       ->gameObject()
                       ->AddComponent<ui::Image>();
     image->color = Color(1, 0, 0, 0.5f);
-    GameObject* nested = MakeRect("Nested", panel->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                             ->gameObject();
+    GameObject* nested =
+        MakeRect("Nested", panel->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     auto* nestedCanvas = nested->AddComponent<ui::Canvas>();
     nestedCanvas->overrideSorting = true;
     nestedCanvas->SetSortingOrder(5);

@@ -22,8 +22,8 @@ class LabelTest : public uitest::UiTest {
 protected:
     Label* MakeLabel(const std::string& text, Vector2 size, float fontSize = 28) {
         if (!canvas_) canvas_ = MakeCanvas();
-        RectTransform* rt = MakeRect("Label", canvas_->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0, 0}, size);
+        RectTransform* rt =
+            MakeRect("Label", canvas_->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
         auto* label = rt->gameObject()->AddComponent<Label>();
         label->SetText(text);
         label->fontSize = fontSize;

@@ -108,7 +108,8 @@ TEST_F(RectTransformTest, NestedStretchFollowsTheParent) {
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsKeepsTheAnchors) {
     auto* canvas = MakeCanvas();
     // Stretched over the middle half horizontally, a point vertically.
-    RectTransform* rt = MakeRect("Bar", canvas->gameObject(), {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 40});
+    RectTransform* rt =
+        MakeRect("Bar", canvas->gameObject(), {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 40});
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 60);
     ExpectNear(rt->rect().size(), Vector2(300, 60), "size");
@@ -157,8 +158,8 @@ TEST_F(RectTransformTest, InsetAndSizeFromEachParentEdge) {
 TEST_F(RectTransformTest, AnchoredPositionAcrossParentsAndWorldMoves) {
     auto* canvas = MakeCanvas();
     RectTransform* topLeft = MakeRect("TopLeft", canvas->gameObject(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 100});
-    RectTransform* centred = MakeRect("Centred", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      {100, 0}, {200, 100});
+    RectTransform* centred =
+        MakeRect("Centred", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 100});
 
     GameObject* go = GameObject::Create<RectTransform>("Child", topLeft->gameObject());
     auto* child = static_cast<RectTransform*>(go->transform());

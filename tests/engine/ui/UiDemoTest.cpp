@@ -23,7 +23,9 @@ const Rgba8 kInk(38, 40, 58);
 const Rgba8 kPrimary(91, 91, 214);
 const Rgba8 kMuted(104, 106, 128);
 
-Color C(Rgba8 c) { return Color::FromBytes(c.r, c.g, c.b, c.a); }
+Color C(Rgba8 c) {
+    return Color::FromBytes(c.r, c.g, c.b, c.a);
+}
 
 class UiDemo : public uitest::UiTest {
 protected:
@@ -34,9 +36,8 @@ protected:
     }
     static Label* Text(const std::string& name, GameObject* parent, const std::string& text, float size, bool bold,
                        Rgba8 colour, TextAlign align = TextAlign::Left) {
-        auto* label = MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                          ->gameObject()
-                          ->AddComponent<Label>();
+        auto* label =
+            MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Label>();
         label->SetText(text);
         label->fontSize = size;
         label->bold = bold;
@@ -63,11 +64,11 @@ protected:
     static RectTransform* Button(const std::string& name, GameObject* parent, float top, const std::string& text,
                                  bool primary) {
         RectTransform* rt = TopRow(name, parent, top, 96, 32);
-        Sliced(rt->gameObject(), primary ? Art::SlicedRoundedRect(48, Paint::Solid(kPrimary))
-                                         : Art::SlicedRoundedRect(48, Paint::Solid(Rgba8::White()), 3,
-                                                                  Paint::Solid(kPrimary)));
-        Label* label = Text("Label", rt->gameObject(), text, 30, true, primary ? Rgba8::White() : kPrimary,
-                            TextAlign::Center);
+        Sliced(rt->gameObject(),
+               primary ? Art::SlicedRoundedRect(48, Paint::Solid(kPrimary))
+                       : Art::SlicedRoundedRect(48, Paint::Solid(Rgba8::White()), 3, Paint::Solid(kPrimary)));
+        Label* label =
+            Text("Label", rt->gameObject(), text, 30, true, primary ? Rgba8::White() : kPrimary, TextAlign::Center);
         label->verticalAlignment = ui::VerticalAlign::Middle;
         return rt;
     }
@@ -112,8 +113,8 @@ TEST_F(UiDemo, RendersTheHouseStyleToAPng) {
     auto* fitBack = fitBox->gameObject()->AddComponent<ui::Image>();
     fitBack->sprite = Sprite::FromArt(Art::SlicedRoundedRect(10, Paint::Solid(Rgba8(240, 238, 252))), 100);
     fitBack->type = ui::Image::Type::Sliced;
-    Label* fitted = Text("Fitted", fitBox->gameObject(), "A long chapter title that has to fit on one line", 36,
-                         false, kPrimary, TextAlign::Center);
+    Label* fitted = Text("Fitted", fitBox->gameObject(), "A long chapter title that has to fit on one line", 36, false,
+                         kPrimary, TextAlign::Center);
     RectOf(fitted)->SetSizeDelta(Vector2(-24, -8));
     fitted->enableWordWrapping = false;
     fitted->enableAutoSizing = true;
@@ -146,7 +147,7 @@ TEST_F(UiDemo, RendersTheHouseStyleToAPng) {
     EXPECT_LE(fitted->layout().width, RectOf(fitted)->rect().width);
     Vector3 tl, br;
     ASSERT_TRUE(hebrew->GetCharacterWorldBounds(0, tl, br));  // the first letter, drawn rightmost
-    EXPECT_NEAR(br.x, 540 - 32 - 32, 8.0f);  // the card's inner right margin
+    EXPECT_NEAR(br.x, 540 - 32 - 32, 8.0f);                   // the card's inner right margin
     // The primary button is its colour around its label, the card white,
     // the background the light gradient.
     const Rgba8 button = frame.At(60, 648 + 48);
