@@ -20,6 +20,11 @@ int WholeSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), kMinSize, kMaxSize);
 }
 
+// The colour glyphs without a colour tag are laid out with; drawing gives
+// them the label's colour of the moment, so a colour change needs no new
+// layout. A tag of exactly this colour would be invisible anyway.
+constexpr Rgba8 kBaseColour(1, 2, 3, 0);
+
 bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
 }
@@ -70,17 +75,12 @@ bool IsKnownTag(const std::string& tag) {
 
 }  // namespace
 
-Label::Label() {
-    raycastTarget = true;
-}
-
 TextStyle Label::Style(int size, float wrapWidth) const {
     TextStyle s;
     s.family = font;
     s.size = size;
     s.bold = bold;
-    const Color c = EffectiveColor();
-    s.color = Rgba8::FromFloats(c.r, c.g, c.b, 1.0f);
+    s.color = kBaseColour;
     s.maxWidth = wrapWidth;
     s.align = alignment;
     s.lineSpacing = lineSpacing;
@@ -339,6 +339,7 @@ void Label::DrawGraphic(const UIDrawContext& context) {
         drawValid_ = true;
     }
 
+    const Rgba8 base = Rgba8::FromFloats(tintColour.r, tintColour.g, tintColour.b, 1.0f);
     const Vector2 origin = BlockOrigin();
     const float block = ((key_.wrap && key_.width > 0) ? key_.width : layout_.width) * ppu;
     TextLayout placed;
@@ -357,6 +358,7 @@ void Label::DrawGraphic(const UIDrawContext& context) {
             const TextLine& line = drawLayout_.lines[li];
             PlacedGlyph out = g;
             out.x += (block - line.width) * AlignFactor(alignment) - line.x;
+            if (out.color == kBaseColour) out.color = base;
             placed.glyphs.push_back(out);
         }
     } else {
@@ -370,6 +372,8 @@ void Label::DrawGraphic(const UIDrawContext& context) {
         std::erase_if(placed.glyphs, [&](const PlacedGlyph& g) {
             return maxVisibleCharacters >= 0 && g.characterIndex >= maxVisibleCharacters;
         });
+        for (PlacedGlyph& g : placed.glyphs)
+            if (g.color == kBaseColour) g.color = base;
         unitsPerPixel = 1.0f;
     }
     std::vector<TextBatch> batches;

@@ -32,8 +32,6 @@ enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
 
 class Label : public Graphic {
 public:
-    Label();
-
     FontFamily font;  // empty: DejaVu Sans
     float fontSize = 28.0f;
     bool bold = false;
@@ -75,7 +73,8 @@ public:
     // indices outside the text.
     bool GetCharacterWorldBounds(int index, Vector3& topLeft, Vector3& bottomRight) const;
     // The layout in the rectangle: pixels of it are canvas units from the
-    // top-left of the block of lines.
+    // top-left of the block of lines. Its glyph colours are not the drawn
+    // ones (the label's colour is applied when it draws).
     const TextLayout& layout() const;
     // Lays the text out again now, even when nothing seems to have changed.
     void ForceMeshUpdate();

@@ -1,8 +1,7 @@
 #pragma once
 // A UI graphic that draws a texture (or a part of it) over its rectangle,
-// tinted by its colour. `uvRect` is in texture coordinates, (0, 0) at the
-// bottom-left; moving it scrolls the picture, a size above 1 repeats it when
-// the texture's sampler would (the renderer clamps).
+// tinted by its colour. `uvRect` is the part drawn, in texture coordinates
+// with (0, 0) at the texture's bottom-left; moving it pans the picture.
 
 #include <memory>
 

@@ -214,6 +214,25 @@ TEST_F(LabelTest, CharacterWorldBounds) {
     }
 }
 
+// The label's colour reaches the glyphs as it changes; colour tags keep
+// theirs; the alpha of both follows the label's.
+TEST_F(LabelTest, DrawsInItsColourAndTheTagColours) {
+    Label* label = MakeLabel("ab<color=#00ff00>c</color>", Vector2(400, 100));
+    auto colours = [&] {
+        NullRenderer renderer;
+        renderer.SetRecording(true);
+        RenderPipeline::RenderFrame(renderer);
+        std::vector<Rgba8> out;
+        for (const auto& r : renderer.Records())
+            for (std::size_t i = 0; i < r.vertices.size(); i += 4) out.push_back(r.vertices[i].color);
+        return out;
+    };
+    label->color = Color(1, 0, 0, 1);
+    EXPECT_EQ(colours(), (std::vector<Rgba8>{Rgba8(255, 0, 0), Rgba8(255, 0, 0), Rgba8(0, 255, 0)}));
+    label->color = Color(0, 0, 1, 0.5f);
+    EXPECT_EQ(colours(), (std::vector<Rgba8>{Rgba8(0, 0, 255, 128), Rgba8(0, 0, 255, 128), Rgba8(0, 255, 0, 128)}));
+}
+
 TEST_F(LabelTest, DrawsOnlyTheVisibleCharacters) {
     Label* label = MakeLabel("HELLO WORLD", Vector2(400, 100));
     EXPECT_EQ(DrawnGlyphCentres().size(), 10u);
