@@ -9,10 +9,15 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/SdlEvents.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -29,24 +34,6 @@ void OnSignal(int) { g_stop = 1; }
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-// Window events that the engine turns into focus, pause and quit.
-void PumpWindowEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            engine::Application::Quit(0);
-        } else if (event.type == SDL_WINDOWEVENT) {
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::SetFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine::Application::SetFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: engine::Application::SetPause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: engine::Application::SetPause(false); break;
-                default: break;
-            }
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,9 +47,13 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLineUsage();
         return 0;
     }
+    std::optional<engine::InputScript> script;
     if (!options.inputScript.empty()) {
-        std::cerr << "zelto: --input-script is not available in this build yet\n";
-        return 2;
+        script = engine::InputScript::Load(options.inputScript);
+        if (!script) {
+            std::cerr << "zelto: the input script " << options.inputScript << " cannot be played (see the log above)\n";
+            return 2;
+        }
     }
     if (!options.screenshot.empty() && !options.afterSeconds) options.afterSeconds = 0.0;
     if (!options.headless) {
@@ -89,8 +80,15 @@ int main(int argc, char** argv) {
     engine::Screen::SetSize(renderer->OutputWidth(), renderer->OutputHeight());
     engine::Screen::SetDpi(renderer->Dpi());
 
+    // Window input and sound; headless runs take input from the script only and stay silent.
+    if (!options.headless) {
+        engine::SdlEvents::Init();
+        engine::AudioDevice::Open();
+    }
+
     engine::Engine engine;
     engine::Log::Info("Zelto Phrases " + engine::Application::version());
+    if (script) engine::Input::PlayScript(std::move(*script));
     if (engine::SceneManager::HasScene("scene_preload")) engine::SceneManager::LoadScene("scene_preload");
 
     int code = 0;
@@ -113,7 +111,7 @@ int main(int argc, char** argv) {
         auto last = Clock::now();
         double elapsed = 0.0;
         while (!engine::Application::isQuitRequested() && !g_stop) {
-            PumpWindowEvents();
+            engine::SdlEvents::Pump();
             const auto now = Clock::now();
             // Long stalls (a dragged window, a debugger) count as one short frame.
             const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
@@ -129,5 +127,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dumpTree.empty() && !engine::ui::SceneTreeDump::Write(options.dumpTree) && code == 0) code = 1;
     engine.Shutdown();
+    engine::AudioDevice::Close();
+    engine::SdlEvents::Shutdown();
     return code;
 }

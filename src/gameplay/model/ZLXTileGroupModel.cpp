@@ -1,0 +1,28 @@
+#include "gameplay/model/ZLXTileGroupModel.h"
+
+#include <memory>
+
+#include "gameplay/model/ZLXPieceModel.h"
+#include "gameplay/model/ZLXTileModel.h"
+
+std::string ZLXTileGroupModel::GetFragment() const {
+    std::string text;
+    for (const auto& tile : tiles) text += tile->ToString();
+    return text;
+}
+
+void ZLXTileGroupModel::CloneTo(ZLXPieceModel& piece) const {
+    auto group = std::make_unique<ZLXTileGroupModel>();
+    group->piece = &piece;
+    group->index = index;
+    group->minBounds = minBounds;
+    group->pieceCoord = pieceCoord;
+    group->size = size;
+    group->startingCoord = startingCoord;
+    for (const auto& tile : tiles) {
+        if (const auto* letter = dynamic_cast<const ZLXTileModel*>(tile.get())) {
+            group->tiles.push_back(letter->Clone(group.get()));
+        }
+    }
+    piece.tileGroups.push_back(std::move(group));
+}
