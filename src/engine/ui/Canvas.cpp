@@ -93,9 +93,9 @@ void ApplyGroups(const GameObject* go, WalkState& s) {
     for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         any = true;
-        product *= std::clamp(g->alpha, 0.0f, 1.0f);
-        blocks = blocks && g->blocksRaycasts;
-        reset = reset || g->ignoreParentGroups;
+        product *= std::clamp(g->alpha(), 0.0f, 1.0f);
+        blocks = blocks && g->blocksRaycasts();
+        reset = reset || g->ignoreParentGroups();
     }
     if (!any) return;
     s.alpha = reset ? product : s.alpha * product;

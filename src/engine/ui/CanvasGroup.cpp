@@ -16,7 +16,7 @@ void ForEachGroup(const GameObject* object, Visit visit) {
         for (const CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             visit(*group);
-            stop = stop || group->ignoreParentGroups;
+            stop = stop || group->ignoreParentGroups();
         }
         if (stop) return;
     }
@@ -25,19 +25,19 @@ void ForEachGroup(const GameObject* object, Visit visit) {
 
 float CanvasGroup::GetAlpha(const GameObject* object) {
     float a = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
+    ForEachGroup(object, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha(), 0.0f, 1.0f); });
     return a;
 }
 
 bool CanvasGroup::IsInteractable(const GameObject* object) {
     bool on = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.interactable; });
+    ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.interactable(); });
     return on;
 }
 
 bool CanvasGroup::BlocksRaycasts(const GameObject* object) {
     bool on = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
+    ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts(); });
     return on;
 }
 

@@ -40,8 +40,20 @@ Rect Graphic::GetPixelAdjustedRect() const {
     return rt ? rt->rect() : Rect();
 }
 
+float Graphic::GetMaterialFloat(const std::string& name) const {
+    const auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
+Color Graphic::GetMaterialColor(const std::string& name) const {
+    const auto it = colors_.find(name);
+    if (it != colors_.end()) return it->second;
+    if (name == "_Color" && material) return material->color;
+    return Color::white();
+}
+
 Color Graphic::EffectiveColor() const {
-    return material ? color * material->color : color;
+    return color_ * GetMaterialColor("_Color");
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

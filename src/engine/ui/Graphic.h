@@ -1,15 +1,23 @@
 #pragma once
 // The base of everything a canvas draws: a colour, a raycast-target flag and
-// an optional material whose colour tints it. A graphic builds its mesh in
-// its rectangle's local space (OnPopulateMesh; the base draws one quad over
-// the rectangle in its colour) and its canvas draws it in hierarchy order.
-// Custom graphics override OnPopulateMesh and, for a texture, mainTexture.
+// an optional material. A graphic builds its mesh in its rectangle's local
+// space (OnPopulateMesh; the base draws one quad over the rectangle in its
+// colour) and its canvas draws it in hierarchy order, every frame. Custom
+// graphics override OnPopulateMesh and, for a texture, mainTexture.
+//
+// Material values by name belong to the graphic (the material itself may be
+// shared): "_Color" tints what it draws (the material's colour without one);
+// other names are kept for the graphics that read them. Tweens reach the
+// colour as IColorTarget and the material values as IMaterialTarget.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/PropertyTargets.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -44,11 +52,21 @@ struct UIDrawContext {
     void Draw(TextureId texture, std::span<const RenderVertex> vertices, std::span<const int> indices) const;
 };
 
-class Graphic : public UIBehaviour {
+class Graphic : public UIBehaviour, public IColorTarget, public IMaterialTarget {
 public:
-    Color color = Color::white();
     bool raycastTarget = true;
     std::shared_ptr<Material> material;
+
+    Color color() const override { return color_; }
+    void SetColor(Color color) override { color_ = color; }
+
+    float GetMaterialFloat(const std::string& name) const override;
+    void SetMaterialFloat(const std::string& name, float value) override { floats_[name] = value; }
+    // The graphic's value, else the material's colour for "_Color", else white.
+    Color GetMaterialColor(const std::string& name) const override;
+    void SetMaterialColor(const std::string& name, Color value) override { colors_[name] = value; }
+    // Nothing to do: canvases draw every graphic anew each frame.
+    void SetMaterialDirty() override {}
 
     // The texture it draws with; null draws the vertex colours alone.
     virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
@@ -57,7 +75,7 @@ public:
     // The rectangle the mesh is built in: the RectTransform's rect (empty
     // without one).
     Rect GetPixelAdjustedRect() const;
-    // The colour its vertices get: the colour tinted by the material's.
+    // The colour its vertices get: the colour tinted by "_Color".
     Color EffectiveColor() const;
     // The mesh as it would be drawn now, in local space.
     void PopulateMesh(VertexHelper& vh) { OnPopulateMesh(vh); }
@@ -74,6 +92,11 @@ public:
 
 protected:
     virtual void OnPopulateMesh(VertexHelper& vh);
+
+private:
+    Color color_ = Color::white();
+    std::map<std::string, float> floats_;
+    std::map<std::string, Color> colors_;
 };
 
 }  // namespace engine::ui

@@ -27,11 +27,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/PropertyTargets.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::ui {
 
-class RectTransform : public Transform {
+class RectTransform : public Transform, public IRectTarget {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -43,10 +44,10 @@ public:
     Vector2 anchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);
-    Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 v);
-    Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 v);
+    Vector2 pivot() const override { return pivot_; }
+    void SetPivot(Vector2 v) override;
+    Vector2 anchoredPosition() const override { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 v) override;
     // The anchored position with the local z.
     Vector3 anchoredPosition3D() const { return Vector3(anchoredPosition_.x, anchoredPosition_.y, localPosition().z); }
     void SetAnchoredPosition3D(Vector3 v);

@@ -44,7 +44,7 @@ protected:
         auto* img = MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
                         ->gameObject()
                         ->AddComponent<ui::Image>();
-        img->color = Color::FromBytes(colour.r, colour.g, colour.b, colour.a);
+        img->SetColor(Color::FromBytes(colour.r, colour.g, colour.b, colour.a));
         return img;
     }
     static SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order, Rgba8 colour) {
@@ -260,7 +260,7 @@ TEST_F(CanvasDrawTest, RaycastsFindTheFrontMostTarget) {
     RectTransform* button =
         MakeRect("Button", front->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 88});
     auto* buttonImage = button->gameObject()->AddComponent<ui::Image>();
-    buttonImage->color = Color(1, 1, 1, 0);  // invisible, still a tap area
+    buttonImage->SetColor(Color(1, 1, 1, 0));  // invisible, still a tap area
     ui::Image* icon = Fill("Icon", button->gameObject(), Rgba8(1, 2, 3));
     engine.Step();
 
@@ -277,15 +277,58 @@ TEST_F(CanvasDrawTest, RaycastsFindTheFrontMostTarget) {
 
     icon->raycastTarget = false;
     EXPECT_EQ(names(raycaster->Raycast(centre)), (std::vector<std::string>{"Button"}));
-    button->gameObject()->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+    button->gameObject()->AddComponent<ui::CanvasGroup>()->SetBlocksRaycasts(false);
     EXPECT_TRUE(raycaster->Raycast(centre).empty());
     // A mask keeps hits inside it.
-    button->gameObject()->GetComponent<ui::CanvasGroup>()->blocksRaycasts = true;
+    button->gameObject()->GetComponent<ui::CanvasGroup>()->SetBlocksRaycasts(true);
     RectTransform* viewport = RectOf(back);
     viewport->gameObject()->AddComponent<ui::Mask>();
     RectOf(backImage)->SetSizeDelta(Vector2(400, 0));  // reaches 200 units past each side of the canvas
     EXPECT_TRUE(names(ui::GraphicRaycaster::RaycastAll(Vector2(-50, 480))).empty());
     EXPECT_EQ(names(ui::GraphicRaycaster::RaycastAll(Vector2(5, 480))), (std::vector<std::string>{"BackImage"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class UiPropertyViews : public uitest::UiTest {};
+
+// Tweens and animation clips find the UI's animatable values through the
+// engine's narrow views; what they set shows in the next frame.
+TEST_F(UiPropertyViews, ReachTheRectGroupColourAndMaterial) {
+    auto* canvas = MakeCanvas();
+    RectTransform* rt =
+        MakeRect("Item", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    GameObject* go = rt->gameObject();
+    go->AddComponent<ui::CanvasGroup>();
+    auto* image = go->AddComponent<ui::Image>();
+    image->material = std::make_shared<Material>();
+    image->material->color = Color(1, 1, 1, 0.5f);
+
+    go->GetComponent<IRectTarget>()->SetAnchoredPosition(Vector2(20, 0));
+    EXPECT_NEAR(rt->position().x, 270 + 20, 1e-3f);
+    go->GetComponent<IAlphaTarget>()->SetAlpha(0.5f);
+    go->GetComponent<IColorTarget>()->SetColor(Color(1, 0, 0, 1));
+
+    NullRenderer renderer;
+    renderer.SetRecording(true);
+    auto drawn = [&] {
+        renderer.ClearRecords();
+        RenderPipeline::RenderFrame(renderer);
+        return renderer.Records().at(0).vertices.at(0).color;
+    };
+    EXPECT_EQ(drawn(), Rgba8(255, 0, 0, 64));  // colour x material colour x group alpha
+    // A graphic's own "_Color" replaces the (shared) material's.
+    IMaterialTarget* m = go->GetComponent<IMaterialTarget>();
+    m->SetMaterialColor("_Color", Color(0, 1, 1, 1));
+    m->SetMaterialFloat("_Size", 3);
+    EXPECT_EQ(drawn(), Rgba8(0, 0, 0, 128));
+    EXPECT_EQ(m->GetMaterialFloat("_Size"), 3.0f);
+    EXPECT_EQ(m->GetMaterialFloat("_Other"), 0.0f);
+    EXPECT_EQ(image->material->color, Color(1, 1, 1, 0.5f));
 }
 
 }  // namespace

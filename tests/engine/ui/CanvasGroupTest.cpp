@@ -50,10 +50,10 @@ TEST_F(CanvasGroupTest, ValuesAreInheritedDownTheHierarchy) {
     auto* g1 = middle->AddComponent<CanvasGroup>();
     auto* g2 = leaf->AddComponent<CanvasGroup>();
     auto apply = [](CanvasGroup* g, const GroupSetting& s) {
-        g->alpha = s.alpha;
-        g->interactable = s.interactable;
-        g->blocksRaycasts = s.blocks;
-        g->ignoreParentGroups = s.ignoreParents;
+        g->SetAlpha(s.alpha);
+        g->SetInteractable(s.interactable);
+        g->SetBlocksRaycasts(s.blocks);
+        g->SetIgnoreParentGroups(s.ignoreParents);
         g->SetEnabled(s.enabled);
     };
     for (const Case& c : cases) {
@@ -74,17 +74,17 @@ TEST_F(CanvasGroupTest, ValuesAreInheritedDownTheHierarchy) {
 TEST_F(CanvasGroupTest, DrawnGraphicsCarryTheInheritedAlpha) {
     auto* canvas = MakeCanvas();
     auto* panel = MakeRect("Panel", canvas->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     auto* image = MakeRect("Image", panel->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10})
                       ->gameObject()
                       ->AddComponent<ui::Image>();
-    image->color = Color(1, 0, 0, 0.5f);
+    image->SetColor(Color(1, 0, 0, 0.5f));
     GameObject* nested =
         MakeRect("Nested", panel->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     auto* nestedCanvas = nested->AddComponent<ui::Canvas>();
     nestedCanvas->overrideSorting = true;
     nestedCanvas->SetSortingOrder(5);
-    nested->AddComponent<ui::Image>()->color = Color(0, 0, 1, 1);
+    nested->AddComponent<ui::Image>()->SetColor(Color(0, 0, 1, 1));
 
     NullRenderer renderer;
     renderer.SetRecording(true);
@@ -93,7 +93,7 @@ TEST_F(CanvasGroupTest, DrawnGraphicsCarryTheInheritedAlpha) {
     for (const auto& r : renderer.Records()) alphas.push_back(r.vertices.at(0).color.a);
     EXPECT_EQ(alphas, (std::vector<std::uint8_t>{64, 128}));  // 0.5 x 0.5, then 0.5 in the nested canvas
 
-    panel->gameObject()->GetComponent<CanvasGroup>()->alpha = 0;
+    panel->gameObject()->GetComponent<CanvasGroup>()->SetAlpha(0);
     renderer.ClearRecords();
     RenderPipeline::RenderFrame(renderer);
     EXPECT_TRUE(renderer.Records().empty());

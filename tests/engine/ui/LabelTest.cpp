@@ -227,9 +227,9 @@ TEST_F(LabelTest, DrawsInItsColourAndTheTagColours) {
             for (std::size_t i = 0; i < r.vertices.size(); i += 4) out.push_back(r.vertices[i].color);
         return out;
     };
-    label->color = Color(1, 0, 0, 1);
+    label->SetColor(Color(1, 0, 0, 1));
     EXPECT_EQ(colours(), (std::vector<Rgba8>{Rgba8(255, 0, 0), Rgba8(255, 0, 0), Rgba8(0, 255, 0)}));
-    label->color = Color(0, 0, 1, 0.5f);
+    label->SetColor(Color(0, 0, 1, 0.5f));
     EXPECT_EQ(colours(), (std::vector<Rgba8>{Rgba8(0, 0, 255, 128), Rgba8(0, 0, 255, 128), Rgba8(0, 255, 0, 128)}));
 }
 
@@ -241,7 +241,7 @@ TEST_F(LabelTest, DrawsOnlyTheVisibleCharacters) {
     label->maxVisibleCharacters = 0;
     EXPECT_TRUE(DrawnGlyphCentres().empty());
     label->maxVisibleCharacters = -1;
-    label->color = Color(1, 1, 1, 0);
+    label->SetColor(Color(1, 1, 1, 0));
     EXPECT_TRUE(DrawnGlyphCentres().empty());
 }
 

@@ -41,7 +41,7 @@ protected:
         label->SetText(text);
         label->fontSize = size;
         label->bold = bold;
-        label->color = C(colour);
+        label->SetColor(C(colour));
         label->alignment = align;
         return label;
     }
