@@ -1,19 +1,38 @@
-// The zelto executable: reads the flags, starts the engine and runs frames
-// until the game quits (or, with --after, until that much simulated time).
+// The zelto executable: reads the flags, opens the window (or an off-screen
+// target with --headless), starts the engine and runs frames until the game
+// quits (or, with --after, until that much simulated time has passed).
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/SdlEvents.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "platform/storage/Storage.h"
 
 namespace {
+
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) {
-    g_stop = 1;
-}
+void OnSignal(int) { g_stop = 1; }
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,35 +46,90 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLineUsage();
         return 0;
     }
-    for (const std::string& flag : options.RendererFlags()) {
-        std::cerr << "zelto: " << flag << " needs the renderer, which this build does not have yet\n";
-    }
-    if (!options.RendererFlags().empty()) return 2;
-    if (!options.headless) {
-        std::cerr << "zelto: the window needs the renderer, which this build does not have yet; "
-                     "run with --headless\n";
+    if (!options.dumpTree.empty()) {
+        std::cerr << "zelto: --dump-tree is not available in this build yet\n";
         return 2;
+    }
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        script = engine::InputScript::Load(options.inputScript);
+        if (!script) {
+            std::cerr << "zelto: the input script " << options.inputScript << " cannot be played (see the log above)\n";
+            return 2;
+        }
+    }
+    if (!options.screenshot.empty() && !options.afterSeconds) options.afterSeconds = 0.0;
+    if (!options.headless) {
+        const std::string problem = engine::SdlRenderer::DisplayProblem();
+        if (!problem.empty()) {
+            std::cerr << "zelto: no window can be opened here (" << problem
+                      << "). Run it on a desktop, or use --headless (with --screenshot FILE --after SECONDS "
+                         "to see a frame).\n";
+            return 1;
+        }
     }
     if (!options.dataDir.empty()) platform::Storage::SetDataPath(options.dataDir);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    engine::RendererSettings settings;
+    settings.headless = options.headless;
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Create(settings);
+    if (!renderer) {
+        std::cerr << "zelto: the renderer could not start (see the log above)\n";
+        return 1;
+    }
+    engine::Screen::SetSize(renderer->OutputWidth(), renderer->OutputHeight());
+    engine::Screen::SetDpi(renderer->Dpi());
+
+    // Window input and sound; headless runs take input from the script only and stay silent.
+    if (!options.headless) {
+        engine::SdlEvents::Init();
+        engine::AudioDevice::Open();
+    }
+
     engine::Engine engine;
     engine::Log::Info("Zelto Phrases " + engine::Application::version());
+    if (script) engine::Input::PlayScript(std::move(*script));
     if (engine::SceneManager::HasScene("scene_preload")) engine::SceneManager::LoadScene("scene_preload");
 
-    // Headless: simulated time at a fixed step, as fast as the machine allows.
-    constexpr float kStep = 1.0f / 60.0f;
-    double simulated = 0.0;
-    while (!engine::Application::isQuitRequested()) {
-        if (g_stop) engine::Application::Quit(0);
-        if (options.afterSeconds && simulated + 1e-9 >= *options.afterSeconds) engine::Application::Quit(0);
-        if (engine::Application::isQuitRequested()) break;
-        engine.Step(kStep);
-        simulated += kStep;
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        // Headless or not, the picture is of simulated time, stepped at a fixed rate.
+        code = engine::Screenshot::RunAndCapture(engine, *renderer, static_cast<float>(*options.afterSeconds),
+                                                 options.screenshot, kHeadlessStep)
+                   ? 0
+                   : 1;
+    } else if (options.headless) {
+        double simulated = 0.0;
+        while (!engine::Application::isQuitRequested() && !g_stop) {
+            if (options.afterSeconds && simulated + 1e-9 >= *options.afterSeconds) break;
+            engine.Step(kHeadlessStep);
+            simulated += kHeadlessStep;
+        }
+        code = engine::Application::exitCode();
+    } else {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        double elapsed = 0.0;
+        while (!engine::Application::isQuitRequested() && !g_stop) {
+            engine::SdlEvents::Pump();
+            const auto now = Clock::now();
+            // Long stalls (a dragged window, a debugger) count as one short frame.
+            const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
+            last = now;
+            engine.Step(dt);
+            elapsed += dt;
+            engine::Screen::SetSize(renderer->OutputWidth(), renderer->OutputHeight());
+            engine::RenderPipeline::RenderFrame(*renderer);
+            renderer->Present();
+            if (options.afterSeconds && elapsed >= *options.afterSeconds) break;
+        }
+        code = engine::Application::exitCode();
     }
-    const int code = engine::Application::exitCode();
     engine.Shutdown();
+    engine::AudioDevice::Close();
+    engine::SdlEvents::Shutdown();
     return code;
 }

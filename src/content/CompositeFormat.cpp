@@ -174,8 +174,7 @@ std::optional<std::string> FormatStandard(const FormatArg& arg, char letter, int
         case 'N':
         case 'F': {
             const int decimals = precision >= 0 ? precision : 2;
-            Decimal d = isInt ? FromInteger(arg.integer())
-                              : FromDouble(arg.real(), decimals);
+            Decimal d = isInt ? FromInteger(arg.integer()) : FromDouble(arg.real(), decimals);
             d.Round(decimals);
             std::string digits = d.intDigits.empty() ? "0" : d.intDigits;
             std::string out = d.negative && !d.IsZero() ? "-" : "";
@@ -192,7 +191,7 @@ std::optional<std::string> FormatStandard(const FormatArg& arg, char letter, int
 std::optional<std::string> FormatCustom(const FormatArg& arg, std::string_view format) {
     struct Token {
         enum Kind { Literal, Digit } kind;
-        std::string text;  // Literal
+        std::string text;   // Literal
         bool zero = false;  // Digit: "0" (true) or "#"
     };
     std::vector<Token> intPart, fracPart;

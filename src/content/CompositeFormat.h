@@ -17,8 +17,7 @@ public:
     enum class Kind { Integer, Real, Text };
 
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T v) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v) {
         if constexpr (std::is_unsigned_v<T>) {
             if (static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(INT64_MAX)) {
                 kind_ = Kind::Real;

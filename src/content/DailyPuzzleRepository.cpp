@@ -1,25 +1,34 @@
 #include "content/DailyPuzzleRepository.h"
 
 #include "content/CompositeFormat.h"
-#include "content/ContentServices.h"
 #include "content/PackRepository.h"
+#include "shell/services/Services.h"
 
-std::string DailyPuzzleRepository::GetPackId(std::chrono::year_month_day date) {
-    return *CompositeFormat::Format(DAILY_PACK_ID, {DAILY_PUZZLE_YEAR_CYCLE, static_cast<unsigned>(date.month())});
+namespace {
+
+std::chrono::year_month_day DayOf(DateTime date) {
+    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(date)};
 }
 
-bool DailyPuzzleRepository::GetDailyPuzzleEntry(std::chrono::year_month_day date, int& packIndex, int& puzzleIndex) {
+}  // namespace
+
+std::string DailyPuzzleRepository::GetPackId(DateTime date) {
+    return *CompositeFormat::Format(DAILY_PACK_ID,
+                                    {DAILY_PUZZLE_YEAR_CYCLE, static_cast<unsigned>(DayOf(date).month())});
+}
+
+bool DailyPuzzleRepository::GetDailyPuzzleEntry(DateTime date, int& packIndex, int& puzzleIndex) {
     packIndex = PackRepository::GetPackIndex(GetPackId(date));
-    puzzleIndex = static_cast<int>(static_cast<unsigned>(date.day())) - 1;
+    puzzleIndex = static_cast<int>(static_cast<unsigned>(DayOf(date).day())) - 1;
     if (packIndex < 0 || puzzleIndex < 0) return false;
     const auto entry = PackRepository::GetPackEntry(packIndex);
     return entry && puzzleIndex < entry->size;
 }
 
-bool DailyPuzzleRepository::GetDailyComplete(std::chrono::year_month_day date) {
-    return ContentServices::PlayerData().GetDailyPuzzleComplete(date);
+bool DailyPuzzleRepository::GetDailyComplete(DateTime date) {
+    return Services::PlayerData().GetDailyPuzzleComplete(date);
 }
 
-void DailyPuzzleRepository::SetDailyPuzzleComplete(std::chrono::year_month_day date) {
-    ContentServices::PlayerData().SetDailyPuzzleComplete(date);
+void DailyPuzzleRepository::SetDailyPuzzleComplete(DateTime date) {
+    Services::PlayerData().SetDailyPuzzleComplete(date);
 }

@@ -3,8 +3,9 @@
 // monthly packs, "daily_01_01" to "daily_01_12", serves every year, and the
 // day of the month picks the puzzle (March 5 is puzzle 4 of "daily_01_03").
 
-#include <chrono>
 #include <string>
+
+#include "shell/config/GameTime.h"
 
 class DailyPuzzleRepository {
 public:
@@ -12,11 +13,11 @@ public:
     static constexpr int DAILY_PUZZLE_EPOCH = 2023;
     static constexpr int DAILY_PUZZLE_YEAR_CYCLE = 1;
 
-    static std::string GetPackId(std::chrono::year_month_day date);
+    static std::string GetPackId(DateTime date);
     // packIndex: the manifest position of the date's pack (-1 when there is
     // none); puzzleIndex: the day of the month - 1. True when that pack is in
     // the manifest and holds that puzzle.
-    static bool GetDailyPuzzleEntry(std::chrono::year_month_day date, int& packIndex, int& puzzleIndex);
-    static bool GetDailyComplete(std::chrono::year_month_day date);
-    static void SetDailyPuzzleComplete(std::chrono::year_month_day date);
+    static bool GetDailyPuzzleEntry(DateTime date, int& packIndex, int& puzzleIndex);
+    static bool GetDailyComplete(DateTime date);
+    static void SetDailyPuzzleComplete(DateTime date);
 };

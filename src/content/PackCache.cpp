@@ -18,7 +18,9 @@ std::shared_ptr<const IPackSerializer>& Serializer() {
     return serializer;
 }
 
-bool IsSafeRelativePath(const std::string& path) { return platform::IsSafeRelativePath(path); }
+bool IsSafeRelativePath(const std::string& path) {
+    return platform::IsSafeRelativePath(path);
+}
 
 std::string Excerpt(const std::string& text, std::size_t limit = 256) {
     return text.size() <= limit ? text : text.substr(0, limit) + "...";
@@ -70,8 +72,12 @@ const std::vector<PackCache::CacheType> PackCache::cachePriority = {CacheType::R
 const std::vector<char> PackCache::pathSeparators = {'\\', '/'};
 const std::vector<std::string> PackCache::IMAGE_EXTENSION_TYPES = {".jpg", ".jpeg", ".png"};
 
-fs::path PackCache::EMBEDDED_ASSET_PATH() { return platform::Storage::StreamingPath() / "embedded" / ""; }
-fs::path PackCache::REMOTE_ASSET_PATH() { return platform::Storage::DataPath() / "remote" / ""; }
+fs::path PackCache::EMBEDDED_ASSET_PATH() {
+    return platform::Storage::StreamingPath() / "embedded" / "";
+}
+fs::path PackCache::REMOTE_ASSET_PATH() {
+    return platform::Storage::DataPath() / "remote" / "";
+}
 
 fs::path PackCache::CachePath(CacheType cacheType) {
     return cacheType == CacheType::Embedded ? EMBEDDED_ASSET_PATH() : REMOTE_ASSET_PATH();
@@ -81,7 +87,9 @@ void PackCache::SetPackSerializer(std::shared_ptr<const IPackSerializer> seriali
     Serializer() = std::move(serializer);
 }
 
-const IPackSerializer* PackCache::packSerializer() { return Serializer().get(); }
+const IPackSerializer* PackCache::packSerializer() {
+    return Serializer().get();
+}
 
 bool PackCache::IsSafeId(const std::string& id) {
     if (!platform::IsSafeRelativePath(id) || id.find('/') != std::string::npos) return false;

@@ -18,7 +18,8 @@ std::int32_t PackTimeStamp::DateTimeToTimeStamp(std::chrono::sys_time<std::chron
 }
 
 std::int32_t PackTimeStamp::Now() {
-    return DateTimeToTimeStamp(std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()));
+    return DateTimeToTimeStamp(
+        std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()));
 }
 
 namespace packjson {
@@ -37,7 +38,8 @@ PackJson& Require(PackJson& object, const char* key) {
 
 std::int32_t ToInt32(const PackJson& value, const char* what) {
     if (auto v = engine::json::As<std::int32_t>(value)) return *v;
-    throw PackFormatError(std::string(what) + " must be a 32-bit integer, not " + engine::json::Dump(value).substr(0, 40));
+    throw PackFormatError(std::string(what) + " must be a 32-bit integer, not " +
+                          engine::json::Dump(value).substr(0, 40));
 }
 
 std::optional<std::string> StringOrNone(const PackJson& value) {

@@ -20,10 +20,18 @@ State& S() {
 
 }  // namespace
 
-const std::string& PackRepository::packManifestId() { return S().packManifestId; }
-std::shared_ptr<PackManifestData> PackRepository::packManifest() { return S().packManifest; }
-const std::unordered_map<std::string, std::shared_ptr<PackData>>& PackRepository::packs() { return S().packs; }
-bool PackRepository::isLoaded() { return S().isLoaded; }
+const std::string& PackRepository::packManifestId() {
+    return S().packManifestId;
+}
+std::shared_ptr<PackManifestData> PackRepository::packManifest() {
+    return S().packManifest;
+}
+const std::unordered_map<std::string, std::shared_ptr<PackData>>& PackRepository::packs() {
+    return S().packs;
+}
+bool PackRepository::isLoaded() {
+    return S().isLoaded;
+}
 
 bool PackRepository::LoadManifestAndPacks(bool validate) {
     State& s = S();
@@ -104,9 +112,15 @@ std::shared_ptr<PackEntryData> PackRepository::GetPackEntry(const std::string& p
     return nullptr;
 }
 
-bool PackRepository::HasPack(int packIndex) { return packIndex >= 0 && packIndex < numPacks(); }
-bool PackRepository::HasPack(const PackEntryData& entry) { return HasPack(entry.id); }
-bool PackRepository::HasPack(const std::string& packId) { return S().packs.count(packId) > 0; }
+bool PackRepository::HasPack(int packIndex) {
+    return packIndex >= 0 && packIndex < numPacks();
+}
+bool PackRepository::HasPack(const PackEntryData& entry) {
+    return HasPack(entry.id);
+}
+bool PackRepository::HasPack(const std::string& packId) {
+    return S().packs.count(packId) > 0;
+}
 
 int PackRepository::GetPackIndex(const std::string& packId) {
     const auto& manifest = S().packManifest;
@@ -126,7 +140,9 @@ std::shared_ptr<PackData> PackRepository::GetPack(const std::string& packId) {
     return it == S().packs.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<PackData> PackRepository::GetPack(const PackEntryData& entry) { return GetPack(entry.id); }
+std::shared_ptr<PackData> PackRepository::GetPack(const PackEntryData& entry) {
+    return GetPack(entry.id);
+}
 
 std::shared_ptr<PackData> PackRepository::GetPack(int packIndex) {
     const auto entry = GetPackEntry(packIndex);
@@ -217,4 +233,6 @@ std::vector<std::string> PackRepository::GetPuzzleLoadErrors(bool clear) {
     return copy;
 }
 
-void PackRepository::Reset() { S() = State{}; }
+void PackRepository::Reset() {
+    S() = State{};
+}

@@ -21,7 +21,8 @@ public:
     virtual ~IPackSerializer() = default;
 
     virtual PackJson PackEntryToJson(const PackEntryData& entry) const = 0;
-    virtual std::shared_ptr<PackEntryData> PackEntryFromJson(const PackJson& json, std::string* error = nullptr) const = 0;
+    virtual std::shared_ptr<PackEntryData> PackEntryFromJson(const PackJson& json,
+                                                             std::string* error = nullptr) const = 0;
     virtual PackJson PackToJson(const PackData& pack) const = 0;
     // Takes the tree: the puzzle records move into the pack.
     virtual std::shared_ptr<PackData> PackFromJson(PackJson json, std::string* error = nullptr) const = 0;
@@ -65,10 +66,12 @@ public:
 
     PackJson PackEntryToJson(const PackEntryData& entry) const override {
         if (const auto* e = dynamic_cast<const TPackEntryData*>(&entry)) return DoPackEntryToJson(*e);
-        engine::Log::Error("PackSerializer::PackEntryToJson() entry '" + entry.id + "' is not of the serializer's type");
+        engine::Log::Error("PackSerializer::PackEntryToJson() entry '" + entry.id +
+                           "' is not of the serializer's type");
         return PackJson::object();
     }
-    std::shared_ptr<PackEntryData> PackEntryFromJson(const PackJson& json, std::string* error = nullptr) const override {
+    std::shared_ptr<PackEntryData> PackEntryFromJson(const PackJson& json,
+                                                     std::string* error = nullptr) const override {
         return packjson::Guard([&]() -> std::shared_ptr<PackEntryData> { return DoPackEntryFromJson(json); }, error);
     }
     PackJson PackToJson(const PackData& pack) const override {
@@ -84,7 +87,8 @@ public:
         engine::Log::Error("PackSerializer::PackManifestToJson() manifest is not of the serializer's type");
         return PackJson::object();
     }
-    std::shared_ptr<PackManifestData> PackManifestFromJson(const PackJson& json, std::string* error = nullptr) const override {
+    std::shared_ptr<PackManifestData> PackManifestFromJson(const PackJson& json,
+                                                           std::string* error = nullptr) const override {
         return packjson::Guard([&]() -> std::shared_ptr<PackManifestData> { return DoPackManifestFromJson(json); },
                                error);
     }

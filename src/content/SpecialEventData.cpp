@@ -45,14 +45,18 @@ bool SpecialEventData::isComplete() const {
     return SpecialEventsManager::GetPhraseProgress(*this) >= phrases;
 }
 
-std::string SpecialEventData::GetTitleText() const { return title.value_or(""); }
+std::string SpecialEventData::GetTitleText() const {
+    return title.value_or("");
+}
 
 std::string SpecialEventData::GetBodyText() const {
     if (description && !description->empty()) return *description;
     return Translation::Get(TranslationKeys::SPECIAL_EVENT_BODY_DEFAULT);
 }
 
-std::string SpecialEventData::GetNotificationText() const { return notification; }
+std::string SpecialEventData::GetNotificationText() const {
+    return notification;
+}
 
 std::string SpecialEventData::ProgressId() const {
     if (packEntry) return packEntry->id;

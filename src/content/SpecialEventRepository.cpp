@@ -24,7 +24,8 @@ bool SpecialEventRepository::Load() {
     }
     const auto json = engine::json::Parse(*text, std::string("SpecialEventRepository::Load() ") + JSON_ASSET);
     if (!json || !json->is_array()) {
-        if (json) engine::Log::Error(std::string("SpecialEventRepository::Load() ") + JSON_ASSET + " is not a JSON list");
+        if (json)
+            engine::Log::Error(std::string("SpecialEventRepository::Load() ") + JSON_ASSET + " is not a JSON list");
         return false;
     }
     for (std::size_t i = 0; i < json->size(); ++i) {
@@ -46,7 +47,9 @@ bool SpecialEventRepository::Load() {
     return true;
 }
 
-std::vector<std::shared_ptr<SpecialEventData>> SpecialEventRepository::GetAll() { return Events(); }
+std::vector<std::shared_ptr<SpecialEventData>> SpecialEventRepository::GetAll() {
+    return Events();
+}
 
 void SpecialEventRepository::Validate() {
     PackRepository::Load();
@@ -63,4 +66,6 @@ void SpecialEventRepository::Validate() {
     }
 }
 
-void SpecialEventRepository::Reset() { Events().clear(); }
+void SpecialEventRepository::Reset() {
+    Events().clear();
+}

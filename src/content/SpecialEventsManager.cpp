@@ -1,8 +1,8 @@
 #include "content/SpecialEventsManager.h"
 
-#include "content/ContentServices.h"
 #include "content/SpecialEventRepository.h"
 #include "content/Translation.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void SpecialEventsManager::Load() {
     }
 }
 
-SpecialEventsManager::SpecialEventContext SpecialEventsManager::GetCycle(local_days date) {
+SpecialEventsManager::SpecialEventContext SpecialEventsManager::GetCycle(DateTime dateTime) {
+    const local_days date = floor<days>(dateTime);
     const int dayOfWeek = static_cast<int>(weekday{date}.c_encoding());
     int a = dayOfWeek - static_cast<int>(WEEK_START);
     if (a < 0) a += CYCLE_DAYS;
@@ -48,7 +49,7 @@ SpecialEventsManager::SpecialEventContext SpecialEventsManager::GetCycle(local_d
     return context;
 }
 
-std::optional<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::GetEvent(local_days date) {
+std::optional<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::GetEvent(DateTime date) {
     if (Translation::IsChinese()) return std::nullopt;
     SpecialEventContext context = GetCycle(date);
     if (!context.data) return std::nullopt;
@@ -61,9 +62,11 @@ std::shared_ptr<SpecialEventData> SpecialEventsManager::GetEvent(const std::stri
     return nullptr;
 }
 
-std::vector<std::shared_ptr<SpecialEventData>> SpecialEventsManager::GetEvents() { return Schedule(); }
+std::vector<std::shared_ptr<SpecialEventData>> SpecialEventsManager::GetEvents() {
+    return Schedule();
+}
 
-std::vector<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::GetUpcomingEvents(local_days now,
+std::vector<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::GetUpcomingEvents(DateTime now,
                                                                                                int count) {
     std::vector<SpecialEventContext> upcoming;
     if (Translation::IsChinese()) return upcoming;
@@ -74,13 +77,17 @@ std::vector<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::Get
 }
 
 int SpecialEventsManager::GetPhraseProgress(const SpecialEventData& specialEvent) {
-    return ContentServices::PlayerData().GetSpecialEventProgress(specialEvent.ProgressId());
+    return Services::PlayerData().GetSpecialEventProgress(specialEvent.ProgressId());
 }
 
 void SpecialEventsManager::CompletePuzzle(const SpecialEventData& specialEvent, int phraseIndex) {
-    ContentServices::PlayerData().SetSpecialEventProgress(specialEvent.ProgressId(), phraseIndex + 1);
+    Services::PlayerData().SetSpecialEventProgress(specialEvent.ProgressId(), phraseIndex + 1);
 }
 
-std::string SpecialEventsManager::ToSpecialEventCycleId(int year) { return std::to_string(year); }
+std::string SpecialEventsManager::ToSpecialEventCycleId(int year) {
+    return std::to_string(year);
+}
 
-void SpecialEventsManager::Reset() { Schedule().clear(); }
+void SpecialEventsManager::Reset() {
+    Schedule().clear();
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/SpecialEventData.h"
+#include "shell/config/GameTime.h"
 
 class SpecialEventsManager {
 public:
@@ -22,19 +23,20 @@ public:
         std::shared_ptr<SpecialEventData> data;  // the event of the cycle, or none
         std::string cycleId;
         int week = 0;
-        std::chrono::local_days startDate;  // the Saturday the cycle starts on
-        std::chrono::local_days endDate;    // startDate plus 7 days
+        DateTime startDate;  // midnight of the Saturday the cycle starts on
+        DateTime endDate;    // startDate plus 7 days
     };
 
     // Takes the repository's events that have a pack in the manifest.
     static void Load();
-    static SpecialEventContext GetCycle(std::chrono::local_days date);
-    static std::optional<SpecialEventContext> GetEvent(std::chrono::local_days date);
+    // The cycle of the date part of `date`.
+    static SpecialEventContext GetCycle(DateTime date);
+    static std::optional<SpecialEventContext> GetEvent(DateTime date);
     static std::shared_ptr<SpecialEventData> GetEvent(const std::string& tokenSetId);
     static std::vector<std::shared_ptr<SpecialEventData>> GetEvents();
     // The events of the next `count` cycles after the one of `now`, skipping
     // cycles without one.
-    static std::vector<SpecialEventContext> GetUpcomingEvents(std::chrono::local_days now, int count);
+    static std::vector<SpecialEventContext> GetUpcomingEvents(DateTime now, int count);
     static int GetPhraseProgress(const SpecialEventData& specialEvent);
     static void CompletePuzzle(const SpecialEventData& specialEvent, int phraseIndex);
     static std::string ToSpecialEventCycleId(int year);

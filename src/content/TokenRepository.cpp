@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "content/ContentServices.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -84,7 +84,9 @@ void AttachSprite(TokenModel& token, const std::map<std::string, int>& sheets) {
                        std::to_string(static_cast<long long>(token.sheetIndex) + 1) + " for token '" + *token.id + "'");
 }
 
-std::uint32_t MaskOf(const TokenSetModel& set) { return ContentServices::PlayerData().GetTokenUnlockMask(set.id); }
+std::uint32_t MaskOf(const TokenSetModel& set) {
+    return Services::PlayerData().GetTokenUnlockMask(set.id);
+}
 
 // Every token id named by an entry's unlocks, in puzzle and phrase order.
 std::vector<std::string> UnlockTokenIds(const ZLXPackEntryData& entry) {
@@ -97,7 +99,9 @@ std::vector<std::string> UnlockTokenIds(const ZLXPackEntryData& entry) {
 
 }  // namespace
 
-void TokenRepository::SetSpriteSheetSource(SpriteSheetSource source) { S().sheetSource = std::move(source); }
+void TokenRepository::SetSpriteSheetSource(SpriteSheetSource source) {
+    S().sheetSource = std::move(source);
+}
 
 bool TokenRepository::Load() {
     State& s = S();
@@ -175,7 +179,9 @@ std::shared_ptr<TokenSetModel> TokenRepository::GetSet(const std::string& setId)
     return it->second;
 }
 
-std::vector<std::shared_ptr<TokenSetModel>> TokenRepository::GetSets() { return S().sets; }
+std::vector<std::shared_ptr<TokenSetModel>> TokenRepository::GetSets() {
+    return S().sets;
+}
 
 std::shared_ptr<TokenModel> TokenRepository::Get(const std::string& tokenId) {
     const auto it = S().tokenLookup.find(tokenId);
@@ -236,7 +242,7 @@ void TokenRepository::UnlockToken(const TokenModel& token, bool triggerSetUnlock
     const std::uint32_t bit = 1u << token.setIndex;
     const std::uint32_t mask = MaskOf(*set);
     if (mask & bit) return;
-    ContentServices::PlayerData().SetTokenUnlockMask(set->id, mask | bit);
+    Services::PlayerData().SetTokenUnlockMask(set->id, mask | bit);
     if (triggerSetUnlock && IsSetComplete(*set)) onSetUnlock.Raise(set);
 }
 
@@ -245,7 +251,8 @@ bool TokenRepository::IsSetComplete(const TokenSetModel& set) {
 }
 
 bool TokenRepository::IsInProgress(const TokenSetModel& set) {
-    const bool any = std::any_of(set.tokens.begin(), set.tokens.end(), [](const auto& t) { return isTokenUnlocked(*t); });
+    const bool any =
+        std::any_of(set.tokens.begin(), set.tokens.end(), [](const auto& t) { return isTokenUnlocked(*t); });
     return any && !IsSetComplete(set);
 }
 
@@ -281,16 +288,17 @@ void TokenRepository::CheckClassicTokenUnlocks(int packProgressIndex, int puzzle
         if (!entry) continue;
         for (const auto& [puzzle, phrases] : entry->tokenUnlocks) {
             for (const auto& [phrase, token] : phrases) {
-                const bool before = i < packProgressIndex ||
-                                    (puzzle < puzzleProgressIndex ||
-                                     (puzzle == puzzleProgressIndex && phrase < phraseProgressIndex));
+                const bool before =
+                    i < packProgressIndex ||
+                    (puzzle < puzzleProgressIndex || (puzzle == puzzleProgressIndex && phrase < phraseProgressIndex));
                 if (before && token) UnlockToken(*token, false);
             }
         }
     }
 }
 
-void TokenRepository::CheckSpecialEventTokensUnlocked(const std::vector<std::shared_ptr<SpecialEventData>>& specialEvents) {
+void TokenRepository::CheckSpecialEventTokensUnlocked(
+    const std::vector<std::shared_ptr<SpecialEventData>>& specialEvents) {
     for (const auto& event : specialEvents) {
         if (!event || !event->packEntry || !event->packEntry->hasTokenUnlock()) continue;
         const int progress = SpecialEventsManager::GetPhraseProgress(*event);

@@ -11,6 +11,7 @@
 #include "content/PackCache.h"
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
+#include "shell/config/AppConfig.h"
 
 namespace {
 
@@ -54,12 +55,16 @@ std::string TwoDigits(unsigned value) {
 const std::vector<std::string> Translation::GAMEPLAY_LANGUAGES = {"en"};
 const std::vector<std::string> Translation::GAMEPLAY_SYSTEM_FONT_LANGUAGES = {"zh-CN", "zh-TW", "ko", "ja"};
 
-void Translation::SetInstalledFontLister(InstalledFontLister lister) { S().fontLister = std::move(lister); }
+void Translation::SetInstalledFontLister(InstalledFontLister lister) {
+    S().fontLister = std::move(lister);
+}
 
 void Translation::Init(const std::string& locale) {
-    // The locale fonts of the main configuration come in through the second
-    // form until that configuration exists.
-    Init(locale, {}, 16);
+    if (S().isInit) return;
+    const AppConfig& config = AppConfig::Get();
+    std::vector<LocaleFontSetting> fonts;
+    for (const auto& f : config.localeFonts) fonts.push_back({f.id, f.style, f.systemFonts, f.fontAsset});
+    Init(locale, fonts, config.systemFontSize);
 }
 
 void Translation::Init(const std::string& locale, const std::vector<LocaleFontSetting>& localeFonts,
@@ -135,8 +140,12 @@ void Translation::LoadTable() {
     }
 }
 
-bool Translation::isInit() { return S().isInit; }
-const std::string& Translation::activeLocale() { return S().activeLocale; }
+bool Translation::isInit() {
+    return S().isInit;
+}
+const std::string& Translation::activeLocale() {
+    return S().activeLocale;
+}
 
 std::string Translation::ErrorResult(const std::string& key) {
     engine::Log::Error("Null copy reference: " + key);
@@ -152,7 +161,9 @@ std::string Translation::Get(const std::string& key, const std::optional<std::st
     return cell == it->second.end() ? std::string() : cell->second;
 }
 
-bool Translation::HasKey(const std::string& key) { return S().table.count(key) > 0; }
+bool Translation::HasKey(const std::string& key) {
+    return S().table.count(key) > 0;
+}
 
 std::string Translation::GetFormat(const std::string& key, const FormatArgs& args) {
     return GetFormatWithLocale(std::nullopt, key, args);
@@ -167,7 +178,8 @@ std::string Translation::GetFormatWithLocale(const std::optional<std::string>& l
     return ErrorResult(key);
 }
 
-std::string Translation::FormatDateString(const std::string& pattern, std::chrono::year_month_day date) {
+std::string Translation::FormatDateString(const std::string& pattern, DateTime dateTime) {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(dateTime)};
     const unsigned day = static_cast<unsigned>(date.day());
     const unsigned month = static_cast<unsigned>(date.month());
     const int year = static_cast<int>(date.year());
@@ -188,7 +200,7 @@ std::string Translation::FormatDateString(const std::string& pattern, std::chron
     return text;
 }
 
-std::string Translation::GetTranslatedDateString(const std::string& dateFormatKey, std::chrono::year_month_day date) {
+std::string Translation::GetTranslatedDateString(const std::string& dateFormatKey, DateTime date) {
     if (!HasKey(dateFormatKey)) return ErrorResult(dateFormatKey);
     return FormatDateString(Get(dateFormatKey), date);
 }
@@ -228,20 +240,34 @@ std::optional<Translation::SystemFontInfo> Translation::GetSystemFont(const std:
 
 std::string Translation::GetLocaleCode(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Arabic: return "ar";
-        case SystemLanguage::Dutch: return "nl";
-        case SystemLanguage::French: return "frFR";
-        case SystemLanguage::German: return "de";
-        case SystemLanguage::Italian: return "it";
-        case SystemLanguage::Japanese: return "ja";
-        case SystemLanguage::Korean: return "ko";
-        case SystemLanguage::Portuguese: return "ptBR";
-        case SystemLanguage::Russian: return "ru";
-        case SystemLanguage::Spanish: return "es";
-        case SystemLanguage::Turkish: return "tr";
-        case SystemLanguage::ChineseSimplified: return "zhHans";
-        case SystemLanguage::ChineseTraditional: return "zhHant";
-        default: return "en";
+        case SystemLanguage::Arabic:
+            return "ar";
+        case SystemLanguage::Dutch:
+            return "nl";
+        case SystemLanguage::French:
+            return "frFR";
+        case SystemLanguage::German:
+            return "de";
+        case SystemLanguage::Italian:
+            return "it";
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::Portuguese:
+            return "ptBR";
+        case SystemLanguage::Russian:
+            return "ru";
+        case SystemLanguage::Spanish:
+            return "es";
+        case SystemLanguage::Turkish:
+            return "tr";
+        case SystemLanguage::ChineseSimplified:
+            return "zhHans";
+        case SystemLanguage::ChineseTraditional:
+            return "zhHant";
+        default:
+            return "en";
     }
 }
 
@@ -259,14 +285,15 @@ std::string Translation::GetSystemLocale() {
     if (const auto us = name.find('_'); us != std::string::npos)
         region = name.substr(us + 1, name.find_first_of(".@", us) - us - 1);
     static const std::unordered_map<std::string, SystemLanguage> kLanguages = {
-        {"en", SystemLanguage::English}, {"ar", SystemLanguage::Arabic},   {"nl", SystemLanguage::Dutch},
-        {"fr", SystemLanguage::French},  {"de", SystemLanguage::German},   {"it", SystemLanguage::Italian},
+        {"en", SystemLanguage::English},  {"ar", SystemLanguage::Arabic},  {"nl", SystemLanguage::Dutch},
+        {"fr", SystemLanguage::French},   {"de", SystemLanguage::German},  {"it", SystemLanguage::Italian},
         {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},  {"pt", SystemLanguage::Portuguese},
-        {"ru", SystemLanguage::Russian}, {"es", SystemLanguage::Spanish},  {"tr", SystemLanguage::Turkish},
+        {"ru", SystemLanguage::Russian},  {"es", SystemLanguage::Spanish}, {"tr", SystemLanguage::Turkish},
     };
     if (language == "zh") {
         if (region == "CN" || region == "SG") return GetLocaleCode(SystemLanguage::ChineseSimplified);
-        if (region == "TW" || region == "HK" || region == "MO") return GetLocaleCode(SystemLanguage::ChineseTraditional);
+        if (region == "TW" || region == "HK" || region == "MO")
+            return GetLocaleCode(SystemLanguage::ChineseTraditional);
         return GetLocaleCode(SystemLanguage::Chinese);
     }
     const auto it = kLanguages.find(language);
@@ -279,9 +306,13 @@ void Translation::SetLocale(const std::string& locale) {
     onTranslationRefresh.Raise();
 }
 
-bool Translation::IsLote() { return activeGameplayLanguage() != "en"; }
+bool Translation::IsLote() {
+    return activeGameplayLanguage() != "en";
+}
 
-bool Translation::IsGameplayLocalized() { return Contains(GAMEPLAY_LANGUAGES, S().activeLocale); }
+bool Translation::IsGameplayLocalized() {
+    return Contains(GAMEPLAY_LANGUAGES, S().activeLocale);
+}
 
 std::string Translation::GetManifestFilename(const std::string& gameplayLanguage) {
     return *CompositeFormat::Format(MANIFEST_FILE, {gameplayLanguage});

@@ -17,6 +17,7 @@
 
 #include "content/CompositeFormat.h"
 #include "engine/core/Event.h"
+#include "shell/config/GameTime.h"
 
 class Translation {
 public:
@@ -32,13 +33,13 @@ public:
     struct SystemFontInfo {
         std::string font;
         int size = 0;
-        int fontStyle = 0;
+        std::string fontStyle;
     };
 
     // One locale font setting of the main configuration.
     struct LocaleFontSetting {
         std::string id;                        // locale code
-        int style = 0;                         // font style of the system font
+        std::string style;                     // font style of the system font
         std::vector<std::string> systemFonts;  // installed font name prefixes, in order of preference
         std::string fontAsset;                 // the text font asset of the locale
     };
@@ -69,11 +70,10 @@ public:
     static void SetInstalledFontLister(InstalledFontLister lister);
 
     // Loads the table and the locale fonts once and raises onTranslationRefresh;
-    // a second call does nothing. The first form takes the locale fonts from the
-    // main configuration.
+    // a second call does nothing. The first form takes the locale fonts and the
+    // system font size from the main configuration.
     static void Init(const std::string& locale);
-    static void Init(const std::string& locale, const std::vector<LocaleFontSetting>& localeFonts,
-                     int systemFontSize);
+    static void Init(const std::string& locale, const std::vector<LocaleFontSetting>& localeFonts, int systemFontSize);
     static bool isInit();
     static const std::string& activeLocale();
 
@@ -86,9 +86,9 @@ public:
                                            const FormatArgs& args);
 
     // Fills "{d}", "{dd}", "{m}", "{mm}", "{mmm}", "{mmmm}" and "{yyyy}".
-    static std::string FormatDateString(const std::string& pattern, std::chrono::year_month_day date);
+    static std::string FormatDateString(const std::string& pattern, DateTime date);
     // FormatDateString of the key's text; "!!key!!" for a key the table lacks.
-    static std::string GetTranslatedDateString(const std::string& dateFormatKey, std::chrono::year_month_day date);
+    static std::string GetTranslatedDateString(const std::string& dateFormatKey, DateTime date);
 
     static std::string activeGameplayLanguage();
     static std::string GetGameplayLangauge(const std::optional<std::string>& localeOverride = {});

@@ -16,18 +16,23 @@ std::optional<std::string> TextOf(const PackJson& object, const char* key) {
     return it->get<std::string>();
 }
 
-std::optional<PackJson> Generate(const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord,
-                                 int seed, bool easySlicing, bool small, const std::optional<std::string>& slicing) {
+std::optional<PackJson> Generate(const std::string& phrase, int phraseIndex,
+                                 const std::optional<std::string>& tokenWord, int seed, bool easySlicing, bool small,
+                                 const std::optional<std::string>& slicing) {
     const auto& generator = Generator();
     if (!generator.generatePiecesData) return std::nullopt;
     return generator.generatePiecesData(phrase, phraseIndex, tokenWord, seed, easySlicing, small, small, slicing);
 }
 
-int NextSeed(engine::Random& random) { return static_cast<int>(random.NextU32() & 0x7FFFFFFFu); }
+int NextSeed(engine::Random& random) {
+    return static_cast<int>(random.NextU32() & 0x7FFFFFFFu);
+}
 
 }  // namespace
 
-void ZLXPackData::SetPiecesGenerator(PiecesGenerator generator) { Generator() = std::move(generator); }
+void ZLXPackData::SetPiecesGenerator(PiecesGenerator generator) {
+    Generator() = std::move(generator);
+}
 
 const PackJson* ZLXPackData::Record(int puzzleIndex) const {
     if (puzzleIndex < 0) return nullptr;
@@ -72,7 +77,8 @@ int ZLXPackData::RegeneratePhrasesData(int contentIndex, bool regenerateAll, boo
                                "' is not an object");
             continue;
         }
-        const bool needsPieces = ignoreSlicing || !phrase.contains("pieces") || (regenerateAll && !phrase.contains("slicing"));
+        const bool needsPieces =
+            ignoreSlicing || !phrase.contains("pieces") || (regenerateAll && !phrase.contains("slicing"));
         if (!needsPieces) continue;
         const std::string text = TextOf(phrase, "phrase").value_or("");
         const std::optional<std::string> slicing = ignoreSlicing ? std::nullopt : TextOf(phrase, "slicing");

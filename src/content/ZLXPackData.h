@@ -18,10 +18,10 @@ public:
     // or the slicing does not match the phrase).
     struct PiecesGenerator {
         std::function<bool(const std::string& phrase)> phraseIsSmall;
-        std::function<std::optional<PackJson>(const std::string& phrase, int phraseIndex,
-                                              const std::optional<std::string>& tokenWord, int seed, bool useEasySlicing,
-                                              bool useSmallPhraseSlicing, bool useSmallPhraseTokenSlicing,
-                                              const std::optional<std::string>& slicing)>
+        std::function<std::optional<PackJson>(
+            const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord, int seed,
+            bool useEasySlicing, bool useSmallPhraseSlicing, bool useSmallPhraseTokenSlicing,
+            const std::optional<std::string>& slicing)>
             generatePiecesData;
     };
     static void SetPiecesGenerator(PiecesGenerator generator);

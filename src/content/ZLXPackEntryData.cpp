@@ -2,11 +2,12 @@
 
 #include <charconv>
 
-#include "content/ContentServices.h"
 #include "content/PackRepository.h"
 #include "content/TokenRepository.h"
 #include "content/ZLXPackData.h"
 #include "engine/core/Log.h"
+#include "shell/config/ChapterConfig.h"
+#include "shell/services/Services.h"
 
 ZLXGameMode ZLXPackEntryData::GameModeFromId(const std::string& id) {
     if (id.rfind(DAILY_PREFIX, 0) == 0) return ZLXGameMode::Daily;
@@ -18,9 +19,8 @@ std::optional<int> ZLXPackEntryData::ChapterNumber() const {
     const auto first = id.find('_');
     if (first == std::string::npos) return std::nullopt;
     const auto second = id.find('_', first + 1);
-    const std::string_view text = std::string_view(id).substr(first + 1, second == std::string::npos
-                                                                               ? std::string_view::npos
-                                                                               : second - first - 1);
+    const std::string_view text = std::string_view(id).substr(
+        first + 1, second == std::string::npos ? std::string_view::npos : second - first - 1);
     int number = 0;
     const auto* end = text.data() + text.size();
     const auto res = std::from_chars(text.data(), end, number);
@@ -34,8 +34,8 @@ ZLXPackEntryData::ThrottleState ZLXPackEntryData::GetThrottleState() const {
     const auto chapter = ChapterNumber();
     if (!chapter) return ThrottleState::Unlocked;
     const int n = *chapter;
-    if (n < ContentServices::ChapterSettings().firstLockedChapterIndex) return ThrottleState::Unlocked;
-    const ContentPlayerData& player = ContentServices::PlayerData();
+    if (n < ChapterConfig::Get().firstLockedChapterIndex) return ThrottleState::Unlocked;
+    const IPlayerData& player = Services::PlayerData();
     const auto locked = player.GetThrottleChapterIndex();
     if (!locked) return ThrottleState::Locked;
     const long long t = *locked;
@@ -44,13 +44,13 @@ ZLXPackEntryData::ThrottleState ZLXPackEntryData::GetThrottleState() const {
     if (const auto left = player.GetNextChapterThrottleExpiry(); left && left->count() <= 0) {
         return ThrottleState::Unlocked;
     }
-    return player.GetClassicChapterIndex() > t ? ThrottleState::Throttled : ThrottleState::Pending;
+    return player.GetClassicData().chapterIndex > t ? ThrottleState::Throttled : ThrottleState::Pending;
 }
 
 bool ZLXPackEntryData::isComingSoon() const {
     if (gameMode != ZLXGameMode::Classic) return false;
     const auto chapter = ChapterNumber();
-    return chapter && *chapter > ContentServices::ChapterSettings().chapterNumberCap;
+    return chapter && *chapter > ChapterConfig::Get().chapterNumberCap;
 }
 
 bool ZLXPackEntryData::HasToken(const std::string& tokenId) const {

@@ -25,7 +25,9 @@ std::shared_ptr<ZLXPackData> ZLXPackSerializer::DoPackFromJson(PackJson& json) c
     return PackSerializer::DoPackFromJson(json);
 }
 
-PackJson ZLXPackSerializer::DoPackToJson(const ZLXPackData& pack) const { return PackSerializer::DoPackToJson(pack); }
+PackJson ZLXPackSerializer::DoPackToJson(const ZLXPackData& pack) const {
+    return PackSerializer::DoPackToJson(pack);
+}
 
 std::shared_ptr<ZLXPackEntryData> ZLXPackSerializer::DoPackEntryFromJson(const PackJson& json) const {
     auto entry = PackSerializer::DoPackEntryFromJson(json);
@@ -41,7 +43,8 @@ std::shared_ptr<ZLXPackEntryData> ZLXPackSerializer::DoPackEntryFromJson(const P
         if (!phrases.is_object()) throw PackFormatError("\"phrases\" of a token unlock must be an object");
         auto& map = entry->tokenUnlocks[puzzleIndex];
         map.clear();  // a later unlock of the same puzzle replaces the earlier one whole
-        for (auto p = phrases.begin(); p != phrases.end(); ++p) map[ParsePhraseKey(p.key())] = packjson::StringOrNone(p.value());
+        for (auto p = phrases.begin(); p != phrases.end(); ++p)
+            map[ParsePhraseKey(p.key())] = packjson::StringOrNone(p.value());
     }
     return entry;
 }

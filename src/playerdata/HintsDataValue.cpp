@@ -25,26 +25,26 @@ int HintsDataValue::Get(const char* field, const char* where) {
     return Guard(where, kLevel, 0, [&] { return Read<std::int32_t>(field, 0); });
 }
 
-void HintsDataValue::SetHintUsed(int hintType) {
-    if (hintType == kHintTypePowerup)
+void HintsDataValue::SetHintUsed(HintType hintType) {
+    if (hintType == HintType::Powerup)
         SetPowerupUsed();
-    else if (hintType == kHintTypeClue)
+    else if (hintType == HintType::Clue)
         SetClueUsed();
 }
 
-int HintsDataValue::GetHintsUsed(int hintType) {
-    return hintType == kHintTypePowerup ? GetPowerupsUsed() : GetCluesUsed();
+int HintsDataValue::GetHintsUsed(HintType hintType) {
+    return hintType == HintType::Powerup ? GetPowerupsUsed() : GetCluesUsed();
 }
 
-void HintsDataValue::SetHintTutorialShown(int hintType) {
-    if (hintType == kHintTypePowerup)
+void HintsDataValue::SetHintTutorialShown(HintType hintType) {
+    if (hintType == HintType::Powerup)
         SetPowerupTutorialShown();
-    else if (hintType == kHintTypeClue)
+    else if (hintType == HintType::Clue)
         SetClueTutorialShown();
 }
 
-bool HintsDataValue::HasCompletedHintTutorial(int hintType) {
-    return hintType == kHintTypePowerup ? HasCompletedPowerupTutorial() : HasCompletedClueTutorial();
+bool HintsDataValue::HasCompletedHintTutorial(HintType hintType) {
+    return hintType == HintType::Powerup ? HasCompletedPowerupTutorial() : HasCompletedClueTutorial();
 }
 
 void HintsDataValue::SetClueUsed() {

@@ -1,9 +1,9 @@
 #pragma once
 // HINTS: how many clue hints and powerups the player has used, and whether each
-// hint kind's tutorial was shown. Hint kinds are UIHintSelector::HintType
-// values: Clue 0, Powerup 1.
+// hint kind's tutorial was shown.
 
 #include "playerdata/DataValue.h"
+#include "shell/services/HintType.h"
 
 class HintsDataValue : public DataValue {
 public:
@@ -12,17 +12,15 @@ public:
     static constexpr const char* KEY_HINTS_POWERUP_USED = "pu";
     static constexpr const char* KEY_CLUE_TUTORIAL_COMPLETE = "htc";
     static constexpr const char* KEY_POWERUP_TUTORIAL_COMPLETE = "htp";
-    static constexpr int kHintTypeClue = 0;
-    static constexpr int kHintTypePowerup = 1;
 
     explicit HintsDataValue(SynchronisedData& synchronisedData) : DataValue(synchronisedData, KEY) {}
 
     // Powerup adds one to "pu", Clue to "hu"; any other kind does nothing.
-    void SetHintUsed(int hintType);
+    void SetHintUsed(HintType hintType);
     // "pu" for Powerup, "hu" for every other kind.
-    int GetHintsUsed(int hintType);
-    void SetHintTutorialShown(int hintType);
-    bool HasCompletedHintTutorial(int hintType);
+    int GetHintsUsed(HintType hintType);
+    void SetHintTutorialShown(HintType hintType);
+    bool HasCompletedHintTutorial(HintType hintType);
 
     void SetClueUsed();
     void SetPowerupUsed();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "platform/prefs/Preferences.h"
+#include "playerdata/PlaySavedGames.h"
 
 SynchronisedData::SynchronisedData()
     : hints(*this),
@@ -16,6 +18,32 @@ SynchronisedData::SynchronisedData()
       timers(*this),
       allValues{&hints,    &specialEvents, &dailyPuzzles, &tokenUnlocks, &progress,
                 &currency, &purchases,     &news,         &timers} {}
+
+SynchronisedData::~SynchronisedData() {
+    if (PlaySavedGames* cloud = cloud_.Get()) cloud->SetStore(nullptr);
+}
+
+engine::Routine SynchronisedData::Load(std::function<void()> onComplete) {
+    const double started = engine::Time::unscaledTimeAsDouble();
+    if (PlaySavedGames::isSupported()) {
+        cloud_ = PlaySavedGames::Instance();
+        if (PlaySavedGames* cloud = cloud_.Get()) cloud->SetStore(this);
+    }
+    co_await LoadBase();
+    co_await engine::WaitRealSeconds{0.5f};
+    while (IsAwaitingInitialSync()) {
+        if (engine::Time::unscaledTimeAsDouble() - started >= INITIAL_SYNC_WAIT) {
+            engine::Log::Warning("SynchronisedData::Load(): no answer from the cloud within " +
+                                 std::to_string(static_cast<int>(INITIAL_SYNC_WAIT)) +
+                                 " s; going on with the local save");
+            _receivedInitialSync = true;
+            break;
+        }
+        co_await engine::WaitRealSeconds{0.5f};
+    }
+    LoadAll(true);
+    if (onComplete) onComplete();
+}
 
 DataValue* SynchronisedData::FindSection(std::string_view name) const {
     for (DataValue* section : allValues) {
@@ -87,10 +115,20 @@ void SynchronisedData::OnInitialSync() {
     onSignificantDataChanged.Raise();
 }
 
+std::optional<SynchronisedData::Dict> SynchronisedData::MergeCopies(const DataValue& section, const Dict* local,
+                                                                    const Dict* server) {
+    std::optional<Dict> merged = section.Merge(local, server);
+    if (merged || local == nullptr || server == nullptr) return merged;
+    const double localTime = DataValue::ReadField<double>(*local, SAVE_TIMESTAMP_KEY, 0.0, section.key());
+    const double serverTime = DataValue::ReadField<double>(*server, SAVE_TIMESTAMP_KEY, 0.0, section.key());
+    return serverTime > localTime ? *server : *local;
+}
+
 bool SynchronisedData::MergeIntoSection(DataValue& section, const Dict* incoming, std::string_view where) {
     try {
+        section.Load(false);
         const std::optional<Dict>& live = section.values();
-        std::optional<Dict> merged = section.Merge(live ? &*live : nullptr, incoming);
+        std::optional<Dict> merged = MergeCopies(section, live ? &*live : nullptr, incoming);
         section.SetValues(std::move(merged));
         return true;
     } catch (const std::exception& e) {

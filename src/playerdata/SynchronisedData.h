@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/scene/Weak.h"
 #include "playerdata/CurrencyDataValue.h"
 #include "playerdata/DailyPuzzleDataValue.h"
 #include "playerdata/HintsDataValue.h"
@@ -19,14 +20,25 @@
 #include "playerdata/TimersValue.h"
 #include "playerdata/TokenUnlocksDataValue.h"
 
+class PlaySavedGames;
+
 class SynchronisedData : public SynchronisedDataBase {
 public:
     static constexpr int DATA_VERSION = 6;
     static constexpr const char* CURRENT_DATA_VERSION = "DATA_VERSION";
     static constexpr const char* SAVE_TIMESTAMP_KEY = "__ts";
     static constexpr const char* RESET_TIMESTAMP_KEY = "__tr";
+    // The longest start-up wait for the first cloud read, in seconds; then the
+    // game goes on with the local save and a later answer is merged in.
+    static constexpr float INITIAL_SYNC_WAIT = 10.0f;
 
     SynchronisedData();
+    ~SynchronisedData() override;
+
+    // The start-up: reads the save (file, then cloud), waits for the cloud's
+    // first answer (polling every 0.5 s, at most INITIAL_SYNC_WAIT), loads every
+    // section and runs `onComplete`. Writes stay held back until EnableSaving.
+    engine::Routine Load(std::function<void()> onComplete) override;
 
     // Raised after a key-value store's initial sync has invalidated all sections.
     engine::Event<> onSignificantDataChanged;
@@ -67,8 +79,15 @@ public:
     void OnInitialSync() override;
     void OnChanged(const std::vector<std::string>& changedKeys) override;
 
-    // Merges `incoming` into the live values of one section with the section's
-    // own rule. A failure is logged and leaves the section's local value;
+    // The section's merge of two copies. Where the section's rule cannot tell
+    // two present copies apart (NEWS without resets), the copy written later
+    // ("__ts") is kept, the local one on a tie, so a merge never answers
+    // nothing for two copies and never replaces a newer local copy. Throws
+    // SaveReadError like the section's Merge.
+    static std::optional<Dict> MergeCopies(const DataValue& section, const Dict* local, const Dict* server);
+
+    // Merges `incoming` into the live values of one section (loading them
+    // first). A failure is logged and leaves the section's local value;
     // answers whether the merge ran.
     bool MergeIntoSection(DataValue& section, const Dict* incoming, std::string_view where);
 
@@ -81,6 +100,7 @@ public:
     void SaveDataValueIgnoreTimestamp(bool forceUpdate, Dict& data, const std::string& key);
 
 private:
+    engine::Weak<PlaySavedGames> cloud_;
     bool _savingEnabled = false;
     // Sections whose writes were held back before saving was enabled.
     std::vector<std::string> heldBackWrites_;

@@ -3,10 +3,14 @@
 // writing one section there, whether the storage's initial load is still
 // awaited, and the clock of every save timestamp.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/scene/Routine.h"
 #include "playerdata/ISaveStorage.h"
 #include "playerdata/PreferencesSaveStorage.h"
 
@@ -18,7 +22,7 @@ public:
     // exists on this platform).
     static constexpr double INITIAL_SAVE_OFFSET = 5.0;
 
-    SynchronisedDataBase() = default;
+    SynchronisedDataBase() : alive_(std::make_shared<bool>(true)) {}
     virtual ~SynchronisedDataBase() = default;
     SynchronisedDataBase(const SynchronisedDataBase&) = delete;
     SynchronisedDataBase& operator=(const SynchronisedDataBase&) = delete;
@@ -42,14 +46,25 @@ public:
     void InitialSyncReceived() { _receivedInitialSync = true; }
     bool receivedInitialSync() const { return _receivedInitialSync; }
 
+    // The start-up routine: chooses the storage and starts its initial load,
+    // then runs `onComplete`.
+    virtual engine::Routine Load(std::function<void()> onComplete);
+
     virtual void OnInitialSync() {}
     virtual void OnChanged(const std::vector<std::string>& changedKeys) { (void)changedKeys; }
     // Removes every stored section.
     virtual void DeleteAll() { Storage().DeleteAll(); }
 
 protected:
+    // Steps of the start-up common to every store: the storage is chosen and
+    // its initial load started; ends a frame later.
+    engine::Routine LoadBase();
+
     bool _receivedInitialSync = false;
     double _startTime = 0.0;
+    engine::Subscription changedSubscription_;
+    // Watched by callbacks that may outlive the store.
+    std::shared_ptr<bool> alive_;
 
 private:
     ISaveStorage* storage_ = nullptr;

@@ -12,7 +12,6 @@
 #include <set>
 #include <string>
 
-#include "content/ContentServices.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
@@ -22,19 +21,22 @@
 #include "content/Translation.h"
 #include "content/ZLXPackSerializer.h"
 #include "platform/storage/Storage.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/ChapterConfig.h"
+#include "shell/services/Services.h"
 #include "support/TestSupport.h"
 
-struct FakePlayerData : ContentPlayerData {
+struct FakePlayerData : IPlayerData {
     std::optional<int> throttleChapter;
-    std::optional<std::chrono::seconds> throttleLeft;
+    std::optional<TimeSpan> throttleLeft;
     int classicChapter = 0;
     std::map<std::string, std::uint32_t> masks;
     std::map<std::string, int> eventProgress;
-    std::set<int> dailyComplete;  // days since 1970
+    std::set<long> dailyComplete;  // days since 1970
 
-    std::optional<int> GetThrottleChapterIndex() const override { return throttleChapter; }
-    std::optional<std::chrono::seconds> GetNextChapterThrottleExpiry() const override { return throttleLeft; }
-    int GetClassicChapterIndex() const override { return classicChapter; }
+    std::optional<std::int32_t> GetThrottleChapterIndex() const override { return throttleChapter; }
+    std::optional<TimeSpan> GetNextChapterThrottleExpiry() const override { return throttleLeft; }
+    ClassicMode GetClassicData() const override { return {classicChapter, 0, 0}; }
     std::uint32_t GetTokenUnlockMask(const std::string& setId) const override {
         const auto it = masks.find(setId);
         return it == masks.end() ? 0 : it->second;
@@ -47,8 +49,8 @@ struct FakePlayerData : ContentPlayerData {
     void SetSpecialEventProgress(const std::string& packId, int progress) override {
         eventProgress[packId] = std::max(eventProgress[packId], progress);
     }
-    bool GetDailyPuzzleComplete(std::chrono::year_month_day date) const override {
-        return dailyComplete.count(std::chrono::sys_days{date}.time_since_epoch().count()) > 0;
+    bool GetDailyPuzzleComplete(DateTime date) const override {
+        return dailyComplete.count(std::chrono::floor<std::chrono::days>(date).time_since_epoch().count()) > 0;
     }
 };
 
@@ -68,8 +70,9 @@ protected:
         PackServerConfig::Set(std::move(config));
         auto fake = std::make_unique<FakePlayerData>();
         player = fake.get();
-        ContentServices::Install(std::move(fake));
-        ContentServices::SetChapterSettings({});
+        Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));
+        ChapterConfig::Set(std::make_unique<ChapterConfig>());
+        AppConfig::Set(std::make_unique<AppConfig>());
     }
 
     void TearDown() override {
@@ -81,11 +84,15 @@ protected:
         SpecialEventsManager::Reset();
         PackCache::SetPackSerializer(nullptr);
         PackServerConfig::Unload();
-        ContentServices::Install(nullptr);
+        Services::Install(std::unique_ptr<IPlayerData>());
+        ChapterConfig::Unload();
+        AppConfig::Unload();
         platform::Storage::ResetToDefaults();
     }
 
-    void WriteEmbedded(const std::string& path, const std::string& text) { testsupport::WriteFile(embedded / path, text); }
+    void WriteEmbedded(const std::string& path, const std::string& text) {
+        testsupport::WriteFile(embedded / path, text);
+    }
     void WriteRemote(const std::string& path, const std::string& text) { testsupport::WriteFile(remote / path, text); }
 
     testsupport::TempDir temp_;

@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"byte_order_mark", "\xEF\xBB\xBFid,en\nk,v\n", {{"id", "en"}, {"k", "v"}}},
         CsvCase{"blank_lines_skipped", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
         CsvCase{"quoted_empty_line_kept", "\"\"\nb\n", {{""}, {"b"}}},
-        CsvCase{"utf8_passes_through", "clé,\"日本, 語\"\n", {{"clé", "日本, 語"}}},
-        CsvCase{"empty_text", "", {}}),
+        CsvCase{"utf8_passes_through", "clé,\"日本, 語\"\n", {{"clé", "日本, 語"}}}, CsvCase{"empty_text", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvTableReader, UnterminatedQuoteKeepsWhatWasReadAndSaysWhere) {

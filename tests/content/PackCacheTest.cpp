@@ -73,8 +73,8 @@ TEST_F(PackCacheTest, IdsAndPathsThatCouldLeaveTheRootAreRefused) {
 }
 
 TEST_F(PackCacheTest, StorePackWritesTheSerializersFormWholeOrNothing) {
-    EXPECT_TRUE(PackCache::StorePack("fresh", PackJson::parse(R"({"extra": 1, "puzzles": [{"prefix": "p"}]})"),
-                                     Cache::Remote));
+    EXPECT_TRUE(
+        PackCache::StorePack("fresh", PackJson::parse(R"({"extra": 1, "puzzles": [{"prefix": "p"}]})"), Cache::Remote));
     EXPECT_EQ(testsupport::ReadFile(remote / "packs/fresh.json"), R"({"puzzles":[{"prefix":"p"}],"modified":0})");
     testsupport::LogCapture log;
     EXPECT_FALSE(PackCache::StorePack("fresh", PackJson::parse(R"({"puzzles": 3})"), Cache::Remote));

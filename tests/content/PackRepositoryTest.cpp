@@ -48,7 +48,7 @@ TEST_F(PackRepositoryTest, WritableCopyWinsWhenItReadsWhateverItsStamp) {
     PackRepository::LoadAsync();
     auto remotePack = std::dynamic_pointer_cast<ZLXPackData>(PackRepository::GetPack("classic_2"));
     ASSERT_TRUE(remotePack);
-    EXPECT_EQ(remotePack->GetPuzzlePrefix(0), "remote");  // built-in copy's stamp is 5
+    EXPECT_EQ(remotePack->GetPuzzlePrefix(0), "remote");                  // built-in copy's stamp is 5
     EXPECT_EQ(PackRepository::GetPack("classic_1")->content.size(), 2u);  // the built-in copy
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error reading pack 'classic_1'"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "pack 'classic_2' holds 1 puzzles, its manifest entry says 3"));
@@ -99,9 +99,9 @@ TEST_F(PackRepositoryTest, FindsPacksByLevelAndByToken) {
         int puzzle;
     };
     // Sizes in manifest order: 2, 3, 1, 31, 1.
-    const Case cases[] = {{0, true, "classic_1", 0},   {1, true, "classic_1", 1},  {2, true, "classic_2", 0},
-                          {4, true, "classic_2", 2},   {5, true, "classic_3", 0},  {6, true, "daily_01_03", 0},
-                          {37, true, "special_spring", 0}, {38, false, "", 0},     {-1, false, "", 0}};
+    const Case cases[] = {{0, true, "classic_1", 0},       {1, true, "classic_1", 1}, {2, true, "classic_2", 0},
+                          {4, true, "classic_2", 2},       {5, true, "classic_3", 0}, {6, true, "daily_01_03", 0},
+                          {37, true, "special_spring", 0}, {38, false, "", 0},        {-1, false, "", 0}};
     for (const auto& c : cases) {
         std::shared_ptr<PackEntryData> entry;
         int puzzle = -9;

@@ -4,7 +4,9 @@
 
 namespace {
 
-PackJson J(const char* text) { return PackJson::parse(text); }
+PackJson J(const char* text) {
+    return PackJson::parse(text);
+}
 
 class PackSerializerTest : public ::testing::Test {
 protected:
@@ -43,9 +45,9 @@ TEST_F(PackSerializerTest, LaterUnlockOfAPuzzleReplacesTheEarlierWhole) {
 
 TEST_F(PackSerializerTest, GameModeFollowsTheCaseSensitiveIdPrefix) {
     const std::pair<const char*, ZLXGameMode> cases[] = {
-        {"daily_01_03", ZLXGameMode::Daily},     {"special_spring", ZLXGameMode::SpecialEvent},
-        {"classic_4", ZLXGameMode::Classic},     {"Daily_01_03", ZLXGameMode::Classic},
-        {"SPECIAL_x", ZLXGameMode::Classic},     {"dailies", ZLXGameMode::Classic},
+        {"daily_01_03", ZLXGameMode::Daily}, {"special_spring", ZLXGameMode::SpecialEvent},
+        {"classic_4", ZLXGameMode::Classic}, {"Daily_01_03", ZLXGameMode::Classic},
+        {"SPECIAL_x", ZLXGameMode::Classic}, {"dailies", ZLXGameMode::Classic},
     };
     for (const auto& [id, mode] : cases) {
         auto entry = Entry((std::string(R"({"id": ")") + id + R"(", "totalPuzzles": 1, "name": "n"})").c_str());
@@ -102,8 +104,10 @@ TEST_F(PackSerializerTest, MalformedManifestsAreRefusedWithAReason) {
         {"size beyond 32 bits", R"({"packs": [{"id": "a", "totalPuzzles": 4294967296, "name": "n"}]})"},
         {"negative size", R"({"packs": [{"id": "a", "totalPuzzles": -1, "name": "n"}]})"},
         {"fractional modified", R"({"modified": 1.5, "packs": []})"},
-        {"unlock without phrases", R"({"packs": [{"id": "a", "totalPuzzles": 1, "name": "n", "tokenUnlocks": [{"puzzleIndex": 0}]}]})"},
-        {"phrase key not decimal", R"({"packs": [{"id": "a", "totalPuzzles": 1, "name": "n", "tokenUnlocks": [{"puzzleIndex": 0, "phrases": {"one": "t"}}]}]})"},
+        {"unlock without phrases",
+         R"({"packs": [{"id": "a", "totalPuzzles": 1, "name": "n", "tokenUnlocks": [{"puzzleIndex": 0}]}]})"},
+        {"phrase key not decimal",
+         R"({"packs": [{"id": "a", "totalPuzzles": 1, "name": "n", "tokenUnlocks": [{"puzzleIndex": 0, "phrases": {"one": "t"}}]}]})"},
         {"manifest not an object", R"([1, 2])"},
     };
     for (const auto& c : cases) {

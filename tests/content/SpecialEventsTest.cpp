@@ -33,7 +33,7 @@ TEST(SpecialEventSchedule, CyclesStartOnSaturdayAndCountWeeksFromTheYearsFirstSa
     const Case cases[] = {
         // 2024: January 1 is a Monday, the first Saturday January 6.
         {2024y / January / 6, "2024", 1, 2024y / January / 6},
-        {2024y / January / 12, "2024", 1, 2024y / January / 6},   // the Friday before still belongs to it
+        {2024y / January / 12, "2024", 1, 2024y / January / 6},  // the Friday before still belongs to it
         {2024y / January / 13, "2024", 2, 2024y / January / 13},
         // A week across New Year belongs to the year its Saturday is in.
         {2024y / January / 3, "2023", 52, 2023y / December / 30},
@@ -53,7 +53,7 @@ TEST(SpecialEventSchedule, CyclesStartOnSaturdayAndCountWeeksFromTheYearsFirstSa
         EXPECT_EQ(cycle.week, c.week) << Show(c.date);
         EXPECT_EQ(cycle.startDate, local_days{c.start}) << Show(c.date);
         EXPECT_EQ(cycle.endDate, local_days{c.start} + days{7}) << Show(c.date);
-        EXPECT_EQ(weekday{cycle.startDate}, Saturday) << Show(c.date);
+        EXPECT_EQ(weekday{floor<days>(cycle.startDate)}, Saturday) << Show(c.date);
     }
 }
 
@@ -160,15 +160,16 @@ TEST_F(SpecialEventsTest, DailyPuzzleOfADate) {
         {2024y / December / 25, "daily_01_12", false, -1, 24},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DailyPuzzleRepository::GetPackId(c.date), c.packId);
+        EXPECT_EQ(DailyPuzzleRepository::GetPackId(local_days{c.date}), c.packId);
         int packIndex = 0, puzzleIndex = 0;
-        EXPECT_EQ(DailyPuzzleRepository::GetDailyPuzzleEntry(c.date, packIndex, puzzleIndex), c.found) << Show(c.date);
+        EXPECT_EQ(DailyPuzzleRepository::GetDailyPuzzleEntry(local_days{c.date}, packIndex, puzzleIndex), c.found)
+            << Show(c.date);
         EXPECT_EQ(packIndex, c.packIndex) << Show(c.date);
         EXPECT_EQ(puzzleIndex, c.puzzleIndex) << Show(c.date);
     }
     player->dailyComplete.insert(sys_days{2024y / March / 5}.time_since_epoch().count());
-    EXPECT_TRUE(DailyPuzzleRepository::GetDailyComplete(2024y / March / 5));
-    EXPECT_FALSE(DailyPuzzleRepository::GetDailyComplete(2024y / March / 6));
+    EXPECT_TRUE(DailyPuzzleRepository::GetDailyComplete(local_days{2024y / March / 5} + 15h));
+    EXPECT_FALSE(DailyPuzzleRepository::GetDailyComplete(local_days{2024y / March / 6}));
 }
 
 TEST_F(SpecialEventsTest, DailyPackShorterThanTheMonthHasNoPuzzleForTheLastDays) {
@@ -176,8 +177,8 @@ TEST_F(SpecialEventsTest, DailyPackShorterThanTheMonthHasNoPuzzleForTheLastDays)
                   R"({"packs": [{"id": "daily_01_02", "totalPuzzles": 28, "name": "February"}]})");
     PackRepository::LoadAsync();
     int packIndex = 0, puzzleIndex = 0;
-    EXPECT_TRUE(DailyPuzzleRepository::GetDailyPuzzleEntry(2023y / February / 28, packIndex, puzzleIndex));
-    EXPECT_FALSE(DailyPuzzleRepository::GetDailyPuzzleEntry(2024y / February / 29, packIndex, puzzleIndex));
+    EXPECT_TRUE(DailyPuzzleRepository::GetDailyPuzzleEntry(local_days{2023y / February / 28}, packIndex, puzzleIndex));
+    EXPECT_FALSE(DailyPuzzleRepository::GetDailyPuzzleEntry(local_days{2024y / February / 29}, packIndex, puzzleIndex));
     EXPECT_EQ(packIndex, 0);
     EXPECT_EQ(puzzleIndex, 28);
 }

@@ -70,11 +70,11 @@ TEST_F(TranslationTest, FormatsWithArgumentsAndFallsBackOnBadPatterns) {
 
 TEST_F(TranslationTest, FillsDatePatterns) {
     Translation::Init("en");
-    const year_month_day march5{2024y, March, 5d};
+    const local_days march5{2024y / March / 5};
     EXPECT_EQ(Translation::FormatDateString("{d}|{dd}|{m}|{mm}|{yyyy}", march5), "5|05|3|03|2024");
     EXPECT_EQ(Translation::FormatDateString("{mmm} {mmmm}", march5), "Mar March");
     EXPECT_EQ(Translation::GetTranslatedDateString(TranslationKeys::DATE_LONG, march5), "March 5 2024");
-    EXPECT_EQ(Translation::FormatDateString("{dd}.{mm}.", year_month_day{2023y, December, 31d}), "31.12.");
+    EXPECT_EQ(Translation::FormatDateString("{dd}.{mm}.", local_days{2023y / December / 31}), "31.12.");
 }
 
 TEST_F(TranslationTest, SecondInitChangesNothingAndRaisesNoEvent) {
@@ -112,8 +112,10 @@ TEST_F(TranslationTest, GameplayLanguageAndSystemFonts) {
                 "GAMEPLAY_LANGUAGE,,en,ja,zh-CN\n");
     Translation::SetInstalledFontLister([] { return std::vector<std::string>{"DejaVu Sans", "Noto Sans CJK JP"}; });
     testsupport::LogCapture log;
-    Translation::Init("en", {{"en", 0, {}, "latin-font"}, {"ja", 2, {"Missing", "Noto Sans CJK"}, "jp-font"},
-                             {"zhHans", 0, {"Nothing"}, "zh-font"}},
+    Translation::Init("en",
+                      {{"en", "Normal", {}, "latin-font"},
+                       {"ja", "Bold", {"Missing", "Noto Sans CJK"}, "jp-font"},
+                       {"zhHans", "Normal", {"Nothing"}, "zh-font"}},
                       20);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "System Fonts\nDejaVu Sans\nNoto Sans CJK JP\n2 System Fonts found"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Creating system font Noto Sans CJK JP for locale ja"));
@@ -123,7 +125,7 @@ TEST_F(TranslationTest, GameplayLanguageAndSystemFonts) {
     ASSERT_TRUE(ja.has_value());
     EXPECT_EQ(ja->font, "Noto Sans CJK JP");
     EXPECT_EQ(ja->size, 20);
-    EXPECT_EQ(ja->fontStyle, 2);
+    EXPECT_EQ(ja->fontStyle, "Bold");
     EXPECT_FALSE(Translation::GetSystemFont("zhHans").has_value());
     EXPECT_FALSE(Translation::GetSystemFont().has_value());  // English uses no system font
     EXPECT_EQ(Translation::GetLocaleTextFont("ja"), "jp-font");
@@ -141,10 +143,21 @@ TEST_F(TranslationTest, GameplayLanguageAndSystemFonts) {
     Translation::SetInstalledFontLister(nullptr);
 }
 
+TEST_F(TranslationTest, TakesTheLocaleFontsOfTheMainConfiguration) {
+    auto config = std::make_unique<AppConfig>();
+    AppConfig::LocaleFontConfig latin;
+    latin.id = "en";
+    latin.fontAsset = "latin-font";
+    config->localeFonts = {latin};
+    AppConfig::Set(std::move(config));
+    Translation::Init("en");
+    EXPECT_EQ(Translation::GetLocaleTextFont("en"), "latin-font");
+}
+
 TEST_F(TranslationTest, MissingGameplayLanguageKeyLogsOncePerLocaleFontSetting) {
     WriteRemote("copy.csv", "id,note,en\nk,,v\n");
     testsupport::LogCapture log;
-    Translation::Init("en", {{"en", 0, {}, ""}, {"de", 0, {}, ""}}, 16);
+    Translation::Init("en", {{"en", "Normal", {}, ""}, {"de", "Normal", {}, ""}}, 16);
     EXPECT_EQ(log.Count(LogLevel::Error, "Null copy reference: GAMEPLAY_LANGUAGE"), 2);
     EXPECT_EQ(Translation::activeGameplayLanguage(), "en");
 }

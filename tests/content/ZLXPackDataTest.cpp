@@ -21,7 +21,7 @@ TEST_F(ZLXPackDataTest, ThrottleStateFollowsTheChapterTimeLock) {
     struct Case {
         const char* id;
         std::optional<int> lockedChapter;
-        std::optional<std::chrono::seconds> timeLeft;
+        std::optional<TimeSpan> timeLeft;
         int classicChapter;
         Throttle expected;
     };
@@ -138,7 +138,8 @@ TEST_F(ZLXPackDataTest, RegenerationPicksThePhrasesThatNeedPieces) {
     ASSERT_EQ(calls.size(), 3u);  // NO PIECES; BAD SLICE twice (the slicing, then a random cut)
     EXPECT_EQ(calls[0].phrase, "NO PIECES");
     EXPECT_EQ(calls[2].slicing, std::nullopt);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad slicing 'BAD' for phrase 'BAD SLICE'. Ignoring and using random slicing."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Bad slicing 'BAD' for phrase 'BAD SLICE'. Ignoring and using random slicing."));
     EXPECT_EQ(phrasesOf(*pack)[1]["pieces"], PackJson::array({"NO PIECES"}));
     EXPECT_EQ(phrasesOf(*pack)[0]["pieces"], PackJson::array());
 

@@ -29,7 +29,7 @@ TEST_F(SectionAccess, FreshSectionsAnswerNeutralValues) {
     EXPECT_FALSE(store.dailyPuzzles.GetLastDailyPuzzlePhraseIndex());
     EXPECT_EQ(store.specialEvents.GetSpecialEventProgress("special_1"), 0);
     EXPECT_EQ(store.tokenUnlocks.GetTokenUnlockMask("set"), 0u);
-    EXPECT_FALSE(store.hints.HasCompletedHintTutorial(HintsDataValue::kHintTypePowerup));
+    EXPECT_FALSE(store.hints.HasCompletedHintTutorial(HintType::Powerup));
     EXPECT_EQ(store.news.GetLastReadNewsVersion(), 0);
     EXPECT_FALSE(store.news.GetNewsLastReadDate());
     EXPECT_EQ(store.timers.GetFirstLaunchDate(), Date(0));
@@ -47,14 +47,14 @@ TEST_F(SectionAccess, SettersWriteTheirKeys) {
     EXPECT_TRUE(SameContent(storage.data["DAILYPUZZLES"],
                             J(R"({"2024_3":5,"b2024_12":2,"ldp":638456256000000000,"ldpi":2,"__ts":1700000000.0})")));
 
-    store.hints.SetHintUsed(HintsDataValue::kHintTypeClue);
-    store.hints.SetHintUsed(HintsDataValue::kHintTypeClue);
-    store.hints.SetHintUsed(HintsDataValue::kHintTypePowerup);
-    store.hints.SetHintUsed(7);
-    store.hints.SetHintTutorialShown(HintsDataValue::kHintTypePowerup);
-    EXPECT_EQ(store.hints.GetHintsUsed(HintsDataValue::kHintTypeClue), 2);
-    EXPECT_TRUE(store.hints.HasCompletedHintTutorial(HintsDataValue::kHintTypePowerup));
-    EXPECT_FALSE(store.hints.HasCompletedHintTutorial(HintsDataValue::kHintTypeClue));
+    store.hints.SetHintUsed(HintType::Clue);
+    store.hints.SetHintUsed(HintType::Clue);
+    store.hints.SetHintUsed(HintType::Powerup);
+    store.hints.SetHintUsed(static_cast<HintType>(7));
+    store.hints.SetHintTutorialShown(HintType::Powerup);
+    EXPECT_EQ(store.hints.GetHintsUsed(HintType::Clue), 2);
+    EXPECT_TRUE(store.hints.HasCompletedHintTutorial(HintType::Powerup));
+    EXPECT_FALSE(store.hints.HasCompletedHintTutorial(HintType::Clue));
     EXPECT_TRUE(SameContent(storage.data["HINTS"], J(R"({"hu":2,"pu":1,"htp":1,"__ts":1700000000.0})")));
 
     store.timers.SetUpdateDate("1.4.2", Date(99));

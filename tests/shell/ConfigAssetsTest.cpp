@@ -124,6 +124,53 @@ TEST_F(ConfigAssetsTest, WrongKindsAreLoggedWithTypeAndKeyAndKeepTheDefault) {
     EXPECT_EQ(config.localeFonts[0].systemFonts, (std::vector<std::string>{"Noto", "Sans"}));
 }
 
+TEST_F(ConfigAssetsTest, CurvesVectorsAndColours) {
+    WriteAsset("AppConfig", R"({
+        "phrase": {
+            "collectCurve": [{"time": 1, "value": 2}, {"time": 0, "value": 0, "outTangent": 2}],
+            "suggestNudgeCurve": [{"time": 0, "value": 3}],
+            "hintCollectCurve": [{"time": 0, "value": 0}, {"time": 0, "value": 1}],
+            "blingAlphaCurve": [{"time": 0}],
+            "blingStartSizeCurve": {"time": 0, "value": 1},
+            "appearAndMoveToEffectCurve": [{"time": 0, "value": 0, "inTangent": "steep"}]
+        },
+        "nudgeDistance": {"x": 2, "y": -3},
+        "tutorial": {"viewOffset": [1, 2]},
+        "puzzlePieces": {"herringFlash": {"color": "#FF000080", "duration": 0.5}, "completeFlash": {"color": "red"}}
+    })");
+    testsupport::LogCapture log;
+    const AppConfig& config = AppConfig::Get();
+    const auto& phrase = config.phrase;
+
+    EXPECT_FLOAT_EQ(phrase.collectCurve.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(phrase.collectCurve.Evaluate(1.0f), 2.0f);
+    ASSERT_TRUE(phrase.suggestNudgeCurve.has_value());
+    EXPECT_FLOAT_EQ(phrase.suggestNudgeCurve->Evaluate(0.7f), 3.0f);
+    // Rejected curves keep the straight default.
+    for (const auto* curve : {&phrase.hintCollectCurve, &phrase.blingAlphaCurve, &phrase.blingStartSizeCurve,
+                              &phrase.appearAndMoveToEffectCurve}) {
+        EXPECT_FLOAT_EQ(curve->Evaluate(0.25f), 0.25f);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'phrase.hintCollectCurve' is not a curve: two keys share a time"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'phrase.blingAlphaCurve' is not a curve: each key needs"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'phrase.blingStartSizeCurve' is not a curve (a list of keys)"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'phrase.appearAndMoveToEffectCurve' is not a curve"));
+
+    EXPECT_EQ(config.nudgeDistance, engine::Vector2(2.0f, -3.0f));
+    EXPECT_EQ(config.tutorial.viewOffset, engine::Vector2(0.0f, 0.0f));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'tutorial.viewOffset' is not a 2D vector"));
+
+    const TileFlash& herring = config.puzzlePieces.herringFlash;
+    EXPECT_FLOAT_EQ(herring.color.r, 1.0f);
+    EXPECT_FLOAT_EQ(herring.color.g, 0.0f);
+    EXPECT_NEAR(herring.color.a, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(herring.duration, 0.5f);
+    EXPECT_FLOAT_EQ(herring.alphaCurve.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(config.puzzlePieces.completeFlash.color.g, 1.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'puzzlePieces.completeFlash.color' is not a colour"));
+    EXPECT_EQ(log.Errors(), 6);
+}
+
 TEST_F(ConfigAssetsTest, AdMediationKeysAreNeverLogged) {
     WriteAsset("ServiceConfig", R"({"adMediation": {"androidAppKey": "KEY-4F2A-SECRET", "iOSAppKey": ["KEY-99-SECRET"],
                                                      "childDirected": "yes"}})");

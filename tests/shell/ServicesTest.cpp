@@ -5,7 +5,9 @@
 #include "shell/services/IUIClassicPhrase.h"
 #include "shell/services/IUIGame.h"
 #include "shell/services/IUIHintSelector.h"
+#include "shell/services/IUIScreens.h"
 #include "shell/services/Services.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -91,4 +93,13 @@ TEST(Services, ClassicProgressComparesChapterThenPuzzleThenPhrase) {
             << c.a.chapterIndex << "," << c.a.puzzleIndex << "," << c.a.phraseIndex << " vs " << c.b.chapterIndex << ","
             << c.b.puzzleIndex << "," << c.b.phraseIndex;
     }
+}
+
+using UIStandInRoutines = testsupport::EngineFixture;
+
+TEST_F(UIStandInRoutines, EndAtOnce) {
+    IUIGame game;
+    IUIChapterComplete chapterComplete;
+    EXPECT_FALSE(engine.StartRoutine(game.classic().phrase().GenerateLines()).IsRunning());
+    EXPECT_FALSE(engine.StartRoutine(chapterComplete.DoShowChapterIntro(3)).IsRunning());
 }

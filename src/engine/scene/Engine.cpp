@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ Engine::Engine() {
     current_ = this;
     Time::Reset();
     Application::ResetState();
+    Input::Reset();
     Application::isPlaying_ = true;
     activeScene_ = NewScene("Untitled");
     focusSub_ = Application::focusChanged().Subscribe([this](bool focused) {
@@ -125,6 +127,7 @@ void Engine::Step(float dt) {
     Time::deltaTime_ = std::min(dt, Time::maximumDeltaTime_) * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
     Time::unscaledTime_ += dt;
+    Input::BeginFrame();
 
     MainThread::RunPending();
     ProcessSceneOps();

@@ -5,7 +5,8 @@
 // Code that touches objects with no engine made gets an implicit one.
 //
 // One frame, Step(dt):
-//   1. the clock advances (frameCount, deltaTime = min(dt, maximumDeltaTime) * timeScale)
+//   1. the clock advances (frameCount, deltaTime = min(dt, maximumDeltaTime) * timeScale),
+//      then Input moves to the new frame (engine/input/Input.h)
 //   2. work posted to MainThread runs
 //   3. scene loads and unloads are worked on
 //   4. fixed-rate steps: FixedUpdate, as many as the scaled time allows

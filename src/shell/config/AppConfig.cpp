@@ -180,25 +180,38 @@ void AppConfig::PhraseConfig::Read(const ConfigReader& r) {
     r.Read("dailyAndEventResultsPadding", dailyAndEventResultsPadding);
     r.Read("cluePadding", cluePadding);
     r.Read("collectDuration", collectDuration);
+    r.Read("collectCurve", collectCurve);
     r.Read("appearAndMoveToEffectDuration", appearAndMoveToEffectDuration);
+    r.Read("appearAndMoveToEffectCurve", appearAndMoveToEffectCurve);
+    r.Read("appearAndMoveToEffectAlphaCurve", appearAndMoveToEffectAlphaCurve);
+    r.Read("appearAndMoveToEffectScaleCurve", appearAndMoveToEffectScaleCurve);
     r.Read("initialStagingDuration", initialStagingDuration);
     r.Read("controlPointBounceHeight", controlPointBounceHeight);
     r.Read("hintCollectDelay", hintCollectDelay);
     r.Read("hintCollectDuration", hintCollectDuration);
+    r.Read("hintCollectCurve", hintCollectCurve);
     r.Read("maxSuggestPieces", maxSuggestPieces);
     r.Read("suggestWaitExtension", suggestWaitExtension);
     r.Read("suggestNudgeDuration", suggestNudgeDuration);
     r.Read("suggestNudgeDistance", suggestNudgeDistance);
+    r.Read("suggestNudgeCurve", suggestNudgeCurve);
+    r.Read("blingAlphaCurve", blingAlphaCurve);
+    r.Read("blingTemplateAlphaCurve", blingTemplateAlphaCurve);
+    r.Read("blingStartSizeCurve", blingStartSizeCurve);
     r.Read("circleFlashRef", circleFlashRef);
 }
 
 void AppConfig::TokenConfig::Read(const ConfigReader& r) {
+    r.Read("dropCurve", dropCurve);
+    r.Read("dropAlpha", dropAlpha);
+    r.Read("dropScale", dropScale);
     r.Read("dropSpeed", dropSpeed);
     r.Read("dropCurveStrength", dropCurveStrength);
     r.Read("tokenFlyDownToBottomDuration", tokenFlyDownToBottomDuration);
 }
 
 void AppConfig::TutorialSettings::Read(const ConfigReader& r) {
+    r.Read("viewOffset", viewOffset);
     r.Read("iPadZoomScale", iPadZoomScale);
     r.Read("autohintWaitPeriod", autohintWaitPeriod);
     r.Read("tutorialWaitPeriod", tutorialWaitPeriod);
@@ -212,7 +225,9 @@ void AppConfig::PuzzlePiecesSettings::Read(const ConfigReader& r) {
     r.Read("puzzleAttractWait", puzzleAttractWait);
     r.Read("puzzleAttractDuration", puzzleAttractDuration);
     r.Read("placementSpeed", placementSpeed);
+    r.Read("placementCurve", placementCurve);
     r.Read("placementShoveSpeed", placementShoveSpeed);
+    r.Read("placementShoveCurve", placementShoveCurve);
     r.Read("snapThreshold", snapThreshold);
     r.Read("snapTutorialThreshold", snapTutorialThreshold);
     r.Read("staggerThreshSlow", staggerThreshSlow);
@@ -220,6 +235,11 @@ void AppConfig::PuzzlePiecesSettings::Read(const ConfigReader& r) {
     r.Read("spawnStaggerSlow", spawnStaggerSlow);
     r.Read("spawnStaggerMed", spawnStaggerMed);
     r.Read("spawnStaggerFast", spawnStaggerFast);
+    r.ReadObject("spawnFlash", spawnFlash);
+    r.ReadObject("completeFlash", completeFlash);
+    r.ReadObject("answerFlash", answerFlash);
+    r.ReadObject("herringFlash", herringFlash);
+    r.ReadObject("hintFlash", hintFlash);
     r.Read("hintStagger", hintStagger);
 }
 
@@ -240,8 +260,10 @@ void AppConfig::Read(const engine::json::Json& j) {
     r.ReadObject("tokens", tokens);
     r.Read("systemFontSize", systemFontSize);
     r.ReadList("localeFonts", localeFonts);
+    r.Read("nudgeCurve", nudgeCurve);
     r.Read("nudgeCentreSmoothing", nudgeCentreSmoothing);
     r.Read("nudgeActiveSmoothing", nudgeActiveSmoothing);
+    r.Read("nudgeDistance", nudgeDistance);
     r.ReadObject("tutorial", tutorial);
     r.Read("sparkleTrail", sparkleTrail);
     r.ReadObject("puzzlePieces", puzzlePieces);

@@ -3,7 +3,8 @@
 // hints, the phrase box, tokens, fonts, the tutorial and the pieces.
 //
 // Object templates, textures and font assets are named here by their asset
-// names; their users resolve the names. ThemeData is the user interface's
+// names; their users resolve the names. Curves for which no shape is designed
+// default to a straight line from (0, 0) to (1, 1). ThemeData is the user interface's
 // theme asset: the theme table is filled once at start-up (PreloadThemes) from
 // the theme assets the user interface loads, the one part of the asset that
 // changes after it was read.
@@ -15,7 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "shell/config/TileFlash.h"
 #include "shell/config/ZLXGameMode.h"
 #include "shell/services/HintType.h"
 #include "utility/SingletonResource.h"
@@ -25,6 +29,8 @@ class ThemeData;
 
 struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
     static constexpr const char* kTypeName = "AppConfig";
+
+    static engine::AnimationCurve LinearCurve() { return engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f); }
 
     struct ThemeConfig {
         // Asset names: the default theme, and the animated backgrounds
@@ -174,15 +180,24 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
         float dailyAndEventResultsPadding = 75.0f;
         float cluePadding = 70.0f;
         float collectDuration = 0.3f;
+        engine::AnimationCurve collectCurve = LinearCurve();
         float appearAndMoveToEffectDuration = 0.5f;
+        engine::AnimationCurve appearAndMoveToEffectCurve = LinearCurve();
+        engine::AnimationCurve appearAndMoveToEffectAlphaCurve = LinearCurve();
+        engine::AnimationCurve appearAndMoveToEffectScaleCurve = engine::AnimationCurve::Linear(1.0f, 1.0f, 1.5f, 1.5f);
         float initialStagingDuration = 0.35f;
         float controlPointBounceHeight = 30.0f;
         float hintCollectDelay = 0.2f;
         float hintCollectDuration = 0.9f;
+        engine::AnimationCurve hintCollectCurve = LinearCurve();
         int maxSuggestPieces = 2;
         float suggestWaitExtension = 3.0f;
         float suggestNudgeDuration = 0.0f;
         float suggestNudgeDistance = 0.0f;
+        std::optional<engine::AnimationCurve> suggestNudgeCurve;
+        engine::AnimationCurve blingAlphaCurve = LinearCurve();
+        engine::AnimationCurve blingTemplateAlphaCurve = LinearCurve();
+        engine::AnimationCurve blingStartSizeCurve = LinearCurve();
         std::string circleFlashRef;  // object template name
 
         // (start scale, minimum scale): line 3 values above 2 lines, line 2
@@ -192,6 +207,9 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
     };
 
     struct TokenConfig {
+        engine::AnimationCurve dropCurve = LinearCurve();
+        engine::AnimationCurve dropAlpha = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+        engine::AnimationCurve dropScale = LinearCurve();
         float dropSpeed = 0.0f;
         float dropCurveStrength = 0.0f;
         float tokenFlyDownToBottomDuration = 0.6f;
@@ -199,6 +217,7 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
     };
 
     struct TutorialSettings {
+        engine::Vector2 viewOffset;
         float iPadZoomScale = 1.2f;
         float autohintWaitPeriod = 20.0f;
         float tutorialWaitPeriod = 20.0f;
@@ -213,7 +232,9 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
         float puzzleAttractWait = 0.5f;
         float puzzleAttractDuration = 0.5f;
         float placementSpeed = 25.0f;
+        engine::AnimationCurve placementCurve = LinearCurve();
         float placementShoveSpeed = 15.0f;
+        engine::AnimationCurve placementShoveCurve = LinearCurve();
         float snapThreshold = 20.0f;
         float snapTutorialThreshold = 20.0f;
         int staggerThreshSlow = 4;
@@ -221,6 +242,11 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
         float spawnStaggerSlow = 0.2f;
         float spawnStaggerMed = 0.15f;
         float spawnStaggerFast = 0.1f;
+        TileFlash spawnFlash;
+        TileFlash completeFlash;
+        TileFlash answerFlash;
+        TileFlash herringFlash;
+        TileFlash hintFlash;
         float hintStagger = 0.2f;
         void Read(const ConfigReader& r);
     };
@@ -240,8 +266,10 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
     TokenConfig tokens;
     int systemFontSize = 16;
     std::vector<LocaleFontConfig> localeFonts;
+    engine::AnimationCurve nudgeCurve = LinearCurve();  // nudge length to nudge amount
     float nudgeCentreSmoothing = 0.0f;
     float nudgeActiveSmoothing = 0.0f;
+    engine::Vector2 nudgeDistance;
     TutorialSettings tutorial;
     std::string sparkleTrail;  // object template name of the collectables' sparkle trail
     PuzzlePiecesSettings puzzlePieces;

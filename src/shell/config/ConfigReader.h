@@ -1,6 +1,12 @@
 #pragma once
 // Reads the members of a configuration asset's JSON object into fields that
-// already hold their defaults. An absent key keeps the default; a value of the
+// already hold their defaults.
+//
+// Kinds besides numbers, booleans and texts:
+//   2D vector  {"x": 0.5, "y": -1}
+//   colour     "#RRGGBB" or "#RRGGBBAA"
+//   curve      [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, ...]
+//              (tangents may be left out; no two keys at the same time) An absent key keeps the default; a value of the
 // wrong kind (or out of the field's range) logs an error naming the asset type
 // and the key, and keeps the default too. Lists keep their good elements and
 // log each bad one.
@@ -19,7 +25,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 
 class ConfigReader {
 public:
@@ -41,6 +49,12 @@ public:
             WrongKind(key, KindName<T>());
         }
     }
+
+    void Read(std::string_view key, engine::Vector2& field) const;
+    void Read(std::string_view key, engine::Color& field) const;
+    void Read(std::string_view key, engine::AnimationCurve& field) const;
+    // A curve that may be none: present in the file means present in memory.
+    void Read(std::string_view key, std::optional<engine::AnimationCurve>& field) const;
 
     // An enumeration stored as its integer value, accepted within [min, max].
     template <typename E>
@@ -137,6 +151,7 @@ private:
     }
 
     const Json* Find(std::string_view key) const;
+    std::optional<engine::AnimationCurve> ReadCurve(std::string_view key, const Json& value) const;
     std::string Join(std::string_view key) const;
     void WrongKind(std::string_view key, const std::string& expected) const;
     void Skipped(std::string_view key, const std::string& expected) const;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
+#include "engine/scene/Routine.h"
+
 class ZLXPieceModel;
 
 // One word slot of the phrase box.
@@ -42,9 +45,15 @@ public:
     virtual void Load(bool /*resetPosition*/) {}
     virtual void LoadEmpty() {}
     virtual void EnterWithFade() {}
+    // Builds the lines of word slots of the current phrase; ends when they are
+    // laid out (the stand-in's ends at once).
+    virtual engine::Routine GenerateLines();
     virtual void ShowLines(bool /*isActive*/, bool /*immediate*/) {}
     virtual void RefreshLayout(float /*padding*/, bool /*footerPadding*/, bool /*scalePhrase*/, bool /*resizeRect*/) {}
     virtual void ResizeRect(float /*padding*/, bool /*showFooter*/, bool /*scalePhrase*/) {}
+    // Starts an animation of the padding towards `toPadding`.
+    virtual void AnimatePadding(float /*toPadding*/, bool /*showFooter*/, bool /*scalePhrase*/, float /*duration*/,
+                                const engine::AnimationCurve& /*curve*/) {}
     virtual void AnimateEnter() {}
     virtual float GetSizeWithPadding(float /*padding*/, bool /*phraseScaled*/) { return 0.0f; }
     // The first unclaimed word whose text equals `wordText`, or none.

@@ -1,6 +1,8 @@
 #pragma once
 // The tutorial overlay of the game screen. The base shows nothing.
 
+#include "engine/core/Math.h"
+
 class IUIClassicTutorial {
 public:
     virtual ~IUIClassicTutorial() = default;
@@ -9,5 +11,7 @@ public:
     virtual void Hide() {}
     virtual void HideTooltip() {}
     virtual void HideHintFinger() {}
+    // An animated finger moving from `source` to `target` (world positions).
+    virtual void ShowHintFinger(engine::Vector3 /*source*/, engine::Vector3 /*target*/) {}
     virtual void ShowNextTooltip(float /*delay*/) {}
 };

@@ -3,6 +3,10 @@
 // and the level loading drive them. The bases are neutral stand-ins whose
 // parts are neutral too, so a board runs without a user interface.
 
+namespace engine {
+class GameObject;
+}
+
 class ThemeData;
 class IUIClassicPhrase;
 class IUIClassicTutorial;
@@ -24,6 +28,9 @@ public:
     virtual IUIClassicHeader& header();
     virtual IUIClassicPhrase& phrase();
     virtual IUIClassicTutorial& tutorial();
+    // Objects switched on and off; none in the stand-in.
+    virtual engine::GameObject* clueButtonContainer() { return nullptr; }
+    virtual engine::GameObject* powerupButtonContainer() { return nullptr; }
 };
 
 class IUIGame {
@@ -32,6 +39,12 @@ public:
     virtual IUIClassicMode& classic();
     virtual IUIHintButton& hintClue();
     virtual IUIHintButton& hintPowerup();
+    // Objects switched on and off; none in the stand-in.
+    virtual engine::GameObject* dailyPuzzleHeader() { return nullptr; }
+    virtual engine::GameObject* dailyPuzzleHeaderRoot() { return nullptr; }
+    virtual engine::GameObject* specialEventHeaderRoot() { return nullptr; }
+    virtual engine::GameObject* clueButtonContainer() { return nullptr; }
+    virtual engine::GameObject* powerupButtonContainer() { return nullptr; }
     // Switches the footer on or off; when on, refreshes the collection button
     // and resets the hint selector's effects.
     virtual void ShowFooter(bool /*isShown*/) {}

@@ -2,6 +2,7 @@
 // The landings and the end-of-puzzle screens of the game scene as the level
 // loading and the board view open them. The bases show nothing.
 
+#include "engine/scene/Routine.h"
 #include "shell/config/GameTime.h"
 
 class IUIDailyPuzzleLanding {
@@ -29,4 +30,6 @@ public:
     virtual ~IUIChapterComplete() = default;
     // The chapter-progress screen: the after-puzzle gate, or the chapter-complete sequence.
     virtual void Show() {}
+    // Shows the chapter's intro; ends when it is done (the stand-in's ends at once).
+    virtual engine::Routine DoShowChapterIntro(int chapterIndex);
 };

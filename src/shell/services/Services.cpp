@@ -1,10 +1,5 @@
 #include "shell/services/Services.h"
 
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/IUIClassicTutorial.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/IUIHintSelector.h"
-
 namespace {
 
 // One slot per service: the installed implementation, else the neutral base.
@@ -84,46 +79,4 @@ void Services::Reset() {
     SlotOf<IAnalytics>().installed.reset();
     SlotOf<INotifications>().installed.reset();
     SlotOf<IGameService>().installed.reset();
-}
-
-// Neutral parts of the neutral stand-ins.
-
-IInterstitials& IAdverts::Interstitial() {
-    static IInterstitials neutral;
-    return neutral;
-}
-
-IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
-    static IUIClassicPhraseProgress neutral;
-    return neutral;
-}
-
-IUIClassicHeader& IUIClassicMode::header() {
-    static IUIClassicHeader neutral;
-    return neutral;
-}
-
-IUIClassicPhrase& IUIClassicMode::phrase() {
-    static IUIClassicPhrase neutral;
-    return neutral;
-}
-
-IUIClassicTutorial& IUIClassicMode::tutorial() {
-    static IUIClassicTutorial neutral;
-    return neutral;
-}
-
-IUIClassicMode& IUIGame::classic() {
-    static IUIClassicMode neutral;
-    return neutral;
-}
-
-IUIHintButton& IUIGame::hintClue() {
-    static IUIHintButton neutral;
-    return neutral;
-}
-
-IUIHintButton& IUIGame::hintPowerup() {
-    static IUIHintButton neutral;
-    return neutral;
 }

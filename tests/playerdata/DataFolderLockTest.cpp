@@ -1,0 +1,53 @@
+// One game process per data folder.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/Storage.h"
+#include "playerdata/DataFolderLock.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(DataFolderLock, OnlyOneHolderPerFolder) {
+    testsupport::TempDir dir, other;
+    DataFolderLock first, second, elsewhere;
+    ASSERT_TRUE(first.Acquire(dir.Path()));
+    EXPECT_FALSE(second.Acquire(dir.Path()));
+    EXPECT_TRUE(elsewhere.Acquire(other.Path()));
+    first.Release();
+    EXPECT_TRUE(second.Acquire(dir.Path()));
+}
+
+TEST(DataFolderLock, ASecondProcessSaysSoAndExits) {
+    testsupport::TempDir dir;
+    DataFolderLock held;
+    ASSERT_TRUE(held.Acquire(dir.Path()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::Storage::SetDataPath(dir.Path());
+        DataFolderLock::AcquireForProcessOrExit();
+        ::_exit(0);  // reached only when the lock was taken
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+
+    held.Release();
+    const pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) {
+        platform::Storage::SetDataPath(dir.Path());
+        DataFolderLock::AcquireForProcessOrExit();
+        ::_exit(0);
+    }
+    ::waitpid(next, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
