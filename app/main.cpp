@@ -24,6 +24,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SceneTreeDump.h"
 #include "platform/storage/Storage.h"
 
 namespace {
@@ -45,10 +46,6 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << engine::CommandLineUsage();
         return 0;
-    }
-    if (!options.dumpTree.empty()) {
-        std::cerr << "zelto: --dump-tree is not available in this build yet\n";
-        return 2;
     }
     std::optional<engine::InputScript> script;
     if (!options.inputScript.empty()) {
@@ -128,6 +125,7 @@ int main(int argc, char** argv) {
         }
         code = engine::Application::exitCode();
     }
+    if (!options.dumpTree.empty() && !engine::ui::SceneTreeDump::Write(options.dumpTree) && code == 0) code = 1;
     engine.Shutdown();
     engine::AudioDevice::Close();
     engine::SdlEvents::Shutdown();

@@ -36,6 +36,7 @@ GameObject* GameObject::CreateWith(std::string name, GameObject* parent, std::un
         go->sceneHandle_ = scene->handle;
         scene->roots.push_back(std::move(owned));
     }
+    if (parent != nullptr) go->transform_->OnParentChanged();
     if (e.building()) {
         go->buildMark_ = true;
         e.SyncOrDefer(go);
@@ -139,6 +140,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         transform_->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
+    transform_->OnParentChanged();
     e.NotifyParentChanged(this);
     if (activeInHierarchy() != wasActive) e.SyncOrDefer(this);
 }

@@ -74,8 +74,12 @@ public:
 protected:
     // After a local value changed (subclasses keep derived state current).
     virtual void OnLocalChanged() {}
+    // After the object was created under a parent or moved under another
+    // one, active or not (the UI's RectTransform re-anchors itself here).
+    virtual void OnParentChanged() {}
 
 private:
+    friend class GameObject;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -83,7 +83,9 @@ public:
     // Poses the tween at a progress (not clamped) at once.
     void SetProgress(float progress);
     float GetProgress();
-    // Stops at the next end of a pass (see ProcessEnd / ProcessBeginning).
+    // Stops when the tween next reaches an end: the end value while moving
+    // forward (Once, Loop), the start value while moving backward, or the
+    // start value of a PingPong in either direction.
     void StopOnNextCycle() { state_.stopOnNextCycle = true; }
     void ClearPendingStop() { state_.stopOnNextCycle = false; }
     UpdateType GetUpdateType() const { return updateType; }

@@ -86,7 +86,12 @@ public:
     // Number of tweens linked into a list (for diagnostics and tests).
     int CountLinked(TweenUpdateType type) const;
 
+    // After every other component, so the after-update pass follows all
+    // other per-frame work.
+    static constexpr int kExecutionOrder = 30000;
+
 protected:
+    int ExecutionOrder() const override { return kExecutionOrder; }
     void Awake() override;
     void FixedUpdate() override;
     void Update() override;
