@@ -332,7 +332,9 @@ public:
     }
 
     // Builds the current phrase's missing words one after another, in phrase
-    // order, until the puzzle is complete. False when it gets stuck.
+    // order, until the puzzle is complete. False when it gets stuck. A word
+    // written twice with other punctuation ("SING, SING") is built from the
+    // pieces of whichever spelling is still on the board.
     bool PlayToEnd(int maxMoves = 500) {
         for (int move = 0; move < maxMoves; ++move) {
             if (model_->isComplete()) return true;
@@ -340,7 +342,7 @@ public:
             if (!current) return false;
             bool built = false;
             for (std::size_t w = 0; w < current->words.words.size() && !built; ++w) {
-                if (MissingCount(*current, w) == 0) continue;
+                if (!current->words.isNewCleanWord(current->words.cleanWords[w])) continue;
                 built = BuildWord(w);
             }
             if (!built) return false;
@@ -356,16 +358,6 @@ public:
     std::vector<std::string> substituted;  // texts of pieces whose place was taken over
 
 private:
-    // How many more times the word at `w` is still missing (counting repeats
-    // only at their first index).
-    static int MissingCount(const ZLXPhraseModel& phrase, std::size_t w) {
-        const auto& words = phrase.words;
-        const std::string& clean = words.cleanWords[w];
-        const auto first = std::find(words.cleanWords.begin(), words.cleanWords.end(), clean);
-        if (static_cast<std::size_t>(first - words.cleanWords.begin()) != w) return 0;
-        return words.ExpectedCount(clean) - words.FoundCount(clean);
-    }
-
     void Subscribe() {
         subscriptions_ += model_->onFindWord.Subscribe([this](ZLXPieceModel& piece, const ZLXChainResult& chain) {
             foundWords.push_back(chain.data.word);

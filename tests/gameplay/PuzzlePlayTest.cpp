@@ -124,4 +124,14 @@ TEST(PuzzlePlay, PlaysAThreePhrasePuzzleToTheEnd) {
     AppConfig::Unload();
 }
 
+TEST(PuzzlePlay, AWordWrittenTwiceWithOtherPunctuationIsPlayedFromEitherSpelling) {
+    RecordBuilder b;
+    b.Add({"Sing, sing a song", "SI|NG, SI|NG A SO|NG", {}, "", ""});
+    PuzzleDriver driver(b.Build());
+    ASSERT_TRUE(driver.ok());
+    driver.Start();
+    ASSERT_TRUE(driver.PlayToEnd());
+    EXPECT_EQ(driver.foundWords, (std::vector<std::string>{"A", "SING,", "SING", "SONG"}));
+}
+
 }  // namespace

@@ -25,11 +25,22 @@ void ZLXChainEvaluator::PreprocessChain(std::vector<ZLXTileModel*>& chain) {
 }
 
 void ZLXChainEvaluator::CacheWords(const ZLXPhraseModel& phrase) {
-    if (cachedPhrase_ == &phrase && cachedWordCount_ == phrase.words.words.size()) return;
-    cachedPhrase_ = &phrase;
-    cachedWordCount_ = phrase.words.words.size();
-    wordCodePoints_.clear();
-    for (const std::string& word : phrase.words.words) wordCodePoints_.push_back(ZLXText::ToCodePoints(word));
+    const auto& words = phrase.words;
+    if (cachedPhrase_ != &phrase || cachedWordCount_ != words.words.size()) {
+        cachedPhrase_ = &phrase;
+        cachedWordCount_ = words.words.size();
+        cachedNew_ = false;
+        wordCodePoints_.clear();
+        for (const std::string& word : words.words) wordCodePoints_.push_back(ZLXText::ToCodePoints(word));
+    }
+    // Found words change between evaluations, not during one.
+    if (!cachedNew_ || cachedFound_ != words.foundWords) {
+        cachedNew_ = true;
+        cachedFound_ = words.foundWords;
+        wordIsNew_.assign(words.words.size(), 0);
+        for (std::size_t w = 0; w < words.words.size() && w < words.cleanWords.size(); ++w)
+            wordIsNew_[w] = words.isNewCleanWord(words.cleanWords[w]) ? 1 : 0;
+    }
 }
 
 bool ZLXChainEvaluator::AcceptWindow(const std::u32string& word, Window& window) const {
@@ -100,7 +111,7 @@ void ZLXChainEvaluator::ProcessDecoys(std::vector<ZLXTileModel*>& chain) {
     Window first;
     Window pick;
     for (std::size_t w = 0; w < words.size() && w < wordCodePoints_.size(); ++w) {
-        if (!phrase->words.isNewCleanWord(phrase->words.cleanWords[w])) continue;
+        if (w >= wordIsNew_.size() || !wordIsNew_[w]) continue;
         Window window;
         if (!AcceptWindow(wordCodePoints_[w], window)) continue;
         window.wordIndex = w;

@@ -59,6 +59,9 @@ private:
     std::vector<std::uint8_t> border_;
     const ZLXPhraseModel* cachedPhrase_ = nullptr;
     std::size_t cachedWordCount_ = 0;
+    std::vector<std::string> cachedFound_;
+    bool cachedNew_ = false;
     std::vector<std::u32string> wordCodePoints_;
+    std::vector<std::uint8_t> wordIsNew_;  // per word of the phrase: still missing
     mutable ChainData scratch_;
 };
