@@ -44,10 +44,9 @@ void AudioMelodyEvent::Play() {
     if (!context) CreateContext();
     MelodyContext& c = *context;
     const int length = static_cast<int>(c.melodySequence.size());
-    const std::string melodyName =
-        tones && melodyIndex >= 0 && melodyIndex < static_cast<int>(tones->melodies.size())
-            ? tones->melodies[static_cast<std::size_t>(melodyIndex)].name
-            : std::string();
+    const std::string melodyName = tones && melodyIndex >= 0 && melodyIndex < static_cast<int>(tones->melodies.size())
+                                       ? tones->melodies[static_cast<std::size_t>(melodyIndex)].name
+                                       : std::string();
     const std::string toneSetName = tones ? tones->name : std::string();
 
     if (c.sequenceIndex < 0 || c.sequenceIndex >= length) {

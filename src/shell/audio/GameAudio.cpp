@@ -121,20 +121,22 @@ std::shared_ptr<Soundscape> MakeDefaultSoundscape() {
     const AudioChannel ui = AudioChannel::UI;
     const AudioChannel piece = AudioChannel::PieceSelect;
     const AudioChannel party = AudioChannel::Celebration;
-    Set(s->TokenCelebrationEvent, Arpeggio("TokenCelebration", {72, 76, 79, 84, 88}, 0.07f, 0.7f, Waveform::Sine, 0.35f),
-        party, HapticsEvent::NotificationSuccess);
-    Set(s->TokenAndPrizeCollectEvent, Arpeggio("TokenAndPrizeCollect", {79, 84, 88}, 0.06f, 0.3f, Waveform::Triangle, 0.3f),
-        party, HapticsEvent::ImpactMedium);
+    Set(s->TokenCelebrationEvent,
+        Arpeggio("TokenCelebration", {72, 76, 79, 84, 88}, 0.07f, 0.7f, Waveform::Sine, 0.35f), party,
+        HapticsEvent::NotificationSuccess);
+    Set(s->TokenAndPrizeCollectEvent,
+        Arpeggio("TokenAndPrizeCollect", {79, 84, 88}, 0.06f, 0.3f, Waveform::Triangle, 0.3f), party,
+        HapticsEvent::ImpactMedium);
     Set(s->PrizeMachineSpinEvent,
         Arpeggio("PrizeMachineSpin", {76, 79, 76, 79, 76, 79, 76, 79, 81, 83}, 0.09f, 0.08f, Waveform::Square, 0.12f),
         party);
-    Set(s->PrizeMachineFinishEvent, Arpeggio("PrizeMachineFinish", {72, 79, 84, 88, 91}, 0.05f, 0.8f, Waveform::Sine, 0.35f),
-        party, HapticsEvent::NotificationSuccess);
+    Set(s->PrizeMachineFinishEvent,
+        Arpeggio("PrizeMachineFinish", {72, 79, 84, 88, 91}, 0.05f, 0.8f, Waveform::Sine, 0.35f), party,
+        HapticsEvent::NotificationSuccess);
     Set(s->PurchaseCompleteEvent, Arpeggio("PurchaseComplete", {83, 88}, 0.07f, 0.35f, Waveform::Sine, 0.35f), ui,
         HapticsEvent::NotificationSuccess);
-    Set(s->LightningEvent,
-        AudioSynth::Noise("Lightning", 0.6f, Envelope{0.005f, 0.15f, 0.3f, 0.35f}, 0.35f, 0.55f, 7), party,
-        HapticsEvent::ImpactHeavy);
+    Set(s->LightningEvent, AudioSynth::Noise("Lightning", 0.6f, Envelope{0.005f, 0.15f, 0.3f, 0.35f}, 0.35f, 0.55f, 7),
+        party, HapticsEvent::ImpactHeavy);
     Set(s->TokenSpawnEvent, Arpeggio("TokenSpawn", {67, 71, 74, 79}, 0.05f, 0.25f, Waveform::Triangle, 0.3f), party);
     Set(s->TokenSpawnLandEvent, Blip("TokenSpawnLand", 60, 0.12f, Waveform::Sine, 0.45f), party,
         HapticsEvent::ImpactLight);
@@ -153,12 +155,12 @@ std::shared_ptr<Soundscape> MakeDefaultSoundscape() {
     Set(s->HerringEvent, Arpeggio("Herring", {63, 60}, 0.12f, 0.16f, Waveform::Square, 0.14f), piece,
         HapticsEvent::NotificationWarning);
     Set(s->CollectWord1Event,
-        AudioSynth::Chord("CollectWord1", {Note(88), Note(95)}, 0.2f, Waveform::Sine, Envelope{0.003f, 0.05f, 0.4f, 0.12f},
-                          0.3f),
+        AudioSynth::Chord("CollectWord1", {Note(88), Note(95)}, 0.2f, Waveform::Sine,
+                          Envelope{0.003f, 0.05f, 0.4f, 0.12f}, 0.3f),
         party);
     Set(s->CollectWord2Event,
-        AudioSynth::Chord("CollectWord2", {Note(91), Note(98)}, 0.2f, Waveform::Sine, Envelope{0.003f, 0.05f, 0.4f, 0.12f},
-                          0.3f),
+        AudioSynth::Chord("CollectWord2", {Note(91), Note(98)}, 0.2f, Waveform::Sine,
+                          Envelope{0.003f, 0.05f, 0.4f, 0.12f}, 0.3f),
         party);
     Set(s->UI1Event, Blip("UI1", 69, 0.05f, Waveform::Triangle, 0.3f), ui, HapticsEvent::Selection);
     Set(s->UI2Event, Blip("UI2", 76, 0.05f, Waveform::Triangle, 0.3f), ui, HapticsEvent::Selection);
@@ -252,8 +254,9 @@ AudioManager* GameAudio::CreateManager(engine::GameObject* parent) {
         });
     };
     std::vector<AudioManager::Channel> channels;
-    for (auto [channel, name] : {std::pair{AudioChannel::UI, "SFX_UI"}, std::pair{AudioChannel::PieceSelect, "SFX_PieceSelect"},
-                                 std::pair{AudioChannel::Celebration, "SFX_Celebration"}}) {
+    for (auto [channel, name] :
+         {std::pair{AudioChannel::UI, "SFX_UI"}, std::pair{AudioChannel::PieceSelect, "SFX_PieceSelect"},
+          std::pair{AudioChannel::Celebration, "SFX_Celebration"}}) {
         channels.push_back({channel, makeSource(name, sfxGroup)});
     }
     engine::AudioSource* music0 = makeSource("Music_0", musicGroup);

@@ -59,8 +59,10 @@ Soundscape* Soundscape::defaultSoundscape() const {
     return Services::ThemeManager().SoundscapeOf(defaultTheme).get();
 }
 
-#define ZELTO_SOUNDSCAPE_PROPERTY(Type, Name) \
-    Type& Soundscape::Name() { return Resolve(&Soundscape::Name##Event); }
+#define ZELTO_SOUNDSCAPE_PROPERTY(Type, Name)     \
+    Type& Soundscape::Name() {                    \
+        return Resolve(&Soundscape::Name##Event); \
+    }
 
 ZELTO_SOUNDSCAPE_PROPERTY(AudioClipEvent, TokenCelebration)
 ZELTO_SOUNDSCAPE_PROPERTY(AudioClipEvent, TokenAndPrizeCollect)
@@ -99,31 +101,56 @@ void Soundscape::Play(SoundscapeEvents e) {
 
 AudioEvent* SoundscapeLookup::Get(SoundscapeEvents e) {
     switch (e) {
-        case SoundscapeEvents::PurchaseComplete: return &Soundscape::PurchaseComplete();
-        case SoundscapeEvents::PrizeMachineSpin: return &Soundscape::PrizeMachineSpin();
-        case SoundscapeEvents::PrizeMachineFinish: return &Soundscape::PrizeMachineFinish();
-        case SoundscapeEvents::Lightning: return &Soundscape::Lightning();
-        case SoundscapeEvents::TokenSpawn: return &Soundscape::TokenSpawn();
-        case SoundscapeEvents::TokenSpawnLand: return &Soundscape::TokenSpawnLand();
-        case SoundscapeEvents::CompleteChapter: return &Soundscape::CompleteChapter();
-        case SoundscapeEvents::PickUp: return &Soundscape::PickUp();
-        case SoundscapeEvents::Drop: return &Soundscape::Drop();
-        case SoundscapeEvents::StartPuzzle: return &Soundscape::StartPuzzle();
-        case SoundscapeEvents::Meld: return &Soundscape::Meld();
-        case SoundscapeEvents::Herring: return &Soundscape::Herring();
-        case SoundscapeEvents::CollectWord1: return &Soundscape::CollectWord1();
-        case SoundscapeEvents::CollectWord2: return &Soundscape::CollectWord2();
-        case SoundscapeEvents::UI1: return &Soundscape::UI1();
-        case SoundscapeEvents::UI2: return &Soundscape::UI2();
-        case SoundscapeEvents::UI3: return &Soundscape::UI3();
-        case SoundscapeEvents::ButtonPress: return &Soundscape::ButtonPress();
-        case SoundscapeEvents::ResultsSparkle: return &Soundscape::ResultsSparkle();
-        case SoundscapeEvents::Coin: return &Soundscape::Coin();
-        case SoundscapeEvents::CoinFinal: return &Soundscape::CoinFinal();
-        case SoundscapeEvents::RewardReady: return &Soundscape::RewardReady();
-        case SoundscapeEvents::Hint0: return &Soundscape::Hint0();
-        case SoundscapeEvents::Hint1: return &Soundscape::Hint1();
-        case SoundscapeEvents::Hint2: return &Soundscape::Hint2();
+        case SoundscapeEvents::PurchaseComplete:
+            return &Soundscape::PurchaseComplete();
+        case SoundscapeEvents::PrizeMachineSpin:
+            return &Soundscape::PrizeMachineSpin();
+        case SoundscapeEvents::PrizeMachineFinish:
+            return &Soundscape::PrizeMachineFinish();
+        case SoundscapeEvents::Lightning:
+            return &Soundscape::Lightning();
+        case SoundscapeEvents::TokenSpawn:
+            return &Soundscape::TokenSpawn();
+        case SoundscapeEvents::TokenSpawnLand:
+            return &Soundscape::TokenSpawnLand();
+        case SoundscapeEvents::CompleteChapter:
+            return &Soundscape::CompleteChapter();
+        case SoundscapeEvents::PickUp:
+            return &Soundscape::PickUp();
+        case SoundscapeEvents::Drop:
+            return &Soundscape::Drop();
+        case SoundscapeEvents::StartPuzzle:
+            return &Soundscape::StartPuzzle();
+        case SoundscapeEvents::Meld:
+            return &Soundscape::Meld();
+        case SoundscapeEvents::Herring:
+            return &Soundscape::Herring();
+        case SoundscapeEvents::CollectWord1:
+            return &Soundscape::CollectWord1();
+        case SoundscapeEvents::CollectWord2:
+            return &Soundscape::CollectWord2();
+        case SoundscapeEvents::UI1:
+            return &Soundscape::UI1();
+        case SoundscapeEvents::UI2:
+            return &Soundscape::UI2();
+        case SoundscapeEvents::UI3:
+            return &Soundscape::UI3();
+        case SoundscapeEvents::ButtonPress:
+            return &Soundscape::ButtonPress();
+        case SoundscapeEvents::ResultsSparkle:
+            return &Soundscape::ResultsSparkle();
+        case SoundscapeEvents::Coin:
+            return &Soundscape::Coin();
+        case SoundscapeEvents::CoinFinal:
+            return &Soundscape::CoinFinal();
+        case SoundscapeEvents::RewardReady:
+            return &Soundscape::RewardReady();
+        case SoundscapeEvents::Hint0:
+            return &Soundscape::Hint0();
+        case SoundscapeEvents::Hint1:
+            return &Soundscape::Hint1();
+        case SoundscapeEvents::Hint2:
+            return &Soundscape::Hint2();
         case SoundscapeEvents::None:
         case SoundscapeEvents::PreLightning:
         case SoundscapeEvents::PunchlineSting:
