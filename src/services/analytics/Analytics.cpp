@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsBackends.h"
+#include "playerdata/PlayerData.h"
 #include "shell/services/Services.h"
 
 using platform::AnalyticsBackends;
@@ -124,6 +125,34 @@ void Analytics::StartSpecialEvent() {
         SendEvent("startSpecialEvent", &p);
     } catch (const std::exception& e) {
         LogFailure("StartSpecialEvent", e);
+    }
+}
+
+void Analytics::CompleteChapter(const ZLXPhraseResult& result) {
+    try {
+        const auto* data = PlayerData::Current();
+        const TimeSpan taken = data ? data->GetChapterTimeTaken() : TimeSpan::min();
+        const Parameters p{{"coinTotal", CoinTotal()},
+                           {"chapter", result.packIndex},
+                           {"time", std::chrono::duration<double>(taken).count()}};
+        SendEvent("finishChapter", &p);
+    } catch (const std::exception& e) {
+        LogFailure("CompleteChapter", e);
+    }
+}
+
+void Analytics::UnlockChapter(int chapter) {
+    try {
+        const auto* data = PlayerData::Current();
+        const auto left = Services::PlayerData().GetNextChapterThrottleExpiry();
+        const double remaining = left ? std::chrono::duration<double>(*left).count() : -1.0;
+        const Parameters p{{"coinTotal", CoinTotal()},
+                           {"chapter", chapter},
+                           {"timeRemaining", remaining},
+                           {"totalManuallyUnlocked", data ? data->GetPurchasedChapterCount() : 0}};
+        SendEvent("unlockChapter", &p);
+    } catch (const std::exception& e) {
+        LogFailure("UnlockChapter", e);
     }
 }
 

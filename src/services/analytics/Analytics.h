@@ -33,7 +33,8 @@ public:
 
     static void StartLevel(const ZLXLevelState& context);
     static void StartSpecialEvent();
-    static void CompleteChapter(int packIndex);
+    // The result of the last phrase of a chapter.
+    static void CompleteChapter(const ZLXPhraseResult& result);
     static void UnlockChapter(int chapter);
     // `type` is "hint" for a clue and "powerup" for a powerup.
     static void UseHint(const ZLXLevelState& context, const std::string& type);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "content/SpecialEventRepository.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Routine.h"
@@ -38,21 +37,6 @@ const char* ModeName(ZLXGameMode mode) {
 std::string Describe(const char* operation, const ZLXPhraseResult& result) {
     return std::string(operation) + "( [" + ModeName(result.gameMode) + "_" + std::to_string(result.packIndex) +
            "]:" + std::to_string(result.puzzleIndex) + " )";
-}
-
-int BestStreak() {
-    int current = 0;
-    int best = 0;
-    if (auto* data = PlayerData::Current()) data->GetDailyPuzzleStreak(GameTime::Now(), current, best);
-    return best;
-}
-
-int CompleteSpecialEvents() {
-    int count = 0;
-    for (const auto& event : SpecialEventRepository::GetAll()) {
-        if (event && event->isComplete()) ++count;
-    }
-    return count;
 }
 
 engine::Routine ReportBatch(std::vector<std::string> keys, bool show) {
@@ -127,12 +111,13 @@ void GameService::CompletePuzzle(const ZLXPhraseResult& result) {
     engine::Log::Info(Describe("CompletePuzzle", result));
     std::vector<std::string> keys;
     if (result.gameMode == ZLXGameMode::Daily) {
-        const int completed = Services::PlayerData().GetDailyPuzzleCompleteCount();
-        const int best = BestStreak();
+        const Progress progress = ReadProgress();
+        const int completed = progress.dailyPuzzlesComplete;
+        const int best = progress.bestDailyStreak;
         if (IsTier(DAILY_PUZZLE_COMPLETE_TIERS, completed)) keys.push_back(GetDailyPuzzlesCompleteAchievementId(completed));
         if (IsTier(DAILY_STREAK_TIERS, best)) keys.push_back(GetDailyStreakAchievementId(best));
     } else if (result.gameMode == ZLXGameMode::SpecialEvent) {
-        const int events = CompleteSpecialEvents();
+        const int events = Services::PlayerData().GetSpecialEventCompleteCount();
         if (IsTier(SPECIAL_EVENT_COMPLETE_TIERS, events)) keys.push_back(GetSpecialEventCompleteAchievementId(events));
     }
     if (!keys.empty()) ReportAchievements(std::move(keys), true);
@@ -150,39 +135,46 @@ void GameService::HintUsed(HintType hintType, int hintCount, bool show) {
     if (auto key = GetHintUseAchievementId(hintType, hintCount)) ReportAchievement(*key, show);
 }
 
-std::vector<std::string> GameService::CollectReachedAchievements() {
-    std::vector<std::string> keys;
+GameService::Progress GameService::ReadProgress() {
+    Progress progress;
     auto& data = Services::PlayerData();
-    const int chapters = data.GetClassicData().chapterIndex;
-    for (int i = 0; i < chapters; ++i) keys.push_back(GetChapterCompleteAchievementId(i));
-    const int daily = data.GetDailyPuzzleCompleteCount();
+    progress.classicChapterIndex = data.GetClassicData().chapterIndex;
+    progress.dailyPuzzlesComplete = data.GetDailyPuzzleCompleteCount();
+    progress.specialEventsComplete = data.GetSpecialEventCompleteCount();
+    if (const auto* player = PlayerData::Current()) {
+        int current = 0;
+        player->GetDailyPuzzleStreak(GameTime::Now(), current, progress.bestDailyStreak);
+        progress.clueTokensSpent = player->GetHintSpend(HintType::Clue);
+        progress.powerupTokensSpent = player->GetHintSpend(HintType::Powerup);
+        progress.freeBonusCollected = player->GetBonusCoinsCollectedCount();
+    }
+    return progress;
+}
+
+std::vector<std::string> GameService::CollectReachedAchievements(const Progress& progress) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < progress.classicChapterIndex; ++i) keys.push_back(GetChapterCompleteAchievementId(i));
     for (int t : DAILY_PUZZLE_COMPLETE_TIERS) {
-        if (t <= daily) keys.push_back(GetDailyPuzzlesCompleteAchievementId(t));
+        if (t <= progress.dailyPuzzlesComplete) keys.push_back(GetDailyPuzzlesCompleteAchievementId(t));
     }
-    const int best = BestStreak();
     for (int t : DAILY_STREAK_TIERS) {
-        if (t <= best) keys.push_back(GetDailyStreakAchievementId(t));
+        if (t <= progress.bestDailyStreak) keys.push_back(GetDailyStreakAchievementId(t));
     }
-    const int events = CompleteSpecialEvents();
     for (int t : SPECIAL_EVENT_COMPLETE_TIERS) {
-        if (t <= events) keys.push_back(GetSpecialEventCompleteAchievementId(t));
+        if (t <= progress.specialEventsComplete) keys.push_back(GetSpecialEventCompleteAchievementId(t));
     }
-    auto* player = PlayerData::Current();
-    const int clues = player ? player->GetHintSpend(HintType::Clue) : 0;
-    const int powerups = player ? player->GetHintSpend(HintType::Powerup) : 0;
     for (int t : HINT_TIERS) {
-        if (clues >= t) keys.push_back(*GetHintUseAchievementId(HintType::Clue, t));
-        if (powerups >= t) keys.push_back(*GetHintUseAchievementId(HintType::Powerup, t));
+        if (progress.clueTokensSpent >= t) keys.push_back(*GetHintUseAchievementId(HintType::Clue, t));
+        if (progress.powerupTokensSpent >= t) keys.push_back(*GetHintUseAchievementId(HintType::Powerup, t));
     }
-    const int bonus = player ? player->GetBonusCoinsCollectedCount() : 0;
     for (int t : COLLECT_BONUS_TIERS) {
-        if (t <= bonus) keys.push_back(GetFreeBonusAchievementId(t));
+        if (t <= progress.freeBonusCollected) keys.push_back(GetFreeBonusAchievementId(t));
     }
     return keys;
 }
 
 void GameService::CheckAllAchievements() {
-    auto keys = CollectReachedAchievements();
+    auto keys = CollectReachedAchievements(ReadProgress());
     if (!keys.empty()) ReportAchievements(std::move(keys), false);
 }
 

@@ -59,6 +59,17 @@ public:
     // Starts a batch: the first key at once, the next ones kReportInterval apart.
     static void ReportAchievements(std::vector<std::string> keys, bool show);
 
-    // The keys the saved progress has reached, in report order.
-    static std::vector<std::string> CollectReachedAchievements();
+    // The saved counters the achievements follow.
+    struct Progress {
+        int classicChapterIndex = 0;
+        int dailyPuzzlesComplete = 0;
+        int bestDailyStreak = 0;  // as of GameTime::Now
+        int specialEventsComplete = 0;
+        int clueTokensSpent = 0;
+        int powerupTokensSpent = 0;
+        int freeBonusCollected = 0;
+    };
+    static Progress ReadProgress();
+    // The keys of every tier `progress` has reached, in report order.
+    static std::vector<std::string> CollectReachedAchievements(const Progress& progress);
 };
