@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestSupport.h"
-#include "PlayerDataTestFixture.h"
+#include "playerdata/LoadedPlayerData.h"
 #include "gameplay/model/ZLXModelServices.h"
 #include "services/analytics/AnalyticsService.h"
 

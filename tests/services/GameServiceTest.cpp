@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerDataTestFixture.h"
+#include "playerdata/LoadedPlayerData.h"
 #include "gameplay/model/ZLXModelServices.h"
 #include "services/gameservice/GameService.h"
 #include "services/gameservice/GameServiceService.h"
