@@ -58,17 +58,16 @@ void SoftCurrencyManager::PurchaseWithCoins(const std::string& productId, engine
         return;
     }
     Play(SoundscapeEvents::UI2);
-    ui.ShowAdFreeTimeDialog(
-        "Go ad free", AdFreeMessage(days->value, product->cost), AdFreeRewardText(days->value),
-        [product = *product, screenOrigin, callback = std::move(callback)](DialogResult answer) {
-            if (answer == DialogResult::Dismissed) {
-                Play(SoundscapeEvents::UI1);
-                Answer(callback, false);
-                return;
-            }
-            Play(SoundscapeEvents::PurchaseComplete);
-            MakePurchaseWithCoins(product, screenOrigin, callback);
-        });
+    ui.ShowAdFreeTimeDialog("Go ad free", AdFreeMessage(days->value, product->cost), AdFreeRewardText(days->value),
+                            [product = *product, screenOrigin, callback = std::move(callback)](DialogResult answer) {
+                                if (answer == DialogResult::Dismissed) {
+                                    Play(SoundscapeEvents::UI1);
+                                    Answer(callback, false);
+                                    return;
+                                }
+                                Play(SoundscapeEvents::PurchaseComplete);
+                                MakePurchaseWithCoins(product, screenOrigin, callback);
+                            });
 }
 
 void SoftCurrencyManager::MakePurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& product,
@@ -127,8 +126,7 @@ void SoftCurrencyManager::EarnCoins(int coinCount, engine::Vector2 screenOrigin,
         std::move(complete));
 }
 
-void SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin,
-                                    std::function<void()> onBlingComplete) {
+void SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete) {
     auto& ui = Services::UIGlobal();
     if (auto* header = ui.Header()) header->ShowNoAds();
     ui.ForceUpdateCanvases();

@@ -11,11 +11,16 @@ namespace {
 
 std::string SoundName(SoundscapeEvents e) {
     switch (e) {
-        case SoundscapeEvents::Herring: return "Herring";
-        case SoundscapeEvents::UI1: return "UI1";
-        case SoundscapeEvents::UI2: return "UI2";
-        case SoundscapeEvents::PurchaseComplete: return "PurchaseComplete";
-        default: return std::to_string(static_cast<int>(e));
+        case SoundscapeEvents::Herring:
+            return "Herring";
+        case SoundscapeEvents::UI1:
+            return "UI1";
+        case SoundscapeEvents::UI2:
+            return "UI2";
+        case SoundscapeEvents::PurchaseComplete:
+            return "PurchaseComplete";
+        default:
+            return std::to_string(static_cast<int>(e));
     }
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestSupport.h"
-#include "playerdata/LoadedPlayerData.h"
 #include "gameplay/model/ZLXModelServices.h"
+#include "playerdata/LoadedPlayerData.h"
 #include "services/analytics/AnalyticsService.h"
 
 using engine::json::OrderedJson;

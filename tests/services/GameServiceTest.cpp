@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "playerdata/LoadedPlayerData.h"
 #include "gameplay/model/ZLXModelServices.h"
+#include "playerdata/LoadedPlayerData.h"
 #include "services/gameservice/GameService.h"
 #include "services/gameservice/GameServiceService.h"
 

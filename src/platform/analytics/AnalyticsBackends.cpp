@@ -70,10 +70,14 @@ std::unique_ptr<T>& Slot() {
 
 const char* ToString(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "Unknown";
 }
@@ -103,14 +107,22 @@ fs::path LocalProductAnalytics::File() {
 }
 
 void LocalProductAnalytics::Initialise(std::function<void()> onDone) {
-    Answer(alive_, [onDone = std::move(onDone)] { if (onDone) onDone(); }, "LocalProductAnalytics::Initialise()");
+    Answer(
+        alive_,
+        [onDone = std::move(onDone)] {
+            if (onDone) onDone();
+        },
+        "LocalProductAnalytics::Initialise()");
 }
 
-void LocalProductAnalytics::CheckRequiredConsents(
-    std::function<void(bool, const std::vector<std::string>&)> onDone) {
+void LocalProductAnalytics::CheckRequiredConsents(std::function<void(bool, const std::vector<std::string>&)> onDone) {
     // The local service needs no consent.
-    Answer(alive_, [onDone = std::move(onDone)] { if (onDone) onDone(true, {}); },
-           "LocalProductAnalytics::CheckRequiredConsents()");
+    Answer(
+        alive_,
+        [onDone = std::move(onDone)] {
+            if (onDone) onDone(true, {});
+        },
+        "LocalProductAnalytics::CheckRequiredConsents()");
 }
 
 void LocalProductAnalytics::RecordCustomEvent(const std::string& name, const OrderedJson& values) {
@@ -137,8 +149,12 @@ fs::path LocalMobileAnalytics::File() {
 
 void LocalMobileAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
     const DependencyStatus status = status_;
-    Answer(alive_, [onDone = std::move(onDone), status] { if (onDone) onDone(status); },
-           "LocalMobileAnalytics::CheckAndFixDependencies()");
+    Answer(
+        alive_,
+        [onDone = std::move(onDone), status] {
+            if (onDone) onDone(status);
+        },
+        "LocalMobileAnalytics::CheckAndFixDependencies()");
 }
 
 void LocalMobileAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {

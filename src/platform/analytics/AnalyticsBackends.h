@@ -26,7 +26,8 @@ public:
     // Starts the service; `onDone` runs once it is ready.
     virtual void Initialise(std::function<void()> onDone) = 0;
     // Answers the consents the service requires, or false when the check failed.
-    virtual void CheckRequiredConsents(std::function<void(bool ok, const std::vector<std::string>& consents)> onDone) = 0;
+    virtual void CheckRequiredConsents(
+        std::function<void(bool ok, const std::vector<std::string>& consents)> onDone) = 0;
     // Queues the event `name` with its values (a JSON object, kept in order).
     virtual void RecordCustomEvent(const std::string& name, const engine::json::OrderedJson& values) = 0;
     // Sends what is queued.

@@ -31,10 +31,14 @@ std::string NewPlayerId() {
 
 const char* ToString(GameServicesSignInStatus status) {
     switch (status) {
-        case GameServicesSignInStatus::Success: return "Success";
-        case GameServicesSignInStatus::Canceled: return "Canceled";
-        case GameServicesSignInStatus::NetworkError: return "NetworkError";
-        case GameServicesSignInStatus::InternalError: return "InternalError";
+        case GameServicesSignInStatus::Success:
+            return "Success";
+        case GameServicesSignInStatus::Canceled:
+            return "Canceled";
+        case GameServicesSignInStatus::NetworkError:
+            return "NetworkError";
+        case GameServicesSignInStatus::InternalError:
+            return "InternalError";
     }
     return "Unknown";
 }

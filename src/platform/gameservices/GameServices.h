@@ -53,8 +53,7 @@ public:
     std::string LocalPlayerId() const override { return signedIn_ ? playerId_ : std::string(); }
     void Authenticate(std::function<void(bool, const std::string&)> onDone) override;
     void ManuallyAuthenticate(std::function<void(GameServicesSignInStatus)> onDone) override;
-    void ReportProgress(const std::string& achievementId, double progress,
-                        std::function<void(bool)> onDone) override;
+    void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone) override;
     void ShowAchievementsUI() override;
 
     // Test and developer settings: whether sign-in succeeds and whether the

@@ -166,8 +166,10 @@ void Analytics::UseHint(const ZLXLevelState& context, const std::string& type) {
             SendEvent("useHintDaily", &p);
         } else {
             const int level = LevelOf(context);
-            const Parameters p{
-                {"type", type}, {"coinTotal", CoinTotal()}, {"level", level}, {"levelPhrase", LevelPhrase(context, level)}};
+            const Parameters p{{"type", type},
+                               {"coinTotal", CoinTotal()},
+                               {"level", level},
+                               {"levelPhrase", LevelPhrase(context, level)}};
             SendEvent("useHint", &p);
         }
     } catch (const std::exception& e) {
@@ -201,7 +203,8 @@ void Analytics::StoreItem(const std::string& item, const std::optional<std::stri
 
 void Analytics::PurchaseAdFreeDaysWithCoins(int cost, int quantity, const std::string& productId) {
     try {
-        const Parameters p{{"coinTotal", CoinTotal()}, {"cost", cost}, {"quantity", quantity}, {"productID", productId}};
+        const Parameters p{
+            {"coinTotal", CoinTotal()}, {"cost", cost}, {"quantity", quantity}, {"productID", productId}};
         SendEvent("purchaseAdFreeDaysWithCoins", &p);
     } catch (const std::exception& e) {
         LogFailure("PurchaseAdFreeDaysWithCoins", e);

@@ -27,9 +27,12 @@ std::string Key(const char* prefix, int number) {
 
 const char* ModeName(ZLXGameMode mode) {
     switch (mode) {
-        case ZLXGameMode::Classic: return "Classic";
-        case ZLXGameMode::Daily: return "Daily";
-        case ZLXGameMode::SpecialEvent: return "SpecialEvent";
+        case ZLXGameMode::Classic:
+            return "Classic";
+        case ZLXGameMode::Daily:
+            return "Daily";
+        case ZLXGameMode::SpecialEvent:
+            return "SpecialEvent";
     }
     return "Unknown";
 }
@@ -114,7 +117,8 @@ void GameService::CompletePuzzle(const ZLXPhraseResult& result) {
         const Progress progress = ReadProgress();
         const int completed = progress.dailyPuzzlesComplete;
         const int best = progress.bestDailyStreak;
-        if (IsTier(DAILY_PUZZLE_COMPLETE_TIERS, completed)) keys.push_back(GetDailyPuzzlesCompleteAchievementId(completed));
+        if (IsTier(DAILY_PUZZLE_COMPLETE_TIERS, completed))
+            keys.push_back(GetDailyPuzzlesCompleteAchievementId(completed));
         if (IsTier(DAILY_STREAK_TIERS, best)) keys.push_back(GetDailyStreakAchievementId(best));
     } else if (result.gameMode == ZLXGameMode::SpecialEvent) {
         const int events = Services::PlayerData().GetSpecialEventCompleteCount();

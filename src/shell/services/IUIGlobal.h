@@ -38,9 +38,8 @@ public:
     // The global information dialog (UIGlobal::Dialog opened as
     // UIPopup_DynamicDialog::Info): a message under an optional header, the
     // coin header shown or not, one button; `onClosed` runs after it closed.
-    virtual void ShowInfoDialog(const std::string& /*message*/, const std::string& /*header*/,
-                                bool /*showCoinHeader*/, const std::string& /*buttonText*/,
-                                std::function<void()> onClosed) {
+    virtual void ShowInfoDialog(const std::string& /*message*/, const std::string& /*header*/, bool /*showCoinHeader*/,
+                                const std::string& /*buttonText*/, std::function<void()> onClosed) {
         if (onClosed) onClosed();
     }
     // The ad-free-time dialog (UIGlobal::AdFreeTimeDialog opened with
