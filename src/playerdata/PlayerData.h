@@ -184,5 +184,4 @@ public:
 private:
     std::unique_ptr<SynchronisedData> synchronisedData_;
     std::unique_ptr<AppTimers> appTimers_;
-    bool timersBound_ = false;
 };
