@@ -169,8 +169,10 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsLoggedAndTheOtherBackEndStillGetsTheEven
 
 TEST_F(AnalyticsTest, AnUnfinishedLastLineIsLeftAloneAndNewLinesStartAfterIt) {
     testsupport::WriteFile(LocalMobileAnalytics::File(), "{\"event\":\"torn");
+    testsupport::LogCapture log;
     Analytics::UserCancelledAd();
     Analytics::UserCancelledAd();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "is unfinished"), 1);
     const auto lines = ReadJsonLines(LocalMobileAnalytics::File());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["event"], "adCancelled");

@@ -84,7 +84,10 @@ const char* ToString(DependencyStatus status) {
 
 bool AppendJsonLine(const fs::path& file, const OrderedJson& line, const std::string& context) {
     std::string text = engine::json::Dump(line);
-    if (EndsUnfinished(file)) text.insert(text.begin(), '\n');
+    if (EndsUnfinished(file)) {
+        engine::Log::Warning(context + ": the last line of " + file.string() + " is unfinished; a new line follows it");
+        text.insert(text.begin(), '\n');
+    }
     text += '\n';
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
