@@ -1,5 +1,6 @@
 #include "core/view/BoardViewFixture.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
@@ -14,6 +15,7 @@ TileView* TestGameView::CreateTileView(PieceView& /*pieceView*/, TileModel& /*ti
     auto* go = engine::GameObject::Create("Tile", parent->gameObject());
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingOrder(2);
+    go->AddComponentWith<engine::BoxCollider2D>([](engine::BoxCollider2D& c) { c.offset = {0.5f, -0.5f}; });
     go->AddComponent<BlockTile>();
     return go->AddComponent<BlockTileView<>>();
 }

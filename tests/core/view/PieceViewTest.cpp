@@ -2,7 +2,9 @@
 
 #include "core/view/BoardViewFixture.h"
 #include "core/view/TileView.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/Transform.h"
 
 namespace boardtest {
@@ -190,6 +192,39 @@ TEST_F(PieceDragTest, TileLookupBySpace) {
     EXPECT_EQ(a.GetTileView({0, 0}, CoordSpace::Piece), a.tiles()[0]);
     EXPECT_EQ(a.GetTileView({0, 1}, CoordSpace::Piece), nullptr);
     EXPECT_EQ(a.GetTileView({0, 1}, CoordSpace::Puzzle), View('B').tiles()[0]);
+}
+
+}  // namespace
+}  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+// Touch input through the event system: the piece takes the gesture, the
+// camera leaves it alone.
+TEST_F(PieceDragTest, InjectedTouchDragsThePieceNotTheView) {
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::ui::EventSystem>();
+    engine.Step();
+    PieceView& a = View('A');
+
+    const engine::Vector2 from = ScreenOfCell({-1, -1});
+    const engine::Vector2 to = ScreenOfCell({0, 1});
+    engine::Input::InjectTouchBegan(0, from);
+    engine.Step();
+    EXPECT_EQ(a.state, PieceViewState::Active);
+    for (int i = 1; i <= 4; ++i) {
+        engine::Input::InjectTouchMoved(0, from + (to - from) * (i / 4.0f));
+        engine.Step();
+    }
+    EXPECT_NEAR(a.localPosition().x, 1.0f, 1e-3f);
+    engine::Input::InjectTouchEnded(0, to);
+    engine.RunFor(0.2f);
+    EXPECT_EQ(board['A'].puzzleCoord, Coord(0, 1));
+    EXPECT_EQ(a.state, PieceViewState::Placed);
+    EXPECT_TRUE(board['A'].isReady());
+    EXPECT_FLOAT_EQ(gameCamera->pan().x, 0.0f);
+    EXPECT_FLOAT_EQ(gameCamera->pan().y, 0.0f);
 }
 
 }  // namespace
