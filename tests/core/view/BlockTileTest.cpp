@@ -156,3 +156,28 @@ TEST_F(BlockTileTest, HeldPieceLiftsItsContentAndShowsItsShadow) {
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST_F(BlockTileTest, DrawnTemplateJoinsTheTilesOfAPiece) {
+    gameView->drawnTiles = true;
+    LoadBoard({"AA", ".B"});
+    BlockTile& left = TileAt({0, 0});
+    BlockTile& right = TileAt({0, 1});
+    EXPECT_GT(left.renderers.size(), 20u);
+    EXPECT_FALSE(left.shadowTransform->gameObject()->activeSelf());
+    EXPECT_TRUE(left.connectorRight[0]->activeSelf());
+    EXPECT_FALSE(left.borderFillRight[0]->activeSelf());
+    EXPECT_TRUE(left.borderFillDown[0]->activeSelf());
+    EXPECT_TRUE(right.connectorLeft[0]->activeSelf());
+    EXPECT_TRUE(right.borderFillDown[0]->activeSelf());  // the tile below is another piece's
+    EXPECT_FALSE(right.connectorDown[0]->activeSelf());
+
+    Press(View('A'), ScreenOfCell({0, 0}));
+    EXPECT_TRUE(left.shadowTransform->gameObject()->activeSelf());
+    for (auto* r : left.renderers) EXPECT_EQ(r->sortingLayerID(), engine::SortingLayers::NameToId("PieceActive"));
+}
+
+}  // namespace
+}  // namespace boardtest

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "core/view/BlockTilePrefab.h"
 #include "core/view/SpriteSortingLayers.h"
 #include "core/camera/GameCameraContext.h"
 #include "shell/config/AppConfig.h"
@@ -12,6 +13,7 @@
 namespace boardtest {
 
 TileView* TestGameView::CreateTileView(PieceView& /*pieceView*/, TileModel& /*tileModel*/, engine::Transform* parent) {
+    if (drawnTiles) return BlockTilePrefab::Build(parent->gameObject())->gameObject()->AddComponent<BlockTileView<>>();
     auto* go = engine::GameObject::Create("Tile", parent->gameObject());
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingOrder(2);

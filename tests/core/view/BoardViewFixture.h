@@ -35,7 +35,7 @@ public:
 class TestGameView : public GameView, public IViewFactory {
 public:
     PlayZoneSettings zone;
-    int clearedEvents = 0;
+    bool drawnTiles = false;  // tiles from the drawn block tile template
     PlayZoneSettings GetPlayZone() override { return zone; }
     TileView* CreateTileView(PieceView& pieceView, TileModel& tileModel, engine::Transform* parent) override;
     PieceView* CreatePieceView(PieceModel& pieceModel, engine::Transform* parent) override;
