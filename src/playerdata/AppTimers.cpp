@@ -169,8 +169,8 @@ TimeSpan AppTimers::NextInterstitial() const {
     const DateTime now = GameTime::Now();
     const int days = DaysSinceUpdate();
     const TimeSpan focusWait = GetSessionDate(SESSION_FOCUS_DATE_KEY) + Seconds(intervals.minimumTimeFromFocus) - now;
-    const TimeSpan startWait = GetSessionDate(SESSION_START_DATE_KEY) +
-                               Seconds(intervals.GetMinimumSecondsTillFirstAdInSession(days)) - now;
+    const TimeSpan startWait =
+        GetSessionDate(SESSION_START_DATE_KEY) + Seconds(intervals.GetMinimumSecondsTillFirstAdInSession(days)) - now;
     if (focusWait > TimeSpan::zero() || startWait > TimeSpan::zero()) return std::max(focusWait, startWait);
     if (LastInterstitialPlayDate() == ZeroDate()) return TimeSpan::zero();
     return NextInterstitialPlayDate() - now;

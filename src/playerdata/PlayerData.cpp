@@ -189,8 +189,8 @@ int PlayerData::GetLevelProgress(int packIndex, int puzzleIndex) const {
     std::int64_t level = static_cast<std::int64_t>(puzzleIndex) + 1;
     const int packs = std::min(packIndex, PackRepository::numPacks());
     for (int i = 0; i < packs; ++i) level += SizeOf(i);
-    return static_cast<int>(std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int PlayerData::GetLevelProgress() const {

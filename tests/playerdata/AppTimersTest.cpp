@@ -23,7 +23,7 @@ TEST_F(AppTimersTest, TheFirstStartRecordsLaunchAndVersionAndStartsTheOffers) {
     Load();
     const Dict timers = SavedFile()["TIMERS"];
     EXPECT_EQ(timers["fl"], GameTime::ToTicks(GameTime::Now() - GameTime::delta()));  // the device's clock
-    EXPECT_EQ(timers["uv_1.0.0"], GameTime::ToTicks(GameTime::Now()));               // the game clock
+    EXPECT_EQ(timers["uv_1.0.0"], GameTime::ToTicks(GameTime::Now()));                // the game clock
     EXPECT_EQ(Timers().LastUpdateOrFirstLaunch(), GameTime::Now());
     EXPECT_NEAR(InSeconds(Timers().NextFreeCoins()), 900 - 86400, 1e-3);
     EXPECT_NEAR(InSeconds(Timers().ExpiryOfWelcomeBundle()), 259200 - 86400, 1e-3);
@@ -104,10 +104,9 @@ TEST_F(AppTimersTest, CoinPromotionDaysAreTheFirstAndThirdSundayAndTheSecondAndF
         bool promo;
     };
     const Case cases[] = {
-        {Day(2023, 10, 1), true},  {Day(2023, 10, 8), false},  {Day(2023, 10, 15), true},
-        {Day(2023, 10, 22), false}, {Day(2023, 10, 29), false}, {Day(2023, 10, 14), true},
-        {Day(2023, 9, 30), true},  {Day(2023, 9, 2), false},   {Day(2023, 9, 23), false},
-        {Day(2023, 10, 2), false},  // a Monday
+        {Day(2023, 10, 1), true},   {Day(2023, 10, 8), false}, {Day(2023, 10, 15), true}, {Day(2023, 10, 22), false},
+        {Day(2023, 10, 29), false}, {Day(2023, 10, 14), true}, {Day(2023, 9, 30), true},  {Day(2023, 9, 2), false},
+        {Day(2023, 9, 23), false},  {Day(2023, 10, 2), false},  // a Monday
     };
     for (const Case& c : cases) {
         GameTime::SetDate(c.day + Secs(13 * 3600));

@@ -16,7 +16,8 @@ namespace {
 // Every change event of a facade, in the order raised.
 struct EventLog {
     explicit EventLog(IPlayerData& data) {
-        subs += data.onEarnCoin.Subscribe([this](bool silent) { events.push_back(std::string("earnCoin ") + B(silent)); });
+        subs +=
+            data.onEarnCoin.Subscribe([this](bool silent) { events.push_back(std::string("earnCoin ") + B(silent)); });
         subs += data.onSpendCoin.Subscribe([this] { events.push_back("spendCoin"); });
         subs += data.onEarnHint.Subscribe([this](HintType t, bool silent) {
             events.push_back("earnHint " + std::to_string(static_cast<int>(t)) + " " + B(silent));
@@ -102,7 +103,7 @@ TEST_F(PlayerDataBalance, AdFreeDaysRunFromNowOrFromTheStoredEnd) {
     Store().purchases.SetAdFreeTimestamp(1700086400.0 + 2.5 * 86400.0);
     EXPECT_TRUE(data->AddAdFreeDays(7, true));
     EXPECT_EQ(data->GetAdFreeDays(), 10);  // 9.5 days, rounded up
-    EXPECT_EQ(log.events.size(), 1u);       // silent
+    EXPECT_EQ(log.events.size(), 1u);      // silent
 }
 
 TEST_F(PlayerDataBalance, TheGuardedRulesAnswerNoBeforeTheLoadHasFinished) {
@@ -133,7 +134,8 @@ TEST_F(PlayerDataBalance, AnAdFreeDayIsAffordableOnlyWhenTheCatalogueKnowsIt) {
     {
         testsupport::LogCapture log;
         EXPECT_FALSE(data->CanAffordAdFreeDay());
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, "CanAffordAdFreeDay: No product data found for AD_FREE_DAYS_1"), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "CanAffordAdFreeDay: No product data found for AD_FREE_DAYS_1"),
+                  1);
     }
     auto store = std::make_unique<StoreConfig>();
     store->coinPurchasableProducts.push_back({"AD_FREE_DAYS_1", 120});
@@ -179,6 +181,15 @@ TEST_F(PlayerDataBalance, SpecialEventProgressNeverGoesDown) {
     data->SetSpecialEventProgress("special_spring", 6);
     EXPECT_EQ(data->GetSpecialEventProgress("special_spring"), 6);
     EXPECT_EQ(data->GetSpecialEventProgress("special_other"), 0);
+}
+
+TEST_F(PlayerDataBalance, AnEventIsCompleteOnceItsPhrasesAreSolved) {
+    UseTestContent();  // two events share a pack of three phrases; one has no pack
+    EXPECT_EQ(data->GetSpecialEventCompleteCount(), 0);
+    data->SetSpecialEventProgress("special_spring", 2);
+    EXPECT_EQ(data->GetSpecialEventCompleteCount(), 0);
+    data->SetSpecialEventProgress("special_spring", 3);
+    EXPECT_EQ(data->GetSpecialEventCompleteCount(), 2);
 }
 
 class PlayerDataService : public PlayerDataFixture {};

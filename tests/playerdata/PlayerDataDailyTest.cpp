@@ -53,8 +53,8 @@ TEST_F(PlayerDataDaily, TheStreakCountsBackAcrossMonthAndYearEnds) {
     // Today and the three days before it (across the year end), a gap, then
     // seven done days (across the month end).
     const DateTime today = Day(2024, 1, 2, 20 * 3600);
-    Done(today, 4);                      // 2 Jan back to 30 Dec
-    Done(Day(2023, 12, 28), 7);          // 28 Dec back to 22 Dec
+    Done(today, 4);              // 2 Jan back to 30 Dec
+    Done(Day(2023, 12, 28), 7);  // 28 Dec back to 22 Dec
     EXPECT_EQ(Streak(today), std::make_pair(4, 7));
 
     // An undone today keeps the streak that ended yesterday; the earlier gap ends it.

@@ -135,19 +135,20 @@ TEST_F(PlayerDataReset, SoftAndHardResetsClearTheGameAndGrantAgain) {
     }
 }
 
-// Accepts the first `allowed` writes, then fails every one.
+// Fails the write number `failing` (counting from 1); accepts every other one.
 class FailingStorage : public ISaveStorage {
 public:
-    explicit FailingStorage(int allowed) : allowed_(allowed) {}
+    explicit FailingStorage(int failing) : failing_(failing) {}
     bool IsSupported() const override { return true; }
     std::optional<Dict> GetDict(const std::string&) override { return std::nullopt; }
     void SetDict(const std::string& key, const Dict&) override {
-        if (allowed_-- <= 0) throw std::runtime_error("disk full writing " + key);
+        if (++writes_ == failing_) throw std::runtime_error("disk full writing " + key);
     }
     void DeleteAll() override {}
 
 private:
-    int allowed_;
+    int failing_;
+    int writes_ = 0;
 };
 
 TEST_F(PlayerDataReset, AResetThatFailsPartWayIsReportedAsAFailure) {
@@ -158,12 +159,15 @@ TEST_F(PlayerDataReset, AResetThatFailsPartWayIsReportedAsAFailure) {
     }
     Load();
     Fill();
-    FailingStorage storage(3);
+    FailingStorage storage(4);  // a section in the middle of the reset
     Store().SetStorage(&storage);
     testsupport::LogCapture log;
     EXPECT_FALSE(data->Reset(true));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "disk full"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PlayerData::Reset()"));
+    // Part of the save was emptied (hints come first), part was not.
+    EXPECT_EQ(data->GetHintsUsed(HintType::Clue), 0);
+    EXPECT_EQ(data->GetCoinBalance(), 300);
     Store().SetStorage(&Cloud());
 }
 

@@ -15,6 +15,8 @@
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
+#include "content/SpecialEventData.h"
+#include "content/SpecialEventRepository.h"
 #include "content/ZLXPackSerializer.h"
 #include "engine/core/Application.h"
 #include "playerdata/PlayerData.h"
@@ -63,6 +65,7 @@ protected:
     void TearDown() override {
         data.reset();
         PackRepository::Reset();
+        SpecialEventRepository::Reset();
         PackCache::SetPackSerializer(nullptr);
         PackServerConfig::Unload();
         AppConfig::Unload();
@@ -115,6 +118,24 @@ protected:
         testsupport::LogCapture quiet;  // the packs themselves are missing
         PackRepository::LoadAsync();
         ASSERT_EQ(PackRepository::numPacks(), static_cast<int>(packs.size()));
+    }
+
+    // The test content (tests/data/content): its manifest "test", its packs and
+    // its special events.
+    void UseTestContent() {
+        platform::Storage::SetContentPath(dir / "content");
+        std::filesystem::create_directories(PackCache::EMBEDDED_ASSET_PATH());
+        std::filesystem::copy(std::filesystem::path(ZELTO_TEST_DATA) / "content", PackCache::EMBEDDED_ASSET_PATH(),
+                              std::filesystem::copy_options::recursive);
+        PackCache::SetPackSerializer(std::make_shared<ZLXPackSerializer>());
+        auto config = std::make_unique<PackServerConfig>();
+        config->manifestEndpoints = {{"test", "/manifests/test"}};
+        PackServerConfig::Set(std::move(config));
+        testsupport::LogCapture quiet;  // the content names a missing pack
+        PackRepository::Reset();
+        PackRepository::LoadAsync();
+        SpecialEventRepository::Load();
+        for (const auto& event : SpecialEventRepository::GetAll()) event->Load();
     }
 
     std::unique_ptr<PlayerData> data;
