@@ -7,6 +7,7 @@
 #include "core/screens/UIScreen.h"
 #include "core/screens/UIScreenController.h"
 #include "core/screens/UIScreenGroup.h"
+#include "core/screens/UISelection.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -175,6 +176,17 @@ TEST_F(ScreensTest, CloseOfAScreenNeitherOpenNorCurrentChangesNothing) {
     EXPECT_EQ(controller_->currentScreen(), a_);
     EXPECT_EQ(controller_->popupDepth(), 1);
     EXPECT_EQ(Focused(), "P1");
+}
+
+TEST_F(ScreensTest, FocusSelectsTheDefaultControl) {
+    engine::GameObject* play = engine::GameObject::Create<engine::ui::RectTransform>("Play", b_->gameObject());
+    b_->defaultSelectable = play;
+    UISelection::Select(nullptr);
+    a_->OpenScreen();
+    EXPECT_EQ(UISelection::Current(), nullptr);
+    b_->OpenScreen();
+    EXPECT_EQ(UISelection::Current(), play);
+    UISelection::Select(nullptr);
 }
 
 TEST_F(ScreensTest, FocusOnAHiddenScreenChangesNothing) {
