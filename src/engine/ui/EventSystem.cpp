@@ -190,7 +190,6 @@ void EventSystem::ProcessMouse() {
             data.pointerPress.Get() != nullptr || data.pointerDrag.Get() != nullptr || data.eligibleForClick;
         ProcessPointer(data, pressed, released && ours, false);
         if (id == kMouseLeft) {
-            HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
             if (data.scrollDelta.x != 0.0f || data.scrollDelta.y != 0.0f) {
                 GameObject* target =
                     ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject);
@@ -203,7 +202,10 @@ void EventSystem::ProcessMouse() {
 }
 
 void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released, bool cancelled) {
-    if (data.pointerId >= 0) HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+    // Only the left mouse button hovers for the mouse.
+    if (data.pointerId >= 0 || data.pointerId == kMouseLeft) {
+        HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+    }
     if (pressed) ProcessPress(data);
     if (released) {
         ProcessRelease(data, cancelled);
@@ -284,6 +286,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         if (!data.useDragThreshold && !moving) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, data, ExecuteEvents::beginDragHandler);
         data.dragging = true;
+        // A drag is not a tap: its release clicks nothing.
+        data.eligibleForClick = false;
     } else if (!moving) {
         return;
     }
