@@ -52,6 +52,8 @@ void EventSystem::OnDisable() {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     // Nothing stays pressed or hovered through a pause of the system.
     for (auto& [id, data] : pointers_) {
+        // The last hit may be of an earlier frame: release over nothing.
+        data->pointerCurrentRaycast = RaycastResult{};
         if (data->pointerPress || data->pointerDrag) ProcessRelease(*data, true);
         ClearHover(*data);
     }
@@ -155,6 +157,7 @@ void EventSystem::ProcessTouches() {
     // Fingers that vanished without an end (focus lost, a reset).
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         if (it->first >= 0 && Input::FindTouch(it->first) == nullptr) {
+            it->second->pointerCurrentRaycast = RaycastResult{};
             ProcessRelease(*it->second, true);
             ClearHover(*it->second);
             it = pointers_.erase(it);
