@@ -7,11 +7,12 @@
 #include "core/screens/UIScreen.h"
 #include "core/screens/UIScreenController.h"
 #include "core/screens/UIScreenGroup.h"
-#include "core/screens/UISelection.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -179,14 +180,13 @@ TEST_F(ScreensTest, CloseOfAScreenNeitherOpenNorCurrentChangesNothing) {
 }
 
 TEST_F(ScreensTest, FocusSelectsTheDefaultControl) {
-    engine::GameObject* play = engine::GameObject::Create<engine::ui::RectTransform>("Play", b_->gameObject());
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    auto* play = Add<engine::ui::Selectable>("Play", b_->gameObject());
     b_->defaultSelectable = play;
-    UISelection::Select(nullptr);
     a_->OpenScreen();
-    EXPECT_EQ(UISelection::Current(), nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
     b_->OpenScreen();
-    EXPECT_EQ(UISelection::Current(), play);
-    UISelection::Select(nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject(), play->gameObject());
 }
 
 TEST_F(ScreensTest, FocusOnAHiddenScreenChangesNothing) {
