@@ -23,12 +23,12 @@ UIScreenController* UIScreenController::Instance() {
 }
 
 bool UIScreenController::isPopupOpen(const UIScreen* popup) {
-    UIScreenController* controller = instance_.Get();
+    UIScreenController* controller = Instance();
     return controller && popup && controller->OnStack(popup);
 }
 
 bool UIScreenController::isPopupOpen() {
-    UIScreenController* controller = instance_.Get();
+    UIScreenController* controller = Instance();
     return controller && controller->isShowingPopup();
 }
 
