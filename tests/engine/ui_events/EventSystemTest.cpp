@@ -64,6 +64,10 @@ struct GroupCase {
     int backClicks;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GroupTest : public UiEventsTest, public ::testing::WithParamInterface<GroupCase> {};
 
 // Buttons in a canvas group: a non-interactable front button still takes the

@@ -1,6 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "UiEventsFixture.h"
+#include "engine/input/SdlEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 
@@ -24,6 +28,12 @@ protected:
         field->onValueChanged.Add([this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.Add([this](const std::string& t) { ends.push_back(t); });
         engine.Step();
+    }
+    void TearDown() override {
+        // The engine outlives the recorded lists: the field must not reach them when it goes.
+        field->onValueChanged.Clear();
+        field->onEndEdit.Clear();
+        UiEventsTest::TearDown();
     }
     void Type(const std::string& text) {
         Input::InjectText(text);
@@ -80,11 +90,16 @@ TEST_F(InputFieldTest, ClickingElsewhereEndsTheEdit) {
 }
 
 struct FilterCase {
+    const char* name;
     ui::InputField::ContentType type;
     int limit;
     const char* typed;
     const char* kept;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputFilterTest : public InputFieldTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -98,11 +113,12 @@ TEST_P(InputFilterTest, TypingIsFilteredAndCut) {
 
 using CT = ui::InputField::ContentType;
 INSTANTIATE_TEST_SUITE_P(Cases, InputFilterTest,
-                         ::testing::Values(FilterCase{CT::Standard, 0, "a b\n\tc", "a bc"},
-                                           FilterCase{CT::Standard, 3, "abcdef", "abc"},
-                                           FilterCase{CT::IntegerNumber, 0, "-1-2a.3", "-123"},
-                                           FilterCase{CT::DecimalNumber, 0, "-1.2.3e", "-1.23"},
-                                           FilterCase{CT::DecimalNumber, 4, "12.345", "12.3"}));
+                         ::testing::Values(FilterCase{"StandardDropsControls", CT::Standard, 0, "a b\n\tc", "a bc"},
+                                           FilterCase{"StandardLimit", CT::Standard, 3, "abcdef", "abc"},
+                                           FilterCase{"Integer", CT::IntegerNumber, 0, "-1-2a.3", "-123"},
+                                           FilterCase{"Decimal", CT::DecimalNumber, 0, "-1.2.3e", "-1.23"},
+                                           FilterCase{"DecimalLimit", CT::DecimalNumber, 4, "12.345", "12.3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFieldTest, SetTextFiltersAndNotifiesOnChange) {
     field->contentType = CT::IntegerNumber;
@@ -113,11 +129,15 @@ TEST_F(InputFieldTest, SetTextFiltersAndNotifiesOnChange) {
     EXPECT_EQ(changes, (std::vector<std::string>{"123"}));
 }
 
+// The window's text events arrive as typed text, for one frame.
 TEST_F(InputFieldTest, TypedTextLastsOneFrame) {
     Input::InjectText("ab");
-    Input::InjectText("c");
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "\xC3\xA9");
+    SdlEvents::Handle(e);
     engine.Step();
-    EXPECT_EQ(Input::inputString(), "abc");
+    EXPECT_EQ(Input::inputString(), "ab\xC3\xA9");
     engine.Step();
     EXPECT_EQ(Input::inputString(), "");
 }
