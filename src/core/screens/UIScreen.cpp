@@ -4,8 +4,8 @@
 
 #include "core/screens/IHardwareBackButton.h"
 #include "core/screens/UIScreenController.h"
-#include "core/screens/UISelection.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Tarnwick::ZeltoCore {
 
@@ -40,7 +40,9 @@ void UIScreen::Focus(bool focus) {
 }
 
 void UIScreen::DetermineDefaultSelectable() {
-    if (engine::GameObject* selectable = defaultSelectable.Get()) UISelection::Select(selectable);
+    engine::ui::Selectable* selectable = defaultSelectable.Get();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (selectable && events) events->SetSelectedGameObject(selectable->gameObject());
 }
 
 void UIScreen::OpenScreen() {

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
 
 namespace Tarnwick::ZeltoCore {
 
@@ -23,7 +24,7 @@ public:
     // object, or added to it, on the first Focus call.
     engine::Weak<engine::ui::CanvasGroup> group;
     // The control that gets the UI selection when the screen gains the focus.
-    engine::Weak<engine::GameObject> defaultSelectable;
+    engine::Weak<engine::ui::Selectable> defaultSelectable;
 
     bool isFocused() const { return isFocused_; }
     // The screen's object is active in the hierarchy.
@@ -34,7 +35,7 @@ public:
     virtual std::optional<engine::Rect> GetDebugSafeArea() const { return std::nullopt; }
 
     virtual bool AllowBackOnTVOSMenuPress() const { return true; }
-    // Selects defaultSelectable when it is set.
+    // Selects defaultSelectable in the current event system when it is set.
     virtual void DetermineDefaultSelectable();
     // Through the navigator's instance.
     virtual void OpenScreen();

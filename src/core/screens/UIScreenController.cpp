@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/screens/IHardwareBackButton.h"
-#include "core/screens/UISelection.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Tarnwick::ZeltoCore {
 
@@ -23,12 +23,12 @@ UIScreenController* UIScreenController::Instance() {
 }
 
 bool UIScreenController::isPopupOpen(const UIScreen* popup) {
-    UIScreenController* controller = instance_.Get();
+    UIScreenController* controller = Instance();
     return controller && popup && controller->OnStack(popup);
 }
 
 bool UIScreenController::isPopupOpen() {
-    UIScreenController* controller = instance_.Get();
+    UIScreenController* controller = Instance();
     return controller && controller->isShowingPopup();
 }
 
@@ -179,10 +179,11 @@ void UIScreenController::DeregisterScreen(UIScreen* screen) {
 }
 
 void UIScreenController::Update() {
-    if (isControllerMode() && !UISelection::Current()) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (isControllerMode() && events && !events->currentSelectedGameObject()) {
         UIScreen* focused = GetFocusedScreen();
-        if (engine::GameObject* selectable = focused ? focused->defaultSelectable.Get() : nullptr) {
-            UISelection::Select(selectable);
+        if (engine::ui::Selectable* selectable = focused ? focused->defaultSelectable.Get() : nullptr) {
+            events->SetSelectedGameObject(selectable->gameObject());
         }
     }
     ProcessButtonInputs();

@@ -120,6 +120,7 @@ private:
     Color fadeTo_ = Color::white();
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
+    int fadeStartFrame_ = -1;
     bool fading_ = false;
 };
 

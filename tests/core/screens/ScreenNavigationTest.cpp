@@ -10,7 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -175,6 +177,16 @@ TEST_F(ScreensTest, CloseOfAScreenNeitherOpenNorCurrentChangesNothing) {
     EXPECT_EQ(controller_->currentScreen(), a_);
     EXPECT_EQ(controller_->popupDepth(), 1);
     EXPECT_EQ(Focused(), "P1");
+}
+
+TEST_F(ScreensTest, FocusSelectsTheDefaultControl) {
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    auto* play = Add<engine::ui::Selectable>("Play", b_->gameObject());
+    b_->defaultSelectable = play;
+    a_->OpenScreen();
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+    b_->OpenScreen();
+    EXPECT_EQ(events->currentSelectedGameObject(), play->gameObject());
 }
 
 TEST_F(ScreensTest, FocusOnAHiddenScreenChangesNothing) {

@@ -197,3 +197,27 @@ TEST_F(AudioFixture, SecondManagerDestroysItselfAndFirstKeepsPlaying) {
     Soundscape::Drop().Play();
     EXPECT_EQ(Channel(*first, AudioChannel::PieceSelect)->oneShotCount(), 0);
 }
+
+TEST_F(MusicTest, CrossfadeStartsNextTrackInStepAndCrossesVolumes) {
+    themes_->Configure(&themeA_);
+    AudioManager* manager = CreateManager();
+    manager->PlayMusic();
+    Run(1.0f);
+    engine::AudioSource* oldSource = manager->music.current();
+    const float oldTime = oldSource->time();
+    auto shortClip = audiotest::TestClip("Short", 0.5f);
+
+    manager->music.Crossfade(shortClip, 0.8f, 1.0f);
+    engine::AudioSource* newSource = manager->music.current();
+    ASSERT_NE(newSource, oldSource);
+    EXPECT_TRUE(newSource->isPlaying());
+    EXPECT_NEAR(newSource->time(), std::fmod(oldTime, 0.5f), 1e-4f);
+
+    Run(0.5f);
+    EXPECT_NEAR(newSource->volume, 0.4f, 0.05f);
+    EXPECT_NEAR(oldSource->volume, 0.5f, 0.05f);
+    Run(0.6f);
+    EXPECT_FALSE(manager->music.isTransitioning());
+    EXPECT_FLOAT_EQ(newSource->volume, 0.8f);
+    EXPECT_FALSE(oldSource->isPlaying());
+}
