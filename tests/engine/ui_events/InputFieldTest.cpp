@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "UiEventsFixture.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/SdlEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -79,6 +80,16 @@ TEST_F(InputFieldTest, EditsWithTypedTextAndKeys) {
     EXPECT_EQ(label->text(), "élo!");
     Type("ignored");
     EXPECT_EQ(field->text(), "élo!");
+}
+
+// An input script types into the field like the keyboard.
+TEST_F(InputFieldTest, ScriptsTypeText) {
+    auto script =
+        InputScript::Parse("0.1 mouse-down 270 480\n0.2 mouse-up 270 480\n0.3 text hi   there\n0.4 key Return\n");
+    ASSERT_TRUE(script.has_value());
+    Input::PlayScript(std::move(*script));
+    engine.RunFor(0.6f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"hi there"}));
 }
 
 TEST_F(InputFieldTest, ClickingElsewhereEndsTheEdit) {
