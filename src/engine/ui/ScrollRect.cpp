@@ -337,8 +337,20 @@ void ScrollRect::ScrollTo(Vector2 normalized, float duration) {
         if (vertical) SetNormalizedPosition(normalized.y, 1);
         return;
     }
+    ScrollToAnchored(AnchoredPositionFor(normalized), duration);
+}
+
+void ScrollRect::ScrollToAnchored(Vector2 anchored, float duration) {
+    RectTransform* c = content.Get();
+    if (c == nullptr) return;
+    velocity_ = Vector2();
+    if (duration <= 0.0f) {
+        animating_ = false;
+        SetContentAnchoredPosition(anchored);
+        return;
+    }
     animFrom_ = c->anchoredPosition();
-    animTo_ = AnchoredPositionFor(normalized);
+    animTo_ = anchored;
     animTime_ = 0;
     animDuration_ = duration;
     animating_ = true;

@@ -109,6 +109,8 @@ protected:
     void UpdateBounds() const;
     // The content's anchored position at which it stands at `normalized`.
     Vector2 AnchoredPositionFor(Vector2 normalized) const;
+    // Moves the content to an anchored position, eased over `duration`.
+    void ScrollToAnchored(Vector2 anchored, float duration);
 
 private:
     void SetNormalizedPosition(float value, int axis);
