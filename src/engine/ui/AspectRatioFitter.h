@@ -14,7 +14,13 @@ namespace engine::ui {
 
 class AspectRatioFitter : public LayoutBehaviour, public ILayoutSelfController {
 public:
-    enum class AspectMode { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
+    enum class AspectMode {
+        None = 0,
+        WidthControlsHeight = 1,
+        HeightControlsWidth = 2,
+        FitInParent = 3,
+        EnvelopeParent = 4
+    };
 
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1.0f;

@@ -31,10 +31,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     }
-    SetLayoutInputForAxis(padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
-                          padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) -
-                              spacing.x,
-                          -1, 0);
+    SetLayoutInputForAxis(
+        padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
+        padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -46,11 +45,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = count();
     } else {
         const float width = rectTransform() ? rectTransform()->rect().width : 0.0f;
-        const int columns = cellSize.x + spacing.x <= 0
-                                ? std::max(1, n)
-                                : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x +
-                                                                           0.001f) /
-                                                                          (cellSize.x + spacing.x))));
+        const int columns =
+            cellSize.x + spacing.x <= 0
+                ? std::max(1, n)
+                : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                          (cellSize.x + spacing.x))));
         minRows = CeilDiv(n, columns);
     }
     const float space = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
@@ -115,8 +114,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x, 1.0f);
-        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y, 1.0f);
+        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x,
+                          1.0f);
+        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y,
+                          1.0f);
     }
 }
 

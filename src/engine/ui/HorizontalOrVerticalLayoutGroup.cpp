@@ -18,10 +18,10 @@ float Along(Vector3 v, int axis) {
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
-    out.insert(out.end(), {spacing, childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f,
-                           childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
-                           childScaleWidth ? 1.0f : 0.0f, childScaleHeight ? 1.0f : 0.0f,
-                           reverseArrangement ? 1.0f : 0.0f});
+    out.insert(out.end(),
+               {spacing, childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f,
+                childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f, childScaleWidth ? 1.0f : 0.0f,
+                childScaleHeight ? 1.0f : 0.0f, reverseArrangement ? 1.0f : 0.0f});
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,

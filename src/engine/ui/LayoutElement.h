@@ -34,8 +34,14 @@ public:
 
 protected:
     std::vector<float> LayoutSignature() const override {
-        return {ignore_ ? 1.0f : 0.0f, minWidth_,      preferredWidth_, flexibleWidth_,
-                minHeight_,            preferredHeight_, flexibleHeight_, static_cast<float>(priority_)};
+        return {ignore_ ? 1.0f : 0.0f,
+                minWidth_,
+                preferredWidth_,
+                flexibleWidth_,
+                minHeight_,
+                preferredHeight_,
+                flexibleHeight_,
+                static_cast<float>(priority_)};
     }
 
 private:

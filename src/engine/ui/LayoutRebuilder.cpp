@@ -157,7 +157,8 @@ void LayoutRebuilder::PerformPendingRebuilds() {
         SnapshotSettings();
     }
     if (!Pending().empty()) {
-        Log::Warning("LayoutRebuilder::PerformPendingRebuilds() layouts still dirty after 8 rounds; left for the next frame");
+        Log::Warning(
+            "LayoutRebuilder::PerformPendingRebuilds() layouts still dirty after 8 rounds; left for the next frame");
     }
     rebuilding_ = false;
 }

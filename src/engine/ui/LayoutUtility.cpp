@@ -46,24 +46,28 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
     return axis == 0 ? GetFlexibleWidth(rect) : GetFlexibleHeight(rect);
 }
 float LayoutUtility::GetMinWidth(const RectTransform& rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
 }
 float LayoutUtility::GetPreferredWidth(const RectTransform& rect) {
-    return std::max(GetMinWidth(rect),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
+    return std::max(GetMinWidth(rect), GetLayoutProperty(
+                                           rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
 }
 float LayoutUtility::GetFlexibleWidth(const RectTransform& rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
 }
 float LayoutUtility::GetMinHeight(const RectTransform& rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 float LayoutUtility::GetPreferredHeight(const RectTransform& rect) {
-    return std::max(GetMinHeight(rect),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
+    return std::max(GetMinHeight(rect), GetLayoutProperty(
+                                            rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
 }
 float LayoutUtility::GetFlexibleHeight(const RectTransform& rect) {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace engine::ui

@@ -24,8 +24,9 @@ public:
     static float GetFlexibleHeight(const RectTransform& rect);
     // The winning value of `property` (defaultValue when no element has one)
     // and, in `source`, the element that gave it.
-    static float GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                                   float defaultValue, const ILayoutElement** source = nullptr);
+    static float GetLayoutProperty(const RectTransform& rect,
+                                   const std::function<float(const ILayoutElement&)>& property, float defaultValue,
+                                   const ILayoutElement** source = nullptr);
 };
 
 }  // namespace engine::ui

@@ -162,8 +162,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (view == nullptr) return;
     UpdateBounds();
     pointerStartLocal_ = Vector2();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, e.pressEventCamera,
-                                                             pointerStartLocal_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, e.pressEventCamera, pointerStartLocal_);
     contentStartPosition_ = content.Get()->anchoredPosition();
     dragging_ = true;
     animating_ = false;
@@ -244,8 +243,7 @@ void ScrollRect::LateUpdate() {
                     float smoothTime = elasticity;
                     if (scrolling_) smoothTime *= 3.0f;
                     const float current = At(c->anchoredPosition(), axis);
-                    At(position, axis) =
-                        Mathf::SmoothDamp(current, current + At(offset, axis), speed, smoothTime, dt);
+                    At(position, axis) = Mathf::SmoothDamp(current, current + At(offset, axis), speed, smoothTime, dt);
                     if (std::fabs(speed) < 1) speed = 0;
                     At(velocity_, axis) = speed;
                 } else if (inertia) {

@@ -44,8 +44,8 @@ Vector2 ScrollSnap::AnchoredPositionForPage(int page) const {
     if (c == nullptr || p == nullptr || view == nullptr) return c ? c->anchoredPosition() : Vector2();
     UpdateBounds();
     // The page's and the view's centres in the view's space.
-    const Vector3 pageCentre = view->InverseTransformPoint(p->TransformPoint(Vector3(p->rect().center().x,
-                                                                                       p->rect().center().y, 0)));
+    const Vector3 pageCentre =
+        view->InverseTransformPoint(p->TransformPoint(Vector3(p->rect().center().x, p->rect().center().y, 0)));
     const Vector2 viewCentre = view->rect().center();
     Vector2 move;
     if (Axis() == 0)

@@ -90,8 +90,8 @@ protected:
         se->SetPreferredWidth(88);
         se->SetPreferredHeight(48);
         Sliced(track->gameObject(), Art::SlicedRoundedRect(24, Paint::Solid(on ? kPrimary : kTrackOff)));
-        RectTransform* knob = MakeRect("Knob", track->gameObject(), {on ? 1.0f : 0.0f, 0.5f},
-                                       {on ? 1.0f : 0.0f, 0.5f}, {0.5f, 0.5f}, {on ? -24.0f : 24.0f, 0}, {40, 40});
+        RectTransform* knob = MakeRect("Knob", track->gameObject(), {on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f},
+                                       {0.5f, 0.5f}, {on ? -24.0f : 24.0f, 0}, {40, 40});
         knob->gameObject()->AddComponent<ui::Image>()->sprite =
             Sprite::FromImage(*Art::Circle(80, Paint::Solid(Rgba8::White())), 200);
     }

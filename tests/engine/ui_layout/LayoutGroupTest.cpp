@@ -13,8 +13,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -114,41 +114,81 @@ TEST_F(LayoutTest, RowAndColumnGroupsMatchTheUsualAlgorithm) {
     const RectOffset pad{10, 20, 5, 15};
 
     std::vector<GroupCase> cases = {
-        {.name = "defaults share the row", .children = {{}, {}, {}},
+        {.name = "defaults share the row",
+         .children = {{}, {}, {}},
          .expected = {{0, 0, 100, 200}, {100, 0, 100, 200}, {200, 0, 100, 200}}},
-        {.name = "preferred sizes with padding and spacing", .padding = pad, .spacing = 10, .expandW = false,
-         .expandH = false, .children = {pref(50, 30), pref(80, 40)}, .expected = {{10, 5, 50, 30}, {70, 5, 80, 40}}},
-        {.name = "centred in the spare room", .padding = pad, .spacing = 10, .alignment = TextAnchor::MiddleCenter,
-         .expandW = false, .expandH = false, .children = {pref(50, 30), pref(80, 40)},
+        {.name = "preferred sizes with padding and spacing",
+         .padding = pad,
+         .spacing = 10,
+         .expandW = false,
+         .expandH = false,
+         .children = {pref(50, 30), pref(80, 40)},
+         .expected = {{10, 5, 50, 30}, {70, 5, 80, 40}}},
+        {.name = "centred in the spare room",
+         .padding = pad,
+         .spacing = 10,
+         .alignment = TextAnchor::MiddleCenter,
+         .expandW = false,
+         .expandH = false,
+         .children = {pref(50, 30), pref(80, 40)},
          .expected = {{75, 80, 50, 30}, {135, 75, 80, 40}}},
-        {.name = "surplus by flexible size", .expandW = false, .expandH = false, .children = {flex1, flex3},
+        {.name = "surplus by flexible size",
+         .expandW = false,
+         .expandH = false,
+         .children = {flex1, flex3},
          .expected = {{0, 0, 100, 10}, {100, 0, 200, 10}}},
-        {.name = "between minimum and preferred", .expandW = false, .children = {squeezed, squeezed},
+        {.name = "between minimum and preferred",
+         .expandW = false,
+         .children = {squeezed, squeezed},
          .expected = {{0, 0, 150, 200}, {150, 0, 150, 200}}},
-        {.name = "below the minimum overflows", .expandW = false, .children = {wide, wide},
+        {.name = "below the minimum overflows",
+         .expandW = false,
+         .children = {wide, wide},
          .expected = {{0, 0, 200, 200}, {200, 0, 200, 200}}},
-        {.name = "own sizes, aligned lower right", .alignment = TextAnchor::LowerRight, .controlW = false,
-         .controlH = false, .expandW = false, .expandH = false, .children = {sized(40, 60), sized(70, 20)},
+        {.name = "own sizes, aligned lower right",
+         .alignment = TextAnchor::LowerRight,
+         .controlW = false,
+         .controlH = false,
+         .expandW = false,
+         .expandH = false,
+         .children = {sized(40, 60), sized(70, 20)},
          .expected = {{190, 140, 40, 60}, {230, 180, 70, 20}}},
-        {.name = "own sizes in expanded cells", .alignment = TextAnchor::MiddleCenter, .controlW = false,
-         .controlH = false, .expandH = false, .children = {sized(40, 60), sized(70, 20)},
+        {.name = "own sizes in expanded cells",
+         .alignment = TextAnchor::MiddleCenter,
+         .controlW = false,
+         .controlH = false,
+         .expandH = false,
+         .children = {sized(40, 60), sized(70, 20)},
          .expected = {{47.5f, 70, 40, 60}, {182.5f, 90, 70, 20}}},
-        {.name = "an ignored child takes no room", .children = {{}, ignored, {}},
+        {.name = "an ignored child takes no room",
+         .children = {{}, ignored, {}},
          .expected = {{0, 0, 150, 200}, {}, {150, 0, 150, 200}}},
-        {.name = "reversed", .expandW = false, .expandH = false, .reverse = true,
-         .children = {pref(50, 10), pref(80, 10)}, .expected = {{80, 0, 50, 10}, {0, 0, 80, 10}}},
-        {.name = "scaled children count at their scale", .expandW = false, .expandH = false, .scaleW = true,
-         .children = {half, pref(80, 10)}, .expected = {{0, 2.5f, 100, 10}, {50, 0, 80, 10}}},
-        {.name = "a column", .vertical = true, .padding = {0, 0, 12, 0}, .spacing = 8, .expandH = false,
-         .children = {pref(50, 30), pref(50, 50)}, .expected = {{0, 12, 300, 30}, {0, 50, 300, 50}}},
+        {.name = "reversed",
+         .expandW = false,
+         .expandH = false,
+         .reverse = true,
+         .children = {pref(50, 10), pref(80, 10)},
+         .expected = {{80, 0, 50, 10}, {0, 0, 80, 10}}},
+        {.name = "scaled children count at their scale",
+         .expandW = false,
+         .expandH = false,
+         .scaleW = true,
+         .children = {half, pref(80, 10)},
+         .expected = {{0, 2.5f, 100, 10}, {50, 0, 80, 10}}},
+        {.name = "a column",
+         .vertical = true,
+         .padding = {0, 0, 12, 0},
+         .spacing = 8,
+         .expandH = false,
+         .children = {pref(50, 30), pref(50, 50)},
+         .expected = {{0, 12, 300, 30}, {0, 50, 300, 50}}},
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.name);
         RectTransform* group = Group(Vector2(300, 200));
-        HorizontalOrVerticalLayoutGroup* g =
-            c.vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(
-                             group->gameObject()->AddComponent<VerticalLayoutGroup>())
-                       : group->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        HorizontalOrVerticalLayoutGroup* g = c.vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(
+                                                              group->gameObject()->AddComponent<VerticalLayoutGroup>())
+                                                        : group->gameObject()->AddComponent<HorizontalLayoutGroup>();
         g->padding = c.padding;
         g->spacing = c.spacing;
         g->childAlignment = c.alignment;
@@ -188,16 +228,46 @@ struct GridCase {
 TEST_F(LayoutTest, GridsFillCellsByConstraintCornerAndAxis) {
     using G = GridLayoutGroup;
     const std::vector<GridCase> cases = {
-        {"three columns", G::Constraint::FixedColumnCount, 3, G::Corner::UpperLeft, G::Axis::Horizontal,
-         TextAnchor::UpperLeft, 7, {{0, {0, 0}}, {2, {120, 0}}, {4, {60, 45}}, {6, {0, 90}}}},
-        {"as many columns as fit", G::Constraint::Flexible, 0, G::Corner::UpperLeft, G::Axis::Horizontal,
-         TextAnchor::UpperLeft, 7, {{4, {240, 0}}, {6, {60, 45}}}},
-        {"from the upper right", G::Constraint::Flexible, 0, G::Corner::UpperRight, G::Axis::Horizontal,
-         TextAnchor::UpperLeft, 7, {{0, {240, 0}}, {4, {0, 0}}, {5, {240, 45}}}},
-        {"two rows, down first", G::Constraint::FixedRowCount, 2, G::Corner::UpperLeft, G::Axis::Vertical,
-         TextAnchor::UpperLeft, 5, {{1, {0, 45}}, {3, {60, 45}}, {4, {120, 0}}}},
-        {"from the lower left, centred", G::Constraint::FixedColumnCount, 2, G::Corner::LowerLeft,
-         G::Axis::Horizontal, TextAnchor::MiddleCenter, 3, {{0, {95, 102.5f}}, {1, {155, 102.5f}}, {2, {95, 57.5f}}}},
+        {"three columns",
+         G::Constraint::FixedColumnCount,
+         3,
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         TextAnchor::UpperLeft,
+         7,
+         {{0, {0, 0}}, {2, {120, 0}}, {4, {60, 45}}, {6, {0, 90}}}},
+        {"as many columns as fit",
+         G::Constraint::Flexible,
+         0,
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         TextAnchor::UpperLeft,
+         7,
+         {{4, {240, 0}}, {6, {60, 45}}}},
+        {"from the upper right",
+         G::Constraint::Flexible,
+         0,
+         G::Corner::UpperRight,
+         G::Axis::Horizontal,
+         TextAnchor::UpperLeft,
+         7,
+         {{0, {240, 0}}, {4, {0, 0}}, {5, {240, 45}}}},
+        {"two rows, down first",
+         G::Constraint::FixedRowCount,
+         2,
+         G::Corner::UpperLeft,
+         G::Axis::Vertical,
+         TextAnchor::UpperLeft,
+         5,
+         {{1, {0, 45}}, {3, {60, 45}}, {4, {120, 0}}}},
+        {"from the lower left, centred",
+         G::Constraint::FixedColumnCount,
+         2,
+         G::Corner::LowerLeft,
+         G::Axis::Horizontal,
+         TextAnchor::MiddleCenter,
+         3,
+         {{0, {95, 102.5f}}, {1, {155, 102.5f}}, {2, {95, 57.5f}}}},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,8 +325,8 @@ TEST_F(LayoutTest, FittersSizeNestedGroupsToTheirContent) {
     ExpectBox(BoxIn(*rows[1], *static_cast<RectTransform*>(rows[1]->GetChild(1))), {44, 0, 60, 30}, "cell");
 
     // A grid of three columns asks for three cells across and the rows its children fill.
-    RectTransform* gridRect = MakeRect("Grid", canvas_->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                       {0, 0}, {1, 1});
+    RectTransform* gridRect =
+        MakeRect("Grid", canvas_->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = Vector2(50, 40);
     grid->spacing = Vector2(10, 5);
@@ -342,8 +412,8 @@ TEST_F(LayoutTest, AspectRatioFitterModes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RectTransform* parent = Group(Vector2(400, 200));
-        RectTransform* rt = MakeRect("Fitted", parent->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0, 0}, c.own);
+        RectTransform* rt =
+            MakeRect("Fitted", parent->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, c.own);
         auto* f = rt->gameObject()->AddComponent<AspectRatioFitter>();
         f->SetAspectRatio(c.ratio);
         f->SetAspectMode(c.mode);

@@ -25,10 +25,10 @@ protected:
         RectTransform* window =
             MakeRect("Window", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
         windowImage_ = window->gameObject()->AddComponent<ui::Image>();
-        picture_ = MakeRect("Picture", window->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                            {400, 400})
-                       ->gameObject()
-                       ->AddComponent<ui::Image>();
+        picture_ =
+            MakeRect("Picture", window->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400})
+                ->gameObject()
+                ->AddComponent<ui::Image>();
         return window;
     }
     static std::vector<std::string> Hits(Vector2 screen) {

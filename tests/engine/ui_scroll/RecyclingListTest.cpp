@@ -16,8 +16,8 @@ using scrolltest::ScrollTest;
 // Views remember what they were bound to; the test reads it back.
 class RecyclingListTest : public ScrollTest {
 protected:
-    RecyclingListView* MakeList(int count, float size, RecyclingListView::Direction dir =
-                                                         RecyclingListView::Direction::Vertical) {
+    RecyclingListView* MakeList(int count, float size,
+                                RecyclingListView::Direction dir = RecyclingListView::Direction::Vertical) {
         const bool vertical = dir == RecyclingListView::Direction::Vertical;
         scroll_ = MakeScroll(Vector2(vertical ? 0 : 10, vertical ? 10 : 0), !vertical, vertical);
         if (vertical) {
@@ -137,7 +137,8 @@ TEST_F(RecyclingListTest, CountChangesAndRefreshRebind) {
     EXPECT_EQ(list_->shownIndices(), (std::vector<int>{0, 1, 2}));
     ExpectConsistent();
     int inactive = 0;
-    for (int i = 0; i < content_->childCount(); ++i) inactive += content_->GetChild(i)->gameObject()->activeSelf() ? 0 : 1;
+    for (int i = 0; i < content_->childCount(); ++i)
+        inactive += content_->GetChild(i)->gameObject()->activeSelf() ? 0 : 1;
     EXPECT_EQ(inactive, content_->childCount() - 3);  // the rest wait in the pool
     // None at all.
     list_->SetItemCount(0);
