@@ -8,6 +8,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -71,6 +73,16 @@ protected:
                primary ? Art::SlicedRoundedRect(48, Paint::Solid(kPrimary))
                        : Art::SlicedRoundedRect(48, Paint::Solid(Rgba8::White()), 3, Paint::Solid(kPrimary)));
         Text(rt->gameObject(), text, 30, true, primary ? Rgba8::White() : kPrimary, TextAlign::Center);
+        rt->gameObject()->AddComponent<ui::Button>();
+    }
+    // A switch at twice its 88 x 48 size: a pill track and a white knob at
+    // its end.
+    static Image Switch(bool on) {
+        Image img(176, 96);
+        Art::FillRoundedRect(img, RectF{0, 0, 176, 96}, CornerRadii::Uniform(48),
+                             Paint::Solid(on ? kPrimary : kTrackOff));
+        Art::FillCircle(img, on ? 128.0f : 48.0f, 48, 40, Paint::Solid(Rgba8::White()));
+        return img;
     }
     // A row of a card: its text on the left, a switch on the right.
     static void ToggleRow(GameObject* card, const std::string& text, bool on) {
@@ -89,11 +101,14 @@ protected:
         auto* se = track->gameObject()->AddComponent<ui::LayoutElement>();
         se->SetPreferredWidth(88);
         se->SetPreferredHeight(48);
-        Sliced(track->gameObject(), Art::SlicedRoundedRect(24, Paint::Solid(on ? kPrimary : kTrackOff)));
-        RectTransform* knob = MakeRect("Knob", track->gameObject(), {on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f},
-                                       {0.5f, 0.5f}, {on ? -24.0f : 24.0f, 0}, {40, 40});
-        knob->gameObject()->AddComponent<ui::Image>()->sprite =
-            Sprite::FromImage(*Art::Circle(80, Paint::Solid(Rgba8::White())), 200);
+        // The switch off, and over it (shown while on) the switch on.
+        track->gameObject()->AddComponent<ui::Image>()->sprite = Sprite::FromImage(Switch(false), 200);
+        auto* onImage = Stretch("On", track->gameObject())->gameObject()->AddComponent<ui::Image>();
+        onImage->sprite = Sprite::FromImage(Switch(true), 200);
+        track->gameObject()->AddComponentWith<ui::Toggle>([&](ui::Toggle& t) {
+            t.graphic = onImage;
+            t.SetIsOnWithoutNotify(on);
+        });
     }
 };
 
@@ -159,7 +174,7 @@ TEST_F(UiLayoutDemo, MenuScreenRendersToAPng) {
     EXPECT_EQ(frame.At(20, 50), kPrimary);
     EXPECT_EQ(frame.At(60, 112 + 384 + 48), kPrimary);
     // The switches: on at the right end of the first row, off in the third.
-    EXPECT_EQ(frame.At(540 - 32 - 24 - 20, 112 + 88 + 8 + 44 + 20), kPrimary);
+    EXPECT_EQ(frame.At(540 - 32 - 24 - 78, 112 + 88 + 8 + 44), kPrimary);
     EXPECT_EQ(frame.At(540 - 32 - 24 - 14, 112 + 88 + 8 + 2 * 88 + 44), kTrackOff);
     // The list is cut at the footer: nothing of the buttons below it shows there.
     for (int y = 960 - 70; y < 960; y += 4) {
