@@ -459,7 +459,7 @@ TEST_F(LayoutTest, RebuildsOnlyWhenDirty) {
         {"a new child", [&] { b = Child(group, spec, 1); }, [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 82, 0.01f); }},
         {"a child hidden", [&] { a->gameObject()->SetActive(false); },
          [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 12, 0.01f); }},
-        {"the group resized", [&] { h->childAlignment = TextAnchor::UpperRight; },
+        {"the alignment", [&] { h->childAlignment = TextAnchor::UpperRight; },
          [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 250, 0.01f); }},
         {"the group's own size", [&] { group->SetSizeDelta(Vector2(400, 200)); },
          [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 350, 0.01f); }},
@@ -475,10 +475,16 @@ TEST_F(LayoutTest, RebuildsOnlyWhenDirty) {
         EXPECT_EQ(LayoutRebuilder::rebuildCount(), before + 1);
     }
 
+    // A forced canvas update lays out what is dirty at once, without a frame.
+    a->gameObject()->SetActive(true);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(BoxIn(*group, *a).x, 280, 0.01f);  // 400 - (12 + 70 + 50), right-aligned
+    EXPECT_FALSE(LayoutRebuilder::hasPendingRebuilds());
+
     // A forced rebuild works at once, dirty or not.
     h->childAlignment = TextAnchor::UpperLeft;
     LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
-    EXPECT_NEAR(BoxIn(*group, *b).x, 12, 0.01f);
+    EXPECT_NEAR(BoxIn(*group, *b).x, 82, 0.01f);
 }
 
 }  // namespace
