@@ -85,6 +85,8 @@ public:
     TileView* GetView(const TileModel* tile) const;
     PieceView* GetView(const PieceModel* piece) const;
     void RefreshPieces();
+    // Takes a dying piece view out of the lists without any hook or event.
+    void ForgetPieceView(const PieceView& pieceView);
 
     // Coordinate conversions.
     engine::Vector3 ScreenToWorldSpace(engine::Vector2 position) const;

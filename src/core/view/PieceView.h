@@ -16,6 +16,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Weak.h"
 #include "engine/ui/EventData.h"
 #include "shell/config/AppConfig.h"
 
@@ -118,6 +119,7 @@ private:
     void FollowPointer();
 
     std::vector<TileView*> tiles_;
+    engine::Weak<GameView> gameWeak_;
     float placeStartTime_ = 0.0f;
     float placeDuration_ = 0.0f;
     engine::AnimationCurve placeCurve_;
