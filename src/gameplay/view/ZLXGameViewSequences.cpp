@@ -13,7 +13,9 @@ engine::Routine ZLXGameView::DoPuzzleInit() {
     allowAddPieces_ = false;
     const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
     isTutorial_ = level && level->packIndex == 0 && level->puzzleIndex == 0;
-    co_return;
+    if (tutorialView) tutorialView->Hide();
+    co_await engine::NextFrame{};
+    co_await ResizePlayArea(GameCamera::ResetMode::Immediate);
 }
 
 engine::Routine ZLXGameView::DoPhraseInit() {
@@ -30,11 +32,22 @@ engine::Routine ZLXGameView::DoShowClue(RectTransition* enterTransition, bool al
 }
 
 engine::Routine ZLXGameView::DoPuzzleEnter(bool doFooterFade) {
-    (void)doFooterFade;
     state_ = GameState::Playing;
+    if (tutorialView) {
+        if (isTutorial_) {
+            tutorialView->Show();
+        } else {
+            tutorialView->HideDragTarget();
+            tutorialView->Hide();
+        }
+    }
+    if (isTutorial_) SetDragTargets("GO", "OD", false, true);
     allowAddPieces_ = true;
+    if (doFooterFade) {
+        if (footerFadeDelay > 0.0f) co_await engine::WaitSeconds{footerFadeDelay};
+        co_await DoFooterFade(true);
+    }
     onPuzzleEntered().Raise();
-    co_return;
 }
 
 engine::Routine ZLXGameView::DoPhraseEnter(RectTransition* transition) {
