@@ -70,6 +70,20 @@ protected:
     }
 };
 
+// Keeps the background gradient covering the camera's view at any zoom.
+class BackgroundFit : public engine::Component {
+public:
+    engine::Camera* camera = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (!camera || !sprite) return;
+        const float h = 2.0f * camera->orthographicSize;
+        sprite->SetSize({h * camera->aspect() * 1.1f, h * 1.1f});
+    }
+};
+
 bool IsPackIdChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -106,11 +120,15 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
     bg->sprite = engine::Sprite::FromImage(
         *engine::Art::Gradient(32, 256, engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
         1.0f);
+    bg->drawMode = engine::SpriteDrawMode::Sliced;
+    bg->SetSortingOrder(-1000);
+    background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
+        fit.camera = camera;
+        fit.sprite = bg;
+    });
     const float aspect = engine::Screen::height() > 0
                              ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
                              : 0.5625f;
-    bg->SetSize({60.0f * aspect * 3.0f, 60.0f * 3.0f});
-    bg->SetSortingOrder(-1000);
 
     // The board's screen area: the lower four fifths of the view, under the phrase box.
     auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone");

@@ -1,5 +1,8 @@
 #include "gameplay/view/ZLXBoardTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/view/BlockTile.h"
 #include "engine/render/Art.h"
 #include "engine/render/Sprite.h"
@@ -35,6 +38,50 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const char* name, 
     r->sprite = std::move(sprite);
     r->drawMode = engine::SpriteDrawMode::Sliced;
     r->color = color;
+    return r;
+}
+
+// Draws a rounded body at exactly the size the piece's layout gave its renderer, so that corners keep
+// their radius and no slice seams show; redrawn only when that size changes.
+class RoundedBodyArt : public engine::Component {
+public:
+    engine::SpriteRenderer* target = nullptr;
+    engine::Color fill;
+    engine::Color border;
+    float borderWidth = 0.0f;
+
+protected:
+    void LateUpdate() override {
+        if (!target || !target->enabled()) return;
+        const engine::Vector2 size = target->size();
+        if (size == drawn_ || size.x <= 0.0f || size.y <= 0.0f) return;
+        drawn_ = size;
+        engine::RoundedRectSpec spec;
+        spec.width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
+        spec.height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
+        spec.radii = engine::CornerRadii::Uniform(std::min(kCornerRadiusPixels, 0.5f * std::min(spec.width, spec.height)));
+        spec.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
+        spec.borderWidth = borderWidth;
+        spec.border = engine::Paint::Solid(ToArt(border));
+        target->sprite = engine::Sprite::FromImage(*engine::Art::RoundedRect(spec), kPixelsPerUnit);
+    }
+
+private:
+    static engine::Color Lighter(engine::Color c) {
+        return {c.r + (1.0f - c.r) * 0.35f, c.g + (1.0f - c.g) * 0.35f, c.b + (1.0f - c.b) * 0.35f, c.a};
+    }
+    engine::Vector2 drawn_;
+};
+
+engine::SpriteRenderer* AddBody(engine::GameObject* parent, const char* name, engine::Color fill, float borderWidth,
+                                engine::Color border, engine::Color tint) {
+    auto* r = AddSprite(parent, name, RoundedSprite(fill, borderWidth, border), tint, 0.0f);
+    r->gameObject()->AddComponentWith<RoundedBodyArt>([&](RoundedBodyArt& art) {
+        art.target = r;
+        art.fill = fill;
+        art.border = border;
+        art.borderWidth = borderWidth;
+    });
     return r;
 }
 
@@ -89,21 +136,18 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
         engine::GameObject* content = engine::GameObject::Create("Content", offset);
         view->content = content->transform();
 
-        const auto block = RoundedSprite(style.tile, 2.0f, style.border);
-        view->backgroundRenderer = AddSprite(content, "Background", block, engine::Color::white(), 0.0f);
+        view->backgroundRenderer = AddBody(content, "Background", style.tile, 2.0f, style.border, engine::Color::white());
         view->tokenBackgroundRenderer =
-            AddSprite(content, "TokenBackground", RoundedSprite(style.token, 2.0f, style.border),
-                      engine::Color::white(), 0.0f);
+            AddBody(content, "TokenBackground", style.token, 2.0f, style.border, engine::Color::white());
         view->tokenBackgroundRenderer->SetEnabled(false);
-        view->shadowRenderer = AddSprite(content, "Shadow", RoundedSprite(engine::Color::white(), 0.0f, style.border),
-                                         style.shadow, 0.0f);
+        view->shadowRenderer = AddBody(content, "Shadow", engine::Color::white(), 0.0f, engine::Color::white(),
+                                       style.shadow);
         view->flashRenderer =
-            AddSprite(content, "Flash", RoundedSprite(engine::Color::white(), 0.0f, style.border),
-                      engine::Color(1, 1, 1, 0), 0.0f);
-        view->glowRenderer = AddSprite(content, "Glow", RoundedSprite(style.primary, 0.0f, style.primary),
-                                       engine::Color(1, 1, 1, 0), 0.0f);
-        view->suggestRenderer = AddSprite(content, "Suggest", RoundedSprite(style.primary, 0.0f, style.primary),
-                                          engine::Color(1, 1, 1, 0), 0.0f);
+            AddBody(content, "Flash", engine::Color::white(), 0.0f, engine::Color::white(), engine::Color(1, 1, 1, 0));
+        view->glowRenderer =
+            AddBody(content, "Glow", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
+        view->suggestRenderer =
+            AddBody(content, "Suggest", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
         engine::GameObject* label = engine::GameObject::Create("Label", content);
         view->textLabel = label->AddComponent<engine::TextRenderer>();
         view->textLabel->bold = true;
