@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/view/BoardFixture.h"
+#include "gameplay/view/DropTarget.h"
 #include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXTileView.h"
@@ -72,6 +73,11 @@ TEST_F(BoardTest, TokenPieceShowsTheTallerBackgroundAndRaisesItsLabel) {
     EXPECT_NEAR(token->tokenBackgroundRenderer->size().y, 5.3f, 1e-4);
     EXPECT_NEAR(token->textLabel->transform()->position().y - token->colliderRoot->position().y, 0.3f, 1e-4);
     EXPECT_NEAR(token->textLabel->alpha, 0.9f, 1e-6);
+    // Laid out again (as after a merge), the label stays where it is.
+    const float labelY = token->textLabel->transform()->position().y;
+    token->RefreshTiles();
+    token->RefreshTiles();
+    EXPECT_NEAR(token->textLabel->transform()->position().y, labelY, 1e-5);
     EXPECT_FALSE(plain->tokenBackgroundRenderer->enabled());
     EXPECT_TRUE(plain->backgroundRenderer->enabled());
 }
@@ -201,6 +207,23 @@ TEST_F(BoardTest, PickUpPlaysItsSoundAndADropPlaysOneAfterEvaluation) {
     engine.RunUntil([&] { return ab->state == PieceViewState::Placed; }, 2.0f);
     EXPECT_EQ(sounds, (std::vector<ZLXBoardSound>{ZLXBoardSound::PickUp, ZLXBoardSound::Drop}));
     ZLXBoardSounds::SetPlayer({});
+}
+
+TEST_F(BoardTest, DropGuideWaitsItsSpawnDelayOnlyTheFirstTime) {
+    auto* guide = engine::GameObject::Create("Guide");
+    guide->SetActive(false);
+    auto* target = guide->AddComponent<DropTarget>();
+    target->spawnDelay = 0.5f;
+    guide->SetActive(true);
+    EXPECT_FALSE(target->isSpawned);
+    engine.RunFor(0.3f);
+    EXPECT_FALSE(target->isSpawned);
+    engine.RunFor(0.3f);
+    EXPECT_TRUE(target->isSpawned);
+    guide->SetActive(false);
+    guide->SetActive(true);
+    EXPECT_TRUE(target->isSpawned);  // no wait the second time
+    engine::DestroyImmediate(guide);
 }
 
 TEST(TutorialViewTest, SetDragTargetRestartsTheMarkerOnlyWhenItMovesOrAfterShow) {
