@@ -10,7 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/view/DropTarget.h"
-#include "gameplay/view/ZLXBoxCollider.h"
+#include "engine/physics/Collider2D.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
 
@@ -115,17 +115,16 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
         view->pieceBody = body->transform();
         engine::GameObject* colliders = engine::GameObject::Create("Colliders", body);
         view->colliderRoot = colliders->transform();
-        view->colliderBody = colliders->AddComponent<ZLXBoxCollider>();
-        view->colliderBody->layer = "Piece";
+        // The body and the wider border around it take the pointer; the ends are the snap targets.
+        view->colliderBody = colliders->AddComponent<engine::BoxCollider2D>();
         engine::GameObject* border = engine::GameObject::Create("Border", colliders);
-        view->colliderBorder = border->AddComponent<ZLXBoxCollider>();
-        view->colliderBorder->layer = "PieceBorder";
-        view->colliderBorder->isTrigger = true;
+        view->colliderBorder = border->AddComponent<engine::BoxCollider2D>();
+        const int snapLayer = ZLXPieceView::SnapTargetLayer();
         for (const char* end : {"Left", "Right"}) {
             engine::GameObject* g = engine::GameObject::Create(end, colliders);
-            auto* c = g->AddComponent<ZLXBoxCollider>();
-            c->layer = "SnapTarget";
-            c->size = {0.5f, 5.0f, 1.0f};
+            g->SetLayer(snapLayer);
+            auto* c = g->AddComponent<engine::BoxCollider2D>();
+            c->size = {0.5f, 5.0f};
             (std::string(end) == "Left" ? view->leftTileScanOrigin : view->rightTileScanOrigin) = g->transform();
         }
 

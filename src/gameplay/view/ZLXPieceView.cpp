@@ -8,6 +8,8 @@
 #include "core/view/GameView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +43,18 @@ void Reparent(engine::Transform* node, engine::Transform* parent) {
 
 ZLXPieceView::ZLXPieceView() {
     raycastBuffer.reserve(kRaycastBufferSize);
+}
+
+int ZLXPieceView::SnapTargetLayer() {
+    constexpr int kPreferred = 8;
+    int layer = engine::LayerMask::NameToLayer("SnapTarget");
+    if (layer >= 0) return layer;
+    for (int candidate = kPreferred; candidate < engine::LayerMask::kLayerCount; ++candidate) {
+        if (engine::LayerMask::LayerToName(candidate).empty() && engine::LayerMask::SetLayerName(candidate, "SnapTarget")) {
+            return candidate;
+        }
+    }
+    return -1;
 }
 
 ZLXGameView* ZLXPieceView::gameView() const {
@@ -193,10 +207,9 @@ void ZLXPieceView::RefreshTiles() {
     placeLocal(glowRenderer, {0.5f * w + 0.5f, 0.5f * h + 0.5f});
     placeLocal(suggestRenderer, {0.5f * w + 0.5f, 0.5f * h + 0.5f});
 
-    if (colliderBody) colliderBody->size = {w, h, colliderBody->size.z};
+    if (colliderBody) colliderBody->size = {w, h};
     if (colliderBorder) {
-        colliderBorder->size = {w + 2 * COLLIDER_BORDER_PADDING, h + 2 * COLLIDER_BORDER_PADDING,
-                                colliderBorder->size.z};
+        colliderBorder->size = {w + 2 * COLLIDER_BORDER_PADDING, h + 2 * COLLIDER_BORDER_PADDING};
     }
     if (colliderRoot) {
         colliderRoot->SetPosition({centre.x, centre.y, colliderRoot->position().z});
