@@ -169,8 +169,7 @@ std::vector<ZLXPieceModel*> ZLXPieceView::FindDropCandidates(const ZLXTileModel&
     const ZLXPieceModel* own = tileModel.zlxPiece();
     TileGraph* graph = own ? own->tileGraph() : nullptr;
     auto* gameModel = graph ? dynamic_cast<ZLXGameModel*>(graph->gameModel) : nullptr;
-    const ZLXPhraseModel* phrase =
-        gameModel && gameModel->puzzleModel ? gameModel->puzzleModel->phrase() : nullptr;
+    const ZLXPhraseModel* phrase = gameModel && gameModel->puzzleModel ? gameModel->puzzleModel->phrase() : nullptr;
     if (!phrase) return found;
     for (const ZLXTileModel::WordInfo& answer : tileModel.wordInfo) {
         if (!phrase->words.isNewWord(answer.word)) continue;

@@ -95,7 +95,7 @@ TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
     engine.RunFor(0.1f);
     engine::RenderPipeline::RenderFrame(*renderer);
     ASSERT_TRUE(engine::RenderPipeline::Capture(*renderer).SavePng(std::filesystem::path(ZELTO_BINARY_DIR) /
-                                                                    "board_preview_drag.png"));
+                                                                   "board_preview_drag.png"));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 
@@ -39,8 +39,8 @@ protected:
 TEST_F(SnapTest, APieceDroppedNearAnotherSnapsDirectlyBesideIt) {
     struct Case {
         const char* name;
-        Coord dropAt;      // where the dragged piece GH is let go
-        Coord expected;    // where it lands
+        Coord dropAt;    // where the dragged piece GH is let go
+        Coord expected;  // where it lands
     };
     // AB stands at (10, -10) and spans columns -10..-6; its right end lies at column -5.
     const Case cases[] = {
@@ -80,7 +80,7 @@ TEST_F(SnapTest, AnInjectedTouchDragSnapsThePieceBesideItsNeighbour) {
     Place(*gh, {0, 5});
     engine.Step();
     const engine::Vector2 from = ScreenOfCell({2, 7});  // inside GH's body
-    const engine::Vector2 to = ScreenOfCell({3, -2});  // GH's origin over (1, -4), its left end near AB's right end
+    const engine::Vector2 to = ScreenOfCell({3, -2});   // GH's origin over (1, -4), its left end near AB's right end
     engine::Input::InjectTouchBegan(0, from);
     engine.Step();
     ASSERT_EQ(gh->state, PieceViewState::Active);
