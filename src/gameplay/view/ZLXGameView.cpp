@@ -213,7 +213,7 @@ void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTran
             StartRoutine(DoFastLoad());
             break;
     }
-    if (reportLevelStart) reportLevelStart();
+    if (onLevelStart) onLevelStart(loadType);
     Services::Notifications().RescheduleNotificationsAsRequired();
 }
 
