@@ -1,0 +1,309 @@
+// Frame cost of the phrase board: 150 letter pieces, one of them held and
+// dragged in a circle, stepped and drawn off screen through the engine; side by
+// side with a bare SDL2 loop (SDL_ttf for the letters, no engine) that draws the
+// same rounded bodies and letters and moves the same piece. Prints the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/camera/GameCamera.h"
+#include "core/camera/GameCameraContext.h"
+#include "core/camera/GameCameraSettings.h"
+#include "core/view/SpriteSortingLayers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/model/ZLXGameModel.h"
+#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/view/ZLXBoardTemplates.h"
+#include "gameplay/view/ZLXGameView.h"
+#include "gameplay/view/ZLXPieceView.h"
+#include "shell/config/AppConfig.h"
+
+namespace {
+
+using engine::json::OrderedJson;
+using Tarnwick::ZeltoCore::Coord;
+
+constexpr int kPieces = 150;
+constexpr int kColumns = 9;  // pieces per board row
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr float kOrtho = 48.0f;  // world units above and below the centre
+constexpr float kPixelsPerUnit = kHeight / (2.0f * kOrtho);
+
+// The board cell of piece i: 9 to a row with a free column between them, so that no two join into a word.
+Coord CellOf(int i) {
+    return {-45 + 5 * (i / kColumns), -27 + 6 * (i % kColumns)};
+}
+
+std::string PieceText(int i) {
+    return {static_cast<char>('A' + i % 26), static_cast<char>('A' + (i / 26) % 26)};
+}
+
+// One phrase of 50 six-letter words, each cut into three pieces.
+OrderedJson Record() {
+    OrderedJson pieces = OrderedJson::array();
+    std::string phrase;
+    for (int i = 0; i < kPieces; ++i) {
+        OrderedJson piece = OrderedJson::object();
+        piece["answerCoords"] = {{"col", (i % 3) * 2}, {"row", i / 3}};
+        piece["startCoords"] = {{"col", CellOf(i).col}, {"row", CellOf(i).row}};
+        OrderedJson tiles = OrderedJson::array();
+        const std::string text = PieceText(i);
+        for (int t = 0; t < 2; ++t) {
+            tiles.push_back({{"value", std::string(1, text[static_cast<std::size_t>(t)])},
+                             {"localCoords", {{"col", t}, {"row", 0}}}});
+        }
+        piece["tiles"] = tiles;
+        piece["portionIndex"] = 0;
+        piece["phraseSpawnIndex"] = 0;
+        piece["phraseSolveIndex"] = 0;
+        pieces.push_back(piece);
+        if (i % 3 == 0 && i > 0) phrase += ' ';
+        phrase += text;
+    }
+    OrderedJson p = OrderedJson::object();
+    p["phrase"] = phrase;
+    p["pieces"] = pieces;
+    OrderedJson record = OrderedJson::object();
+    record["phrases"] = OrderedJson::array({p});
+    return record;
+}
+
+class FixedLabel : public IZLXPieceLabel {
+public:
+    float GetPreferredWidth(const std::string& text) override { return 1.2f * static_cast<float>(text.size()); }
+};
+
+// The held piece's pointer: a circle of 60 pixels around the screen's centre.
+engine::Vector2 PointerAt(int frame) {
+    const float a = static_cast<float>(frame) * 0.05f;
+    return {kWidth * 0.5f + 60.0f * std::cos(a), kHeight * 0.5f + 60.0f * std::sin(a)};
+}
+
+struct EngineBoard {
+    engine::Engine engine;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    ZLXPuzzlePack pack;
+    std::unique_ptr<ZLXGameModel> model;
+    ZLXGameView* view = nullptr;
+    ZLXPieceView* held = nullptr;
+
+    EngineBoard() {
+        engine::RendererSettings settings;
+        settings.headless = true;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        renderer = engine::SdlRenderer::Create(settings);
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
+        AppConfig::Set(std::make_unique<AppConfig>());
+        auto cameraSettings = std::make_unique<Tarnwick::ZeltoCore::GameCameraSettings>();
+        cameraSettings->maxAutoZoom = kOrtho;
+        cameraSettings->minAutoZoom = kOrtho;
+        Tarnwick::ZeltoCore::GameCameraSettings::Set(std::move(cameraSettings));
+        ZLXModelServices::SetGameRunning(true);
+        ZLXModelServices::Install(std::make_unique<FixedLabel>());
+
+        auto* cameraRoot = engine::GameObject::Create("Board camera");
+        auto* offset = engine::GameObject::Create("Offset", cameraRoot);
+        offset->transform()->SetLocalPosition({0, 0, -10});
+        auto* camera = offset->AddComponent<engine::Camera>();
+        camera->orthographicSize = kOrtho;
+        auto* gameCamera =
+            cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>([&](Tarnwick::ZeltoCore::GameCamera& c) {
+                c.cameraOffset = offset->transform();
+                c.camera = camera;
+            });
+        auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone");
+        auto* safeZone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());
+        safeZone->SetSizeDelta({2.0f * kOrtho * kWidth / kHeight, 2.0f * kOrtho});
+        auto* board = engine::GameObject::Create("Board");
+        view = board->AddComponentWith<ZLXGameView>([&](ZLXGameView& v) {
+            v.tileViewTemplate = ZLXBoardTemplates::TileTemplate();
+            v.pieceViewTemplate = ZLXBoardTemplates::PieceTemplate();
+            v.playZoneSize.playArea.size = {2.0f * kOrtho * kWidth / kHeight, 2.0f * kOrtho};
+            v.playZoneSize.safeZone = safeZone;
+            v.safeZoneSource = safeZone;
+            v.boardCamera = gameCamera;
+            v.levelGameModel = [this] { return model.get(); };
+        });
+        pack.entry = {"classic_9", ZLXGameMode::Classic};
+        pack.content.push_back(std::make_shared<const OrderedJson>(Record()));
+        model = ZLXGameModel::Parse(&pack, 0, 0);
+        if (!model) return;
+        model->tileGraph()->ignorePlacementLimits = true;
+        view->LoadPuzzle(ZLXGameView::LoadType::Clue, false, nullptr);
+        // Laid out on the grid before any piece spawns (and is evaluated).
+        auto& graph = *model->tileGraph();
+        for (auto* p : view->pieces()) graph.ClearPiece(*p->model);
+        for (std::size_t i = 0; i < view->pieces().size(); ++i) {
+            auto* p = view->pieces()[i];
+            graph.SetPiece(*p->model, CellOf(static_cast<int>(i)));
+            p->SetLocalPosition(view->CoordToLocal(CellOf(static_cast<int>(i))));
+        }
+        engine.RunUntil([this] { return view->isPlaying() && !view->isAddingPieces(); }, 60.0f);
+        engine.RunFor(1.0f);
+        held = dynamic_cast<ZLXPieceView*>(view->pieces().front());
+        engine::ui::PointerEventData e;
+        e.position = e.pressPosition = PointerAt(0);
+        held->OnPointerDown(e);
+    }
+
+    void Frame(int frame) {
+        engine::ui::PointerEventData e;
+        e.position = PointerAt(frame);
+        held->OnDrag(e);
+        engine.Step(1.0f / 60.0f);
+        engine::RenderPipeline::RenderFrame(*renderer);
+        renderer->Present();
+    }
+
+    ~EngineBoard() {
+        engine.Shutdown();
+        ZLXModelServices::Reset();
+        AppConfig::Unload();
+        Tarnwick::ZeltoCore::GameCameraSettings::Unload();
+        engine::SortingLayers::Reset();
+    }
+};
+
+void BM_EngineBoard(benchmark::State& state) {
+    EngineBoard board;
+    if (!board.renderer || !board.model || !board.held || board.view->pieces().size() != kPieces ||
+        board.held->state != Tarnwick::ZeltoCore::PieceViewState::Active) {
+        state.SkipWithError("the board could not be built");
+        return;
+    }
+    int frame = 1;
+    for (auto _ : state) board.Frame(frame++);
+    state.counters["pieces"] = static_cast<double>(board.view->pieces().size());
+}
+BENCHMARK(BM_EngineBoard)->Unit(benchmark::kMicrosecond);
+
+// A rounded rectangle with a border, drawn into an RGBA surface with plain SDL.
+SDL_Surface* RoundedBody(int w, int h, int radius) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float cx =
+                std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(radius), static_cast<float>(w - radius));
+            const float cy =
+                std::clamp(static_cast<float>(y) + 0.5f, static_cast<float>(radius), static_cast<float>(h - radius));
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            Uint8 a = d <= radius - 0.5f ? 255 : d >= radius + 0.5f ? 0 : static_cast<Uint8>(255 * (radius + 0.5f - d));
+            const bool border = d >= radius - 2.0f || x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            const Uint8 r = border ? 204 : 252, g = border ? 189 : 247, b = border ? 163 : 235;
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, b, a);
+        }
+    }
+    return s;
+}
+
+void BM_BareSdlBoard(benchmark::State& state) {
+    if (TTF_Init() != 0) {
+        state.SkipWithError("SDL_ttf could not start");
+        return;
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                  static_cast<int>(5.0f * 0.62f * kPixelsPerUnit));
+    if (!font) {
+        state.SkipWithError("the DejaVu Sans Bold font is missing");
+        return;
+    }
+    // Every piece is 2 + max(letters, 3) = 5 cells wide and 5 high.
+    const int w = static_cast<int>(5 * kPixelsPerUnit), h = static_cast<int>(5 * kPixelsPerUnit);
+    SDL_Surface* bodySurface = RoundedBody(w * 2, h * 2, static_cast<int>(0.9f * kPixelsPerUnit * 2));
+    SDL_Texture* body = SDL_CreateTextureFromSurface(sdl, bodySurface);
+    SDL_SetTextureBlendMode(body, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(body, SDL_ScaleModeLinear);
+    struct Piece {
+        SDL_FRect rect;
+        SDL_Texture* label = nullptr;
+        SDL_FRect labelRect;
+    };
+    std::vector<Piece> pieces(kPieces);
+    for (int i = 0; i < kPieces; ++i) {
+        const Coord c = CellOf(i);
+        Piece& p = pieces[static_cast<std::size_t>(i)];
+        p.rect = {kWidth * 0.5f + c.col * kPixelsPerUnit, kHeight * 0.5f + c.row * kPixelsPerUnit,
+                  static_cast<float>(w), static_cast<float>(h)};
+        SDL_Surface* text = TTF_RenderUTF8_Blended(font, PieceText(i).c_str(), SDL_Color{41, 38, 51, 255});
+        p.label = SDL_CreateTextureFromSurface(sdl, text);
+        p.labelRect = {0, 0, static_cast<float>(text->w), static_cast<float>(text->h)};
+        SDL_FreeSurface(text);
+    }
+    int frame = 1;
+    for (auto _ : state) {
+        // The held piece follows the pointer, drawn last (on top).
+        const engine::Vector2 pointer = PointerAt(frame++);
+        pieces.front().rect.x = pointer.x - w * 0.5f;
+        pieces.front().rect.y = (kHeight - pointer.y) - h * 0.5f;
+        SDL_SetRenderDrawColor(sdl, 246, 240, 230, 255);
+        SDL_RenderClear(sdl);
+        for (std::size_t k = 1; k <= pieces.size(); ++k) {
+            const Piece& p = pieces[k % pieces.size()];
+            SDL_RenderCopyF(sdl, body, nullptr, &p.rect);
+            SDL_FRect l = p.labelRect;
+            l.x = p.rect.x + (p.rect.w - l.w) * 0.5f;
+            l.y = p.rect.y + (p.rect.h - l.h) * 0.5f;
+            SDL_RenderCopyF(sdl, p.label, nullptr, &l);
+        }
+        SDL_RenderPresent(sdl);
+    }
+    for (Piece& p : pieces) SDL_DestroyTexture(p.label);
+    SDL_DestroyTexture(body);
+    SDL_FreeSurface(bodySurface);
+    TTF_CloseFont(font);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+    TTF_Quit();
+}
+BENCHMARK(BM_BareSdlBoard)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> perIteration;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.iterations > 0) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.perIteration;
+    const auto find = [&](const char* name) {
+        auto it = t.find(name);
+        return it == t.end() ? 0.0 : it->second;
+    };
+    const double board = find("BM_EngineBoard"), bare = find("BM_BareSdlBoard");
+    if (board > 0 && bare > 0) std::printf("board frame / bare SDL2 frame: %.2f\n", board / bare);
+    benchmark::Shutdown();
+    return 0;
+}
