@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/SceneTreeDump.h"
 #include "platform/storage/Storage.h"
+#include "GameComposition.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::Log::Info("Zelto Phrases " + engine::Application::version());
     if (script) engine::Input::PlayScript(std::move(*script));
-    if (engine::SceneManager::HasScene("scene_preload")) engine::SceneManager::LoadScene("scene_preload");
+    zelto::ComposeGame();
+    engine::SceneManager::LoadScene("scene_preload");
 
     int code = 0;
     if (!options.screenshot.empty()) {

@@ -100,8 +100,8 @@ private:
         int puzzleIndex = 0;
         int phraseIndex = 0;
     };
-    static DailyStart InitDailyPuzzle(DateTime date);
-    static void LoadLastClassicPuzzle();
+    static std::optional<DailyStart> InitDailyPuzzle(DateTime date);
+    static bool LoadLastClassicPuzzle();
     engine::Routine LoadRoutine();
     void LoadContent();
 
