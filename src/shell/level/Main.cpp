@@ -132,38 +132,28 @@ bool Main::isEarlyGame() {
 }
 
 int Main::ApplicationVersion() {
-    if (applicationVersion_ != -1) return applicationVersion_;
-    std::string joined;
-    std::stringstream parts(engine::Application::version());
-    std::string part;
-    bool ok = true;
-    while (std::getline(parts, part, '.')) {
-        try {
-            std::size_t used = 0;
-            const int value = std::stoi(part, &used);
-            if (used != part.size() || value < 0) throw std::invalid_argument(part);
-            std::string digits = std::to_string(value);
-            if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-            joined += digits;
-        } catch (const std::exception&) {
-            ok = false;
-            break;
-        }
-    }
-    int value = 0;
-    try {
-        if (ok && !joined.empty()) value = std::stoi(joined);
-        else ok = false;
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!ok) {
-        engine::Log::Error("Main::ApplicationVersion() the version \"" + engine::Application::version() +
-                           "\" is not numbers joined by dots");
-        value = 0;
-    }
-    applicationVersion_ = value;
+    if (applicationVersion_ == -1) applicationVersion_ = VersionNumber(engine::Application::version());
     return applicationVersion_;
+}
+
+int Main::VersionNumber(const std::string& version) {
+    std::string joined;
+    std::stringstream parts(version);
+    std::string part;
+    bool ok = !version.empty();
+    while (ok && std::getline(parts, part, '.')) {
+        ok = !part.empty() && part.size() <= 9 && part.find_first_not_of("0123456789") == std::string::npos;
+        if (!ok) break;
+        std::string digits = std::to_string(std::stoi(part));
+        if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+        joined += digits;
+    }
+    if (ok && (joined.empty() || joined.size() > 9)) ok = false;
+    if (!ok) {
+        engine::Log::Error("Main::ApplicationVersion() the version \"" + version + "\" is not numbers joined by dots");
+        return 0;
+    }
+    return std::stoi(joined);
 }
 
 // Level configuration and loading --------------------------------------------

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "content/SpecialEventData.h"
 #include "content/SpecialEventsManager.h"
@@ -50,6 +51,9 @@ public:
     // The version text as one integer ("1.2.3" -> 10203, "2.10" -> 210);
     // computed on first use.
     static int ApplicationVersion();
+    // One version text as that integer; 0 (and an error logged) when it is
+    // not numbers joined by dots.
+    static int VersionNumber(const std::string& version);
 
     // The daily puzzle regenerated with easy slicing in this run.
     static inline bool easyDailyPuzzleGenerated = false;
