@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "content/CompositeFormat.h"
-#include "content/CsvTableReader.h"
+#include "platform/csv/CsvReader.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ std::string Quote(const std::string& cell) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const CsvTable table = CsvTableReader::Parse(text);
+    const platform::CsvTable table = platform::CsvReader::ParseTable(text);
 
     std::string written;
     for (const auto& row : table.rows) {
         for (std::size_t i = 0; i < row.size(); ++i) written += (i ? "," : "") + Quote(row[i]);
         written += "\r\n";
     }
-    const CsvTable again = CsvTableReader::Parse(written);
+    const platform::CsvTable again = platform::CsvReader::ParseTable(written);
     if (again.rows != table.rows || !again.error.empty()) std::abort();
 
     const FormatArgs args = {42, -3.75, "text", std::int64_t{-9223372036854775807LL - 1}, 1e300};

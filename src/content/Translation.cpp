@@ -7,7 +7,7 @@
 
 #include <unicode/utf8.h>
 
-#include "content/CsvTableReader.h"
+#include "platform/csv/CsvReader.h"
 #include "content/PackCache.h"
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
@@ -115,7 +115,7 @@ void Translation::LoadTable() {
                            "; every text shows its key");
         return;
     }
-    CsvTable csv = CsvTableReader::Parse(*text);
+    platform::CsvTable csv = platform::CsvReader::ParseTable(*text);
     if (!csv.error.empty()) engine::Log::Error(std::string("Translation::Init() ") + COPY_ASSET_ID + ": " + csv.error);
     if (csv.rows.empty()) {
         engine::Log::Error(std::string("Translation::Init() ") + COPY_ASSET_ID + " has no header row");

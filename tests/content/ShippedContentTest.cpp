@@ -15,12 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ChapterTitleRepository.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
 #include "content/SpecialEventRepository.h"
 #include "content/SpecialEventsManager.h"
 #include "content/TokenRepository.h"
+#include "content/TokenSheets.h"
+#include "content/Translation.h"
+#include "content/TranslationKeys.h"
 #include "content/ZLXPackEntryData.h"
 #include "content/ZLXPackSerializer.h"
 #include "gameplay/PuzzleDriver.h"
@@ -149,19 +153,8 @@ TEST_F(ShippedContentTest, ThePackToolRefusesBrokenSources) {
 }
 
 TEST_F(ShippedContentTest, TheGameLoadsTheShippedContentWithoutErrors) {
-    // The pictures are art of their own; here every sheet the file names has
-    // the pictures it asks for.
-    TokenRepository::SetSpriteSheetSource([] {
-        std::map<std::string, int> sheets;
-        const auto sets = engine::json::Json::parse(testsupport::ReadFile(ShippedRoot() / "tokens" / "tokens.json"));
-        for (const auto& set : sets) {
-            for (const auto& token : set["tokens"]) {
-                int& count = sheets[token["sheet"].get<std::string>()];
-                count = std::max(count, token["sheetIndex"].get<int>() + 1);
-            }
-        }
-        return sheets;
-    });
+    // Every token finds its picture among the shipped token sheets.
+    TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
     testsupport::LogCapture log;
     ASSERT_TRUE(TokenRepository::Load());
     ASSERT_TRUE(PackRepository::Load());
@@ -176,6 +169,14 @@ TEST_F(ShippedContentTest, TheGameLoadsTheShippedContentWithoutErrors) {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(PackRepository::GetPackEntry(i)->id, "classic_" + std::to_string(i));
     EXPECT_EQ(PackRepository::GetPackIndex("daily_01_01"), 7);
     EXPECT_EQ(SpecialEventsManager::GetEvents().size(), 2u);
+    for (const auto& token : TokenRepository::GetTokens({"critters_01", "winter_fair_05"}))
+        EXPECT_TRUE(token && token->sprite.has_value());
+    for (int chapter = 0; chapter < PackRepository::numPacks(); ++chapter) {
+        const auto entry = PackRepository::GetPackEntry(chapter);
+        if (entry && entry->id.rfind("classic_", 0) == 0) {
+            EXPECT_TRUE(ChapterTitleRepository::Get(chapter).has_value()) << "no title picture for " << entry->id;
+        }
+    }
 }
 
 // Every puzzle of every shipped pack, played in the model from its first
@@ -231,4 +232,64 @@ TEST_F(ShippedContentTest, TheTutorialPuzzleIsGoodLuckInTwoPortions) {
     };
     EXPECT_EQ(sorted(driver.portions[0].pieces), (std::vector<std::string>{"GO", "OD"}));
     EXPECT_EQ(sorted(driver.portions[1].pieces), (std::vector<std::string>{"CK", "LU"}));
+}
+
+TEST_F(ShippedContentTest, TheTranslationTableHoldsEveryTextTheCodeAsksFor) {
+    testsupport::LogCapture log;
+    Translation::SetInstalledFontLister([] { return std::vector<std::string>{}; });
+    Translation::Init("en", {}, 0);
+    ASSERT_TRUE(Translation::isInit());
+    std::vector<std::string> keys = {
+        TranslationKeys::DATE_LONG,
+        TranslationKeys::DATE_SHORT,
+        TranslationKeys::TIME_HOURS,
+        TranslationKeys::TIME_DAYS,
+        TranslationKeys::OK,
+        TranslationKeys::CANCEL,
+        TranslationKeys::CONFIRM,
+        TranslationKeys::YES,
+        TranslationKeys::SUBMIT,
+        TranslationKeys::LEVEL_NUMBER,
+        TranslationKeys::CHAPTER_TITLE,
+        TranslationKeys::CHAPTER_TUTORIAL,
+        TranslationKeys::SPECIAL_EVENT,
+        TranslationKeys::SPECIAL_EVENT_LEVEL,
+        TranslationKeys::SPECIAL_EVENT_BODY_DEFAULT,
+        TranslationKeys::SPECIAL_EVENT_ENDING_SOON,
+        TranslationKeys::SPECIAL_EVENT_ENDING_SOON_BODY,
+        TranslationKeys::LEVEL_SELECT_TITLE,
+        TranslationKeys::LEVEL_SELECT_BODY,
+        TranslationKeys::LEVEL_SELECT_QUESTION,
+        TranslationKeys::RESTART_TITLE,
+        TranslationKeys::RESTART_BODY,
+        TranslationKeys::NOTIFICATION_PROMPT,
+        TranslationKeys::NOTIFICATION_PROMPT_HEADER,
+        TranslationKeys::HINT_ACTION_CLUE,
+        TranslationKeys::HINT_ACTION_POWERUP,
+        TranslationKeys::HINT_TUTORIAL_CLUE,
+        TranslationKeys::HINT_TUTORIAL_POWERUP,
+        TranslationKeys::STORE_COLLECT,
+        TranslationKeys::NOTIFICATION_REMINDER_CLASSIC_TITLE,
+        TranslationKeys::NOTIFICATION_REMINDER_DAILY_TITLE,
+        TranslationKeys::NOTIFICATION_REMINDER_COINS_TITLE,
+        TranslationKeys::NOTIFICATION_REMINDER_COINS_BODY,
+        TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_TITLE,
+        TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_BODY};
+    for (int month = 1; month <= 12; ++month) {
+        keys.push_back(CompositeFormat::Format(TranslationKeys::MONTH_ID, {month}).value_or(""));
+        keys.push_back(CompositeFormat::Format(TranslationKeys::MONTH_SHORT_ID, {month}).value_or(""));
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(Translation::HasKey(key)) << key;
+        EXPECT_FALSE(Translation::Get(key).empty()) << key;
+    }
+    EXPECT_EQ(Translation::activeGameplayLanguage(), "en");
+    EXPECT_EQ(Translation::GetFormat(TranslationKeys::CHAPTER_TITLE, {4}), "Chapter 4");
+    EXPECT_EQ(Translation::GetTranslatedDateString(TranslationKeys::DATE_LONG, DateTime(std::chrono::local_days{std::chrono::year(2024) / 3 / 5})), "March 5, 2024");
+    // The right-to-left column answers its own texts, and falls back to nothing where it has none.
+    EXPECT_EQ(Translation::Get(TranslationKeys::OK, std::string("ar")), "\u062D\u0633\u0646\u064B\u0627");
+    EXPECT_TRUE(Translation::Get(TranslationKeys::STORE_COLLECT, std::string("ar")).empty());
+    EXPECT_EQ(log.Errors(), 0);
+    Translation::Reset();
+    Translation::SetInstalledFontLister(nullptr);
 }

@@ -1,4 +1,6 @@
 #include "content/TokenRepository.h"
+#include "content/TokenSheets.h"
+#include "engine/render/Image.h"
 
 #include "ContentFixture.h"
 
@@ -166,3 +168,17 @@ TEST_F(TokenRepositoryTest, ValidationReportsDuplicateSetsAndMissingTokens) {
 }
 
 }  // namespace
+
+TEST(TokenSheetsTest, CountsSquareCellsAndLeavesOutFilesThatAreNotSheets) {
+    testsupport::TempDir folder;
+    ASSERT_TRUE(engine::Image(300, 100).SavePng(folder / "three.png"));
+    ASSERT_TRUE(engine::Image(64, 64).SavePng(folder / "one.png"));
+    ASSERT_TRUE(engine::Image(50, 100).SavePng(folder / "tall.png"));
+    testsupport::WriteFile(folder / "broken.png", "not a picture");
+    testsupport::WriteFile(folder / "notes.txt", "ignored");
+    testsupport::LogCapture log;
+    const auto sheets = TokenSheets::FromFolder(folder.Path());
+    EXPECT_EQ(sheets, (std::map<std::string, int>{{"one", 1}, {"three", 3}}));
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_TRUE(TokenSheets::FromFolder(folder / "missing").empty());
+}
