@@ -25,6 +25,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SceneTreeDump.h"
+#include "gameplay/view/ZLXBoardPreview.h"
 #include "platform/storage/Storage.h"
 #include "GameComposition.h"
 
@@ -90,8 +91,16 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::Log::Info("Zelto Phrases " + engine::Application::version());
     if (script) engine::Input::PlayScript(std::move(*script));
-    zelto::ComposeGame();
-    engine::SceneManager::LoadScene("scene_preload");
+    if (!options.puzzle.empty()) {
+        if (!ZLXBoardPreview::Register(options.puzzle)) {
+            std::cerr << "zelto: --puzzle needs PACKID:INDEX, not '" << options.puzzle << "'\n";
+            return 2;
+        }
+        engine::SceneManager::LoadScene(ZLXBoardPreview::kSceneName);
+    } else {
+        zelto::ComposeGame();
+        engine::SceneManager::LoadScene("scene_preload");
+    }
 
     int code = 0;
     if (!options.screenshot.empty()) {

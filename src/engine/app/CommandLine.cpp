@@ -39,6 +39,8 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
             if (!value(out.inputScript)) return false;
         } else if (flag == "--dump-tree") {
             if (!value(out.dumpTree)) return false;
+        } else if (flag == "--puzzle") {
+            if (!value(out.puzzle)) return false;
         } else if (flag == "--after") {
             std::string text;
             if (!value(text)) return false;
@@ -62,12 +64,14 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
 const char* CommandLineUsage() {
     return "usage: zelto [--headless] [--data-dir DIR] [--after SECONDS]\n"
            "             [--screenshot FILE] [--input-script FILE] [--dump-tree FILE]\n"
+           "             [--puzzle PACKID:INDEX]\n"
            "  --headless           run without a window, simulated time at a fixed step\n"
            "  --data-dir DIR       the private data folder\n"
            "  --after SECONDS      quit after this much simulated time\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --input-script FILE  play timed input events\n"
-           "  --dump-tree FILE     write the live scene tree as JSON\n";
+           "  --dump-tree FILE     write the live scene tree as JSON\n"
+           "  --puzzle PACKID:INDEX  open that puzzle's board\n";
 }
 
 }  // namespace engine

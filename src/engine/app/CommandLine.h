@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::string screenshot;
     std::string inputScript;
     std::string dumpTree;
+    std::string puzzle;  // PACKID:INDEX
 
     // The flags that need the renderer, by name ("--screenshot" ...).
     std::vector<std::string> RendererFlags() const;

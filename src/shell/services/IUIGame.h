@@ -5,7 +5,10 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class CanvasGroup;
 }
+}  // namespace engine
 
 class ThemeData;
 class IUIClassicPhrase;
@@ -48,6 +51,8 @@ public:
     // Switches the footer on or off; when on, refreshes the collection button
     // and resets the hint selector's effects.
     virtual void ShowFooter(bool /*isShown*/) {}
+    // The footer's group (opacity and input); none in the stand-in.
+    virtual engine::ui::CanvasGroup* footerCanvas() { return nullptr; }
     // Makes the theme active, sets the board's background and its effects.
     virtual void LoadTheme(const ThemeData* /*theme*/) {}
     virtual void Hide() {}

@@ -239,7 +239,8 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     GameObject* label = GameObject::Create("PieceLabel", main);
     auto* pieceLabel = label->AddComponent<engine::TextRenderer>();
     pieceLabel->bold = true;
-    pieceLabel->fontSize = 1.0f;
+    // Pieces are 5 cells high and their letters about 62% of that.
+    pieceLabel->fontSize = 5.0f * 0.62f;
     label->SetActive(false);
     main->AddComponentWith<Main>([pieceLabel](Main& m) { m.utilPieceLabel = pieceLabel; });
 

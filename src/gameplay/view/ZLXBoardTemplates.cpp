@@ -1,0 +1,171 @@
+#include "gameplay/view/ZLXBoardTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/view/BlockTile.h"
+#include "engine/render/Art.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/view/DropTarget.h"
+#include "gameplay/view/ZLXBoxCollider.h"
+#include "gameplay/view/ZLXPieceView.h"
+#include "gameplay/view/ZLXTileView.h"
+
+namespace {
+
+// A piece is 5 cells high: corners of about 18% of that height.
+constexpr float kCornerRadiusPixels = 18.0f;
+constexpr float kPixelsPerUnit = 20.0f;
+
+engine::Rgba8 ToArt(engine::Color c) {
+    return engine::Rgba8::FromFloats(c.r, c.g, c.b, c.a);
+}
+
+std::shared_ptr<engine::Sprite> RoundedSprite(engine::Color fill, float borderWidth, engine::Color border) {
+    const engine::SlicedImage art = engine::Art::SlicedRoundedRect(
+        kCornerRadiusPixels, engine::Paint::Solid(ToArt(fill)), borderWidth, engine::Paint::Solid(ToArt(border)));
+    return engine::Sprite::FromArt(art, kPixelsPerUnit);
+}
+
+engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
+                                  engine::Color color, float z) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition({0.0f, 0.0f, z});
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->drawMode = engine::SpriteDrawMode::Sliced;
+    r->color = color;
+    return r;
+}
+
+// Draws a rounded body at exactly the size the piece's layout gave its renderer, so that corners keep
+// their radius and no slice seams show; redrawn only when that size changes.
+class RoundedBodyArt : public engine::Component {
+public:
+    engine::SpriteRenderer* target = nullptr;
+    engine::Color fill;
+    engine::Color border;
+    float borderWidth = 0.0f;
+
+protected:
+    void LateUpdate() override {
+        if (!target || !target->enabled()) return;
+        const engine::Vector2 size = target->size();
+        if (size == drawn_ || size.x <= 0.0f || size.y <= 0.0f) return;
+        drawn_ = size;
+        engine::RoundedRectSpec spec;
+        spec.width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
+        spec.height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
+        spec.radii = engine::CornerRadii::Uniform(std::min(kCornerRadiusPixels, 0.5f * std::min(spec.width, spec.height)));
+        spec.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
+        spec.borderWidth = borderWidth;
+        spec.border = engine::Paint::Solid(ToArt(border));
+        target->sprite = engine::Sprite::FromImage(*engine::Art::RoundedRect(spec), kPixelsPerUnit);
+    }
+
+private:
+    static engine::Color Lighter(engine::Color c) {
+        return {c.r + (1.0f - c.r) * 0.35f, c.g + (1.0f - c.g) * 0.35f, c.b + (1.0f - c.b) * 0.35f, c.a};
+    }
+    engine::Vector2 drawn_;
+};
+
+engine::SpriteRenderer* AddBody(engine::GameObject* parent, const char* name, engine::Color fill, float borderWidth,
+                                engine::Color border, engine::Color tint) {
+    auto* r = AddSprite(parent, name, RoundedSprite(fill, borderWidth, border), tint, 0.0f);
+    r->gameObject()->AddComponentWith<RoundedBodyArt>([&](RoundedBodyArt& art) {
+        art.target = r;
+        art.fill = fill;
+        art.border = border;
+        art.borderWidth = borderWidth;
+    });
+    return r;
+}
+
+}  // namespace
+
+engine::Prefab ZLXBoardTemplates::TileTemplate(const ZLXBoardStyle& style) {
+    return [style](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create("Tile", parent);
+        engine::GameObject* contentNode = engine::GameObject::Create("Content", go);
+        engine::GameObject* shadowNode = engine::GameObject::Create("Shadow", go);
+        auto* block = go->AddComponent<Tarnwick::ZeltoCore::BlockTile>();
+        block->contentTransform = contentNode->transform();
+        block->shadowTransform = shadowNode->transform();
+        block->activeContentOffset = {0.0f, 0.25f, 0.0f};
+        block->activeShadowOffset = {0.0f, -0.35f, 0.0f};
+        auto* tile = go->AddComponent<ZLXTileView>();
+        engine::GameObject* letter = engine::GameObject::Create("Letter", contentNode);
+        tile->content = letter->AddComponent<engine::TextRenderer>();
+        tile->content->color = style.ink;
+        tile->content->maxVisibleCharacters = 0;
+        return go;
+    };
+}
+
+engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
+    return [style](engine::GameObject* parent) {
+        engine::GameObject* go = engine::GameObject::Create("Piece", parent);
+        auto* view = go->AddComponent<ZLXPieceView>();
+
+        engine::GameObject* body = engine::GameObject::Create("Body", go);
+        view->pieceBody = body->transform();
+        engine::GameObject* colliders = engine::GameObject::Create("Colliders", body);
+        view->colliderRoot = colliders->transform();
+        view->colliderBody = colliders->AddComponent<ZLXBoxCollider>();
+        view->colliderBody->layer = "Piece";
+        engine::GameObject* border = engine::GameObject::Create("Border", colliders);
+        view->colliderBorder = border->AddComponent<ZLXBoxCollider>();
+        view->colliderBorder->layer = "PieceBorder";
+        view->colliderBorder->isTrigger = true;
+        for (const char* end : {"Left", "Right"}) {
+            engine::GameObject* g = engine::GameObject::Create(end, colliders);
+            auto* c = g->AddComponent<ZLXBoxCollider>();
+            c->layer = "SnapTarget";
+            c->size = {0.5f, 5.0f, 1.0f};
+            (std::string(end) == "Left" ? view->leftTileScanOrigin : view->rightTileScanOrigin) = g->transform();
+        }
+
+        engine::GameObject* pivot = engine::GameObject::Create("Pivot", go);
+        view->pivot = pivot->transform();
+        engine::GameObject* offset = engine::GameObject::Create("Offset", pivot);
+        view->offset = offset->transform();
+        engine::GameObject* content = engine::GameObject::Create("Content", offset);
+        view->content = content->transform();
+
+        view->backgroundRenderer = AddBody(content, "Background", style.tile, 2.0f, style.border, engine::Color::white());
+        view->tokenBackgroundRenderer =
+            AddBody(content, "TokenBackground", style.token, 2.0f, style.border, engine::Color::white());
+        view->tokenBackgroundRenderer->SetEnabled(false);
+        view->shadowRenderer = AddBody(content, "Shadow", engine::Color::white(), 0.0f, engine::Color::white(),
+                                       style.shadow);
+        view->flashRenderer =
+            AddBody(content, "Flash", engine::Color::white(), 0.0f, engine::Color::white(), engine::Color(1, 1, 1, 0));
+        view->glowRenderer =
+            AddBody(content, "Glow", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
+        view->suggestRenderer =
+            AddBody(content, "Suggest", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
+        engine::GameObject* label = engine::GameObject::Create("Label", content);
+        view->textLabel = label->AddComponent<engine::TextRenderer>();
+        view->textLabel->bold = true;
+        view->textLabel->fontSize = 5.0f * 0.62f;  // about 62% of the piece's height
+        view->textLabel->color = style.ink;
+        view->textLabel->SetSortingOrder(2);
+
+        for (const char* name : {"DropGuideLeft", "DropGuideRight"}) {
+            engine::GameObject* g = engine::GameObject::Create(name, go);
+            auto* r = g->AddComponent<engine::SpriteRenderer>();
+            r->sprite = RoundedSprite(style.primary, 0.0f, style.primary);
+            r->drawMode = engine::SpriteDrawMode::Sliced;
+            r->SetSize({0.6f, 5.0f});
+            r->color = engine::Color(style.primary.r, style.primary.g, style.primary.b, 0.7f);
+            g->AddComponent<DropTarget>();
+            g->SetActive(false);
+            (std::string(name) == "DropGuideLeft" ? view->dropGuideLeft : view->dropGuideRight) = g->transform();
+        }
+        return go;
+    };
+}

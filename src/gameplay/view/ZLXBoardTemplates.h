@@ -1,0 +1,24 @@
+#pragma once
+// The templates of the board's piece and tile views, built in code: node
+// hierarchy, renderers drawn with the engine's Art in the board's colours,
+// colliders at the piece's ends for snapping, the drop guides.
+
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+
+struct ZLXBoardStyle {
+    engine::Color tile{0.99f, 0.97f, 0.92f, 1.0f};
+    engine::Color border{0.80f, 0.74f, 0.64f, 1.0f};
+    engine::Color ink{0.16f, 0.15f, 0.20f, 1.0f};
+    engine::Color primary{0.25f, 0.47f, 0.85f, 1.0f};
+    engine::Color token{0.98f, 0.80f, 0.35f, 1.0f};
+    engine::Color shadow{0.0f, 0.0f, 0.0f, 0.28f};
+};
+
+class ZLXBoardTemplates {
+public:
+    // Builds a letter tile view (ZLXTileView with its BlockTile) under the parent.
+    static engine::Prefab TileTemplate(const ZLXBoardStyle& style = {});
+    // Builds a piece view (ZLXPieceView) under the parent.
+    static engine::Prefab PieceTemplate(const ZLXBoardStyle& style = {});
+};

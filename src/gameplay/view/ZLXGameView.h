@@ -1,0 +1,171 @@
+#pragma once
+// The board of the game screen. It loads the current level's ZLXGameModel into
+// the board, is the factory of the game's piece and tile views, lets newly added
+// pieces appear one by one (the spawn queue), fits the camera and the placement
+// limits to the screen, and runs the board's load routines. The puzzle and
+// phrase enter sequences and the reactions to found words, herrings, hints and
+// a solved phrase live in their own source files of this class.
+//
+// There is one board view; it is the process's IZLXBoardView while it lives.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/camera/GameCamera.h"
+#include "core/model/Coord.h"
+#include "core/view/GameView.h"
+#include "core/view/IViewFactory.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Weak.h"
+#include "gameplay/model/ZLXGameModel.h"
+#include "gameplay/model/ZLXModelServices.h"
+#include "shell/services/HintType.h"
+
+class IUIGame;
+class TutorialView;
+class ZLXPieceView;
+namespace Tarnwick::ZeltoCore {
+class RectTransition;
+}
+
+class ZLXGameView : public Tarnwick::ZeltoCore::GameView,
+                    public Tarnwick::ZeltoCore::IViewFactory,
+                    public IZLXBoardView {
+public:
+    using Coord = Tarnwick::ZeltoCore::Coord;
+    using GameCamera = Tarnwick::ZeltoCore::GameCamera;
+    using PieceView = Tarnwick::ZeltoCore::PieceView;
+    using RectTransition = Tarnwick::ZeltoCore::RectTransition;
+
+    enum class GameState { Loading = 0, Playing = 1, Solving = 2 };
+    enum class LoadType { Clue = 0, Fast = 1, NextPhrase = 2 };
+
+    // Designer settings.
+    IUIGame* uiGame = nullptr;  // the game screen's widgets; neutral stand-ins when unset
+    float footerFadeDuration = 0.3f;
+    engine::AnimationCurve footerFadeCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    float footerFadeDelay = 0.1f;
+    engine::Prefab tileViewTemplate;   // builds a ZLXTileView (with its BlockTile) under the given parent
+    engine::Prefab pieceViewTemplate;  // builds a ZLXPieceView under the given parent
+    PlayZoneSettings playZoneSize;
+    TutorialView* tutorialView = nullptr;
+    float autoSolveDelay = 1.0f;
+    engine::GameObject* lightning = nullptr;
+    GameCamera* boardCamera = nullptr;  // the board camera given to Load
+    std::function<bool()> isPhoneLayout = [] { return true; };
+    // Wired by the level loading above this library: the current level's game model, and the level-start
+    // report to analytics (which needs the level context).
+    std::function<ZLXGameModel*()> levelGameModel = [] { return static_cast<ZLXGameModel*>(nullptr); };
+    std::function<void()> reportLevelStart = [] {};
+
+    // Process-wide events.
+    static engine::Event<>& onPuzzleEntered();
+    static engine::Event<HintType>& onUseFreeHint();
+
+    ZLXGameView();
+    ~ZLXGameView() override;
+
+    // Read-only state.
+    ZLXGameModel* model() const { return dynamic_cast<ZLXGameModel*>(baseModel()); }
+    GameState state() const { return state_; }
+    bool isPlaying() const { return state_ == GameState::Playing; }
+    bool isSolving() const { return state_ == GameState::Solving; }
+    bool isAddingPieces() const { return !spawnQueue_.empty(); }
+    bool allPiecesReady() const;
+    const std::vector<ZLXPieceView*>& spawnQueue() const { return spawnQueue_; }
+    float nextPieceSpawnTime() const { return nextPieceSpawnTime_; }
+    bool allowAddPieces() const { return allowAddPieces_; }
+    void SetAllowAddPieces(bool allow) { allowAddPieces_ = allow; }
+    bool isTutorial() const override { return isTutorial_; }
+    void SetIsTutorial(bool value) { isTutorial_ = value; }
+    engine::Vector3 limitsTopLeft() const { return limitsTopLeft_; }
+    engine::Vector3 limitsBottomRight() const { return limitsBottomRight_; }
+    void SetLimitsTopLeft(engine::Vector3 v) { limitsTopLeft_ = v; }
+    void SetLimitsBottomRight(engine::Vector3 v) { limitsBottomRight_ = v; }
+    RectTransition* currPhraseTransition() const { return currPhraseTransition_; }
+    Coord sourceDragTarget() const { return sourceDragTarget_; }
+    Coord targetDragTarget() const { return targetDragTarget_; }
+    // Drop guides show in the early puzzles of the first chapter.
+    bool showDropGuides() const;
+    IUIGame& ui() const;
+
+    // Entry points.
+    void LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTransition* enterTransition);
+    engine::Routine DoFooterFade(bool fadeIn);
+    void SetDragTargets(const std::string& firstPieceText, const std::string& secondPieceText, bool firstToSecond,
+                        bool showFinger);
+    engine::Routine ResizePlayArea(GameCamera::ResetMode resetMode);
+    engine::Routine DoAddPieces();
+
+    // Snap candidates of a piece for the model's tutorial movement rule.
+    std::vector<IZLXBoardView::SnapCandidate> GetSnapCandidates(
+        const Tarnwick::ZeltoCore::PieceModel& piece) const override;
+
+    // The enter sequences (their own source file).
+    virtual engine::Routine DoPuzzleInit();
+    virtual engine::Routine DoPhraseInit();
+    virtual engine::Routine DoShowClue(RectTransition* enterTransition, bool allowChapterIntro);
+    virtual engine::Routine DoPuzzleEnter(bool doFooterFade);
+    virtual engine::Routine DoPhraseEnter(RectTransition* transition);
+    virtual engine::Routine DoPhraseResize(RectTransition* enterTransition);
+    // Puts a phrase box transition at its end without playing it.
+    virtual void SkipTransition(RectTransition* transition);
+
+    // The reactions to the model (their own source file).
+    virtual void gameModel_onMeld(ZLXPieceModel& piece);
+    virtual void gameModel_onHerring(const std::vector<ZLXGameModel::HerringResult>& herrings);
+    virtual void gameModel_onFindWord(ZLXPieceModel& piece, const ZLXChainResult& chain);
+    virtual void gameModel_onSolvePhrase();
+
+    // Overrides of GameView in its slot order, then the view factory.
+    void OnRemovePieceView(PieceView& pieceView) override;
+    void OnAddPieceView(PieceView& pieceView) override;
+    void OnClearPieceViews() override;
+    void OnPieceActive(PieceView& piece) override;
+    void OnPieceCleared(PieceView& piece) override;
+    void OnModelLoad() override;
+    void OnModelUnload() override;
+    PlayZoneSettings GetPlayZone() override { return playZoneSize; }
+    Tarnwick::ZeltoCore::TileView* CreateTileView(PieceView& pieceView, Tarnwick::ZeltoCore::TileModel& tileModel,
+                                                  engine::Transform* parent) override;
+    PieceView* CreatePieceView(Tarnwick::ZeltoCore::PieceModel& pieceModel, engine::Transform* parent) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Shared with the sequence files.
+    GameState state_ = GameState::Loading;
+    bool isTutorial_ = false;
+    bool allowAddPieces_ = false;
+    bool isWaitingForAdd_ = false;
+    RectTransition* currPhraseTransition_ = nullptr;
+    std::vector<ZLXPieceView*> spawnQueue_;
+    float nextPieceSpawnTime_ = 0.0f;
+    float nextFindWord_ = 0.0f;
+    engine::Vector3 limitsTopLeft_;
+    engine::Vector3 limitsBottomRight_;
+    Coord sourceDragTarget_;
+    Coord targetDragTarget_;
+    std::string sourceDragTargetText_;
+    std::string targetDragTargetText_;
+
+    int currentPortionIndex() const;
+
+private:
+    engine::Routine DoClueLoad(bool allowChapterIntro);
+    engine::Routine DoFastLoad();
+    engine::Routine DoNextPhraseLoad();
+    void MoveMarker(Coord target);
+
+    engine::Subscription meldSub_;
+    engine::Subscription herringSub_;
+    engine::Subscription addPiecesSub_;
+    engine::Subscription findWordSub_;
+    engine::Subscription solvePhraseSub_;
+};

@@ -1,0 +1,83 @@
+// The board preview scene: a shipped puzzle's board, drawn headless to a PNG
+// for people to look at.
+
+#include <filesystem>
+
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/view/ZLXBoardPreview.h"
+#include "gameplay/view/ZLXGameView.h"
+#include "gameplay/view/ZLXPieceView.h"
+#include "platform/storage/Storage.h"
+#include "shell/config/AppConfig.h"
+#include "support/EngineFixture.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(BoardPreviewRef, AcceptsOnlyAPackIdAndAnIndex) {
+    const auto ok = ZLXBoardPreview::ParseRef("classic_1:3");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->packId, "classic_1");
+    EXPECT_EQ(ok->puzzleIndex, 3);
+    for (const char* bad : {"classic_1", ":3", "classic_1:", "../x:1", "a/b:1", "Classic:1", "c:1x", "c:-1"}) {
+        EXPECT_FALSE(ZLXBoardPreview::ParseRef(bad)) << bad;
+    }
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ZLXBoardPreview::ReadPack("no_such_pack"));
+    EXPECT_FALSE(ZLXBoardPreview::ReadPack("../packs"));
+}
+
+class BoardPreviewTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        platform::Storage::SetContentPath(std::filesystem::path(ZELTO_SOURCE_DIR) / "content");
+        AppConfig::Set(std::make_unique<AppConfig>());
+    }
+    void TearDown() override {
+        engine.Shutdown();
+        ZLXModelServices::Reset();
+        AppConfig::Unload();
+        engine::SortingLayers::Reset();
+        platform::Storage::ResetToDefaults();
+    }
+};
+
+TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
+    engine::RendererSettings settings;
+    settings.headless = true;
+    auto renderer = engine::SdlRenderer::Create(settings);
+    ASSERT_TRUE(renderer);
+    engine::Screen::SetSize(renderer->OutputWidth(), renderer->OutputHeight());
+
+    ASSERT_TRUE(ZLXBoardPreview::Register("classic_1:0"));
+    engine::SceneManager::LoadScene(ZLXBoardPreview::kSceneName);
+    engine.RunFor(2.0f);
+    auto* board = engine::GameObject::Find("Board");
+    ASSERT_TRUE(board);
+    auto* view = board->GetComponent<ZLXGameView>();
+    ASSERT_TRUE(view && view->model());
+    EXPECT_TRUE(view->isPlaying());
+    EXPECT_FALSE(view->isAddingPieces());
+    ASSERT_FALSE(view->pieces().empty());
+    for (auto* p : view->pieces()) {
+        EXPECT_EQ(p->state, Tarnwick::ZeltoCore::PieceViewState::Placed);
+        auto* z = dynamic_cast<ZLXPieceView*>(p);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->textLabel->text(), p->model->ToString());
+    }
+
+    engine::RenderPipeline::RenderFrame(*renderer);
+    const engine::Image frame = engine::RenderPipeline::Capture(*renderer);
+    const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "board_preview.png";
+    ASSERT_TRUE(frame.SavePng(out));
+}
+
+}  // namespace
