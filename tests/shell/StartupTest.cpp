@@ -15,6 +15,8 @@
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
 #include "shell/startup/StartupScenes.h"
+#include "shell/level/GameBoard.h"
+#include "gameplay/view/ZLXGameView.h"
 
 namespace gameflow {
 namespace {
@@ -116,6 +118,15 @@ TEST_F(StartupTest, FocusAndPauseBeforeThePlayerDataReachOnlyTheServicesThatExis
     engine::Application::SetFocus(true);
     engine.Step();
     EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(StartupTest, TheComposedGameScenePutsTheFirstPuzzlesPiecesOnTheBoard) {
+    StartupScenes::Register({{}, [](GameController& game) { GameBoard::Build(game); }});
+    StartUp();
+    auto* view = engine::FindObjectOfType<ZLXGameView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model(), LevelContext::current().gameModel.get());
+    ASSERT_TRUE(engine.RunUntil([&] { return view->model()->tileGraph() && !view->model()->tileGraph()->pieces().empty(); }, 5.0f));
 }
 
 TEST(PreloadLayoutTest, TheScreenRatioPicksTheLogoLayout) {
