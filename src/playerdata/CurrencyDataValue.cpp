@@ -7,8 +7,8 @@ namespace {
 constexpr auto kLevel = engine::LogLevel::Error;
 }
 
-void CurrencyDataValue::Add(const char* field, int value, const char* where) {
-    GuardDo(where, kLevel, [&] {
+bool CurrencyDataValue::Add(const char* field, int value, const char* where) {
+    return GuardDo(where, kLevel, [&] {
         const std::int32_t current = Read<std::int32_t>(field, 0);
         Values()[field] = SaturatingAdd(current, value);
         Save(false);
@@ -28,23 +28,23 @@ int CurrencyDataValue::Balance(const char* earn, const char* spend, const char* 
     });
 }
 
-void CurrencyDataValue::EarnCoins(int value) {
-    Add(KEY_COIN_EARN, value, "CurrencyDataValue::EarnCoins()");
+bool CurrencyDataValue::EarnCoins(int value) {
+    return Add(KEY_COIN_EARN, value, "CurrencyDataValue::EarnCoins()");
 }
-void CurrencyDataValue::SpendCoin(int value) {
-    Add(KEY_COIN_SPEND, value, "CurrencyDataValue::SpendCoin()");
+bool CurrencyDataValue::SpendCoin(int value) {
+    return Add(KEY_COIN_SPEND, value, "CurrencyDataValue::SpendCoin()");
 }
-void CurrencyDataValue::EarnClues(int value, bool) {
-    Add(KEY_CLUE_EARN, value, "CurrencyDataValue::EarnClues()");
+bool CurrencyDataValue::EarnClues(int value, bool) {
+    return Add(KEY_CLUE_EARN, value, "CurrencyDataValue::EarnClues()");
 }
-void CurrencyDataValue::SpendClue(int value) {
-    Add(KEY_CLUE_SPEND, value, "CurrencyDataValue::SpendClue()");
+bool CurrencyDataValue::SpendClue(int value) {
+    return Add(KEY_CLUE_SPEND, value, "CurrencyDataValue::SpendClue()");
 }
-void CurrencyDataValue::EarnPowerups(int value, bool) {
-    Add(KEY_POWERUP_EARN, value, "CurrencyDataValue::EarnPowerups()");
+bool CurrencyDataValue::EarnPowerups(int value, bool) {
+    return Add(KEY_POWERUP_EARN, value, "CurrencyDataValue::EarnPowerups()");
 }
-void CurrencyDataValue::SpendPowerup(int value) {
-    Add(KEY_POWERUP_SPEND, value, "CurrencyDataValue::SpendPowerup()");
+bool CurrencyDataValue::SpendPowerup(int value) {
+    return Add(KEY_POWERUP_SPEND, value, "CurrencyDataValue::SpendPowerup()");
 }
 
 int CurrencyDataValue::GetCoinEarn() {
@@ -73,8 +73,8 @@ int CurrencyDataValue::GetPowerupBalance() {
     return Balance(KEY_POWERUP_EARN, KEY_POWERUP_SPEND, "CurrencyDataValue::GetPowerupBalance()");
 }
 
-void CurrencyDataValue::IncrementBonusCoinCollectCount() {
-    Add(KEY_BONUS_COUNT, 1, "CurrencyDataValue::IncrementBonusCoinCollectCount()");
+bool CurrencyDataValue::IncrementBonusCoinCollectCount() {
+    return Add(KEY_BONUS_COUNT, 1, "CurrencyDataValue::IncrementBonusCoinCollectCount()");
 }
 int CurrencyDataValue::GetBonusCoinsCollectedCount() {
     return Get(KEY_BONUS_COUNT, "CurrencyDataValue::GetBonusCoinsCollectedCount()");

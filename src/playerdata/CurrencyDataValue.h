@@ -18,12 +18,12 @@ public:
 
     explicit CurrencyDataValue(SynchronisedData& synchronisedData) : DataValue(synchronisedData, KEY) {}
 
-    void EarnCoins(int value);
-    void SpendCoin(int value);
-    void EarnClues(int value, bool isSilent);
-    void SpendClue(int value);
-    void EarnPowerups(int value, bool isSilent);
-    void SpendPowerup(int value);
+    bool EarnCoins(int value);
+    bool SpendCoin(int value);
+    bool EarnClues(int value, bool isSilent);
+    bool SpendClue(int value);
+    bool EarnPowerups(int value, bool isSilent);
+    bool SpendPowerup(int value);
 
     int GetCoinEarn();
     int GetClueEarn();
@@ -36,7 +36,7 @@ public:
     int GetClueBalance();
     int GetPowerupBalance();
 
-    void IncrementBonusCoinCollectCount();
+    bool IncrementBonusCoinCollectCount();
     int GetBonusCoinsCollectedCount();
 
     // Every counter takes the larger side; each spent counter is then capped by
@@ -44,7 +44,7 @@ public:
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;
 
 private:
-    void Add(const char* field, int value, const char* where);
+    bool Add(const char* field, int value, const char* where);
     int Get(const char* field, const char* where);
     int Balance(const char* earn, const char* spend, const char* where);
 };

@@ -18,35 +18,47 @@ std::uint32_t DailyPuzzleDataValue::GetMask(const std::string& key, const char* 
     return Guard(where, kLevel, std::uint32_t{0}, [&] { return Read<std::uint32_t>(key, 0); });
 }
 
-void DailyPuzzleDataValue::SetMask(const std::string& key, std::uint32_t mask, const char* where) {
-    GuardDo(where, kLevel, [&] {
+bool DailyPuzzleDataValue::SetMask(const std::string& key, std::uint32_t mask, const char* where) {
+    return GuardDo(where, kLevel, [&] {
         Values()[key] = mask;
         Save(false);
     });
 }
 
+std::optional<std::uint32_t> DailyPuzzleDataValue::ReadMask(const std::string& key, const char* where) {
+    return Guard(where, kLevel, std::optional<std::uint32_t>{},
+                 [&]() -> std::optional<std::uint32_t> { return Read<std::uint32_t>(key, 0); });
+}
+
+std::optional<std::uint32_t> DailyPuzzleDataValue::ReadCompleteMask(int year, int month) {
+    return ReadMask(CompleteKey(year, month), "DailyPuzzleDataValue::ReadCompleteMask()");
+}
+std::optional<std::uint32_t> DailyPuzzleDataValue::ReadPurchaseMask(int year, int month) {
+    return ReadMask(PurchaseKey(year, month), "DailyPuzzleDataValue::ReadPurchaseMask()");
+}
+
 std::uint32_t DailyPuzzleDataValue::GetCompleteMask(int year, int month) {
     return GetMask(CompleteKey(year, month), "DailyPuzzleDataValue::GetCompleteMask()");
 }
-void DailyPuzzleDataValue::SetCompleteMask(int year, int month, std::uint32_t mask) {
-    SetMask(CompleteKey(year, month), mask, "DailyPuzzleDataValue::SetCompleteMask()");
+bool DailyPuzzleDataValue::SetCompleteMask(int year, int month, std::uint32_t mask) {
+    return SetMask(CompleteKey(year, month), mask, "DailyPuzzleDataValue::SetCompleteMask()");
 }
 std::uint32_t DailyPuzzleDataValue::GetPurchaseMask(int year, int month) {
     return GetMask(PurchaseKey(year, month), "DailyPuzzleDataValue::GetPurchaseMask()");
 }
-void DailyPuzzleDataValue::SetPurchaseMask(int year, int month, std::uint32_t mask) {
-    SetMask(PurchaseKey(year, month), mask, "DailyPuzzleDataValue::SetPurchaseMask()");
+bool DailyPuzzleDataValue::SetPurchaseMask(int year, int month, std::uint32_t mask) {
+    return SetMask(PurchaseKey(year, month), mask, "DailyPuzzleDataValue::SetPurchaseMask()");
 }
 
-void DailyPuzzleDataValue::SetLastDailyPuzzleViewed(DateTime date) {
-    GuardDo("DailyPuzzleDataValue::SetLastDailyPuzzleViewed()", kLevel, [&] {
+bool DailyPuzzleDataValue::SetLastDailyPuzzleViewed(DateTime date) {
+    return GuardDo("DailyPuzzleDataValue::SetLastDailyPuzzleViewed()", kLevel, [&] {
         Values()[LASTDAILYPUZZLE_KEY] = GameTime::ToTicks(date);
         Save(false);
     });
 }
 
-void DailyPuzzleDataValue::SetLastDailyPhraseIndex(int phraseIndex) {
-    GuardDo("DailyPuzzleDataValue::SetLastDailyPhraseIndex()", kLevel, [&] {
+bool DailyPuzzleDataValue::SetLastDailyPhraseIndex(int phraseIndex) {
+    return GuardDo("DailyPuzzleDataValue::SetLastDailyPhraseIndex()", kLevel, [&] {
         Values()[LASTDAILYPHRASEINDEX_KEY] = std::int32_t{phraseIndex};
         Save(false);
     });

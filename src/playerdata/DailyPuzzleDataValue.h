@@ -17,11 +17,15 @@ public:
     explicit DailyPuzzleDataValue(SynchronisedData& synchronisedData) : DataValue(synchronisedData, KEY) {}
 
     std::uint32_t GetCompleteMask(int year, int month);
-    void SetCompleteMask(int year, int month, std::uint32_t mask);
+    bool SetCompleteMask(int year, int month, std::uint32_t mask);
     std::uint32_t GetPurchaseMask(int year, int month);
-    void SetPurchaseMask(int year, int month, std::uint32_t mask);
-    void SetLastDailyPuzzleViewed(DateTime date);
-    void SetLastDailyPhraseIndex(int phraseIndex);
+    bool SetPurchaseMask(int year, int month, std::uint32_t mask);
+    // The stored masks (0 when absent); none, logged, when the stored value
+    // cannot be read, so that a caller adding a bit does not overwrite it.
+    std::optional<std::uint32_t> ReadCompleteMask(int year, int month);
+    std::optional<std::uint32_t> ReadPurchaseMask(int year, int month);
+    bool SetLastDailyPuzzleViewed(DateTime date);
+    bool SetLastDailyPhraseIndex(int phraseIndex);
     std::optional<DateTime> GetLastDailyPuzzleViewed();
     std::optional<int> GetLastDailyPuzzlePhraseIndex();
 
@@ -34,5 +38,6 @@ public:
 
 private:
     std::uint32_t GetMask(const std::string& key, const char* where);
-    void SetMask(const std::string& key, std::uint32_t mask, const char* where);
+    std::optional<std::uint32_t> ReadMask(const std::string& key, const char* where);
+    bool SetMask(const std::string& key, std::uint32_t mask, const char* where);
 };

@@ -95,8 +95,9 @@ protected:
     // and answers `neutral`. Setters save inside `body`, so a failing one does not save.
     template <typename R, typename F>
     R Guard(std::string_view where, engine::LogLevel level, R neutral, F&& body) noexcept;
+    // The same for a body without a result: true when it ran to its end.
     template <typename F>
-    void GuardDo(std::string_view where, engine::LogLevel level, F&& body) noexcept;
+    bool GuardDo(std::string_view where, engine::LogLevel level, F&& body) noexcept;
 
     // Field-merge helpers. A copy of `section` without the listed members.
     static Dict CopyWithout(const Dict& section, std::initializer_list<std::string_view> skip);
@@ -173,12 +174,14 @@ R DataValue::Guard(std::string_view where, engine::LogLevel level, R neutral, F&
 }
 
 template <typename F>
-void DataValue::GuardDo(std::string_view where, engine::LogLevel level, F&& body) noexcept {
+bool DataValue::GuardDo(std::string_view where, engine::LogLevel level, F&& body) noexcept {
     try {
         body();
+        return true;
     } catch (const std::exception& e) {
         LogFailure(where, level, e.what());
     } catch (...) {
         LogFailure(where, level, "unknown failure");
     }
+    return false;
 }

@@ -6,16 +6,16 @@ namespace {
 constexpr auto kLevel = engine::LogLevel::Info;
 }
 
-void HintsDataValue::Increment(const char* field, const char* where) {
-    GuardDo(where, kLevel, [&] {
+bool HintsDataValue::Increment(const char* field, const char* where) {
+    return GuardDo(where, kLevel, [&] {
         const std::int32_t used = Read<std::int32_t>(field, 0);
         Values()[field] = SaturatingAdd(used, 1);
         Save(false);
     });
 }
 
-void HintsDataValue::SetFlag(const char* field, const char* where) {
-    GuardDo(where, kLevel, [&] {
+bool HintsDataValue::SetFlag(const char* field, const char* where) {
+    return GuardDo(where, kLevel, [&] {
         Values()[field] = std::int32_t{1};
         Save(false);
     });
@@ -47,11 +47,11 @@ bool HintsDataValue::HasCompletedHintTutorial(HintType hintType) {
     return hintType == HintType::Powerup ? HasCompletedPowerupTutorial() : HasCompletedClueTutorial();
 }
 
-void HintsDataValue::SetClueUsed() {
-    Increment(KEY_HINTS_CLUE_USED, "HintsDataValue::SetClueUsed()");
+bool HintsDataValue::SetClueUsed() {
+    return Increment(KEY_HINTS_CLUE_USED, "HintsDataValue::SetClueUsed()");
 }
-void HintsDataValue::SetPowerupUsed() {
-    Increment(KEY_HINTS_POWERUP_USED, "HintsDataValue::SetPowerupUsed()");
+bool HintsDataValue::SetPowerupUsed() {
+    return Increment(KEY_HINTS_POWERUP_USED, "HintsDataValue::SetPowerupUsed()");
 }
 int HintsDataValue::GetCluesUsed() {
     return Get(KEY_HINTS_CLUE_USED, "HintsDataValue::GetCluesUsed()");
@@ -60,11 +60,11 @@ int HintsDataValue::GetPowerupsUsed() {
     return Get(KEY_HINTS_POWERUP_USED, "HintsDataValue::GetPowerupsUsed()");
 }
 
-void HintsDataValue::SetClueTutorialShown() {
-    SetFlag(KEY_CLUE_TUTORIAL_COMPLETE, "HintsDataValue::SetClueTutorialShown()");
+bool HintsDataValue::SetClueTutorialShown() {
+    return SetFlag(KEY_CLUE_TUTORIAL_COMPLETE, "HintsDataValue::SetClueTutorialShown()");
 }
-void HintsDataValue::SetPowerupTutorialShown() {
-    SetFlag(KEY_POWERUP_TUTORIAL_COMPLETE, "HintsDataValue::SetPowerupTutorialShown()");
+bool HintsDataValue::SetPowerupTutorialShown() {
+    return SetFlag(KEY_POWERUP_TUTORIAL_COMPLETE, "HintsDataValue::SetPowerupTutorialShown()");
 }
 bool HintsDataValue::HasCompletedClueTutorial() {
     return Get(KEY_CLUE_TUTORIAL_COMPLETE, "HintsDataValue::HasCompletedClueTutorial()") > 0;

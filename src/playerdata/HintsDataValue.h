@@ -22,12 +22,12 @@ public:
     void SetHintTutorialShown(HintType hintType);
     bool HasCompletedHintTutorial(HintType hintType);
 
-    void SetClueUsed();
-    void SetPowerupUsed();
+    bool SetClueUsed();
+    bool SetPowerupUsed();
     int GetCluesUsed();
     int GetPowerupsUsed();
-    void SetClueTutorialShown();
-    void SetPowerupTutorialShown();
+    bool SetClueTutorialShown();
+    bool SetPowerupTutorialShown();
     bool HasCompletedClueTutorial();
     bool HasCompletedPowerupTutorial();
 
@@ -35,7 +35,7 @@ public:
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;
 
 private:
-    void Increment(const char* field, const char* where);
-    void SetFlag(const char* field, const char* where);
+    bool Increment(const char* field, const char* where);
+    bool SetFlag(const char* field, const char* where);
     int Get(const char* field, const char* where);
 };

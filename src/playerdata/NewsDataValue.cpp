@@ -9,8 +9,8 @@ int NewsDataValue::GetLastReadNewsVersion() {
                  [&] { return Read<std::int32_t>(KEY_NEWS_LAST_READ_VERSION, 0); });
 }
 
-void NewsDataValue::SetLastReadNewsVersion(int newsVersion) {
-    GuardDo("NewsDataValue::SetLastReadNewsVersion()", kLevel, [&] {
+bool NewsDataValue::SetLastReadNewsVersion(int newsVersion) {
+    return GuardDo("NewsDataValue::SetLastReadNewsVersion()", kLevel, [&] {
         Values()[KEY_NEWS_LAST_READ_VERSION] = std::int32_t{newsVersion};
         Save(false);
     });
@@ -25,8 +25,8 @@ std::optional<DateTime> NewsDataValue::GetNewsLastReadDate() {
                  });
 }
 
-void NewsDataValue::SetNewsLastReadDate(DateTime dateTime) {
-    GuardDo("NewsDataValue::SetNewsLastReadDate()", kLevel, [&] {
+bool NewsDataValue::SetNewsLastReadDate(DateTime dateTime) {
+    return GuardDo("NewsDataValue::SetNewsLastReadDate()", kLevel, [&] {
         Values()[KEY_NEWS_LAST_READ_DATE] = GameTime::ToTicks(dateTime);
         Save(false);
     });

@@ -13,10 +13,10 @@ public:
     explicit NewsDataValue(SynchronisedData& synchronisedData) : DataValue(synchronisedData, KEY) {}
 
     int GetLastReadNewsVersion();
-    void SetLastReadNewsVersion(int newsVersion);
+    bool SetLastReadNewsVersion(int newsVersion);
     // Nothing when never read.
     std::optional<DateTime> GetNewsLastReadDate();
-    void SetNewsLastReadDate(DateTime dateTime);
+    bool SetNewsLastReadDate(DateTime dateTime);
 
     // NEWS has no field merge: the reset rule alone decides, and two copies
     // without a reset give no result.

@@ -61,15 +61,15 @@ double PurchasesDataValue::GetAdFreeTimestamp() {
                  [&] { return Read<double>(KEY_AD_FREE_TIMESTAMP, 0.0); });
 }
 
-void PurchasesDataValue::SetAdFreeTimestamp(double timestamp) {
-    GuardDo("PurchasesDataValue::SetAdFreeTimestamp()", kLevel, [&] {
+bool PurchasesDataValue::SetAdFreeTimestamp(double timestamp) {
+    return GuardDo("PurchasesDataValue::SetAdFreeTimestamp()", kLevel, [&] {
         Values()[KEY_AD_FREE_TIMESTAMP] = timestamp;
         Save(false);
     });
 }
 
-void PurchasesDataValue::AddAdFreeDays(int days) {
-    GuardDo("PurchasesDataValue::AddAdFreeDays()", kLevel, [&] {
+bool PurchasesDataValue::AddAdFreeDays(int days) {
+    return GuardDo("PurchasesDataValue::AddAdFreeDays()", kLevel, [&] {
         const double from = std::max(GetCurrentTimestamp(), Read<double>(KEY_AD_FREE_TIMESTAMP, 0.0));
         Values()[KEY_AD_FREE_TIMESTAMP] = from + DaysToTimestamp(days);
         Save(false);
@@ -96,8 +96,8 @@ bool PurchasesDataValue::HasPurchasedChapter(const std::string& packId) {
     });
 }
 
-void PurchasesDataValue::AddPurchasedChapter(const std::string& packId) {
-    GuardDo("PurchasesDataValue::AddPurchasedChapter()", kLevel, [&] {
+bool PurchasesDataValue::AddPurchasedChapter(const std::string& packId) {
+    return GuardDo("PurchasesDataValue::AddPurchasedChapter()", kLevel, [&] {
         auto chapters = Chapters();
         if (std::find(chapters.begin(), chapters.end(), packId) != chapters.end()) return;
         chapters.push_back(packId);

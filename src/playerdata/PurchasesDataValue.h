@@ -21,16 +21,16 @@ public:
     static double DaysToTimestamp(int days) { return SECONDS_IN_DAY * days; }
 
     double GetAdFreeTimestamp();
-    void SetAdFreeTimestamp(double timestamp);
+    bool SetAdFreeTimestamp(double timestamp);
     // Extends running ad-free time, or starts it from now when it has run out.
-    void AddAdFreeDays(int days);
+    bool AddAdFreeDays(int days);
     bool HasAdFreeDaysRemaining();
     // The ad-free time left in whole days, rounded up.
     int GetAdFreeDays();
 
     bool HasPurchasedChapter(const std::string& packId);
     // Appends the pack id unless the list holds it already (then nothing is saved).
-    void AddPurchasedChapter(const std::string& packId);
+    bool AddPurchasedChapter(const std::string& packId);
     int GetPurchasedChapterCount();
 
     // "pc" split at every ",", pieces kept as they are.

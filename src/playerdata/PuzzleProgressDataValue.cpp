@@ -12,8 +12,8 @@ int PuzzleProgressDataValue::GetIndex(const char* field, const char* where) {
     return Guard(where, kLevel, 0, [&] { return Read<std::int32_t>(field, 0); });
 }
 
-void PuzzleProgressDataValue::SetIndex(const char* field, int index, const char* where) {
-    GuardDo(where, kLevel, [&] {
+bool PuzzleProgressDataValue::SetIndex(const char* field, int index, const char* where) {
+    return GuardDo(where, kLevel, [&] {
         Values()[field] = std::int32_t{index};
         Save(false);
     });
@@ -28,18 +28,18 @@ int PuzzleProgressDataValue::GetPuzzleIndex() {
 int PuzzleProgressDataValue::GetPhraseIndex() {
     return GetIndex(KEY_PHRASE_INDEX, "PuzzleProgressDataValue::GetPhraseIndex()");
 }
-void PuzzleProgressDataValue::SetChapterIndex(int index) {
-    SetIndex(KEY_CHAPTER_INDEX, index, "PuzzleProgressDataValue::SetChapterIndex()");
+bool PuzzleProgressDataValue::SetChapterIndex(int index) {
+    return SetIndex(KEY_CHAPTER_INDEX, index, "PuzzleProgressDataValue::SetChapterIndex()");
 }
-void PuzzleProgressDataValue::SetPuzzleIndex(int index) {
-    SetIndex(KEY_PUZZLE_INDEX, index, "PuzzleProgressDataValue::SetPuzzleIndex()");
+bool PuzzleProgressDataValue::SetPuzzleIndex(int index) {
+    return SetIndex(KEY_PUZZLE_INDEX, index, "PuzzleProgressDataValue::SetPuzzleIndex()");
 }
-void PuzzleProgressDataValue::SetPhraseIndex(int index) {
-    SetIndex(KEY_PHRASE_INDEX, index, "PuzzleProgressDataValue::SetPhraseIndex()");
+bool PuzzleProgressDataValue::SetPhraseIndex(int index) {
+    return SetIndex(KEY_PHRASE_INDEX, index, "PuzzleProgressDataValue::SetPhraseIndex()");
 }
 
-void PuzzleProgressDataValue::SetClassicProgress(int chapterIndex, int puzzleIndex, int phraseIndex) {
-    GuardDo("PuzzleProgressDataValue::SetClassicProgress()", kLevel, [&] {
+bool PuzzleProgressDataValue::SetClassicProgress(int chapterIndex, int puzzleIndex, int phraseIndex) {
+    return GuardDo("PuzzleProgressDataValue::SetClassicProgress()", kLevel, [&] {
         Dict& values = Values();
         values[KEY_CHAPTER_INDEX] = std::int32_t{chapterIndex};
         values[KEY_PUZZLE_INDEX] = std::int32_t{puzzleIndex};
@@ -58,8 +58,8 @@ std::optional<double> PuzzleProgressDataValue::GetThrottleStartTimestamp() {
                  [&] { return ReadOptional<double>(KEY_THROTTLE_CHAPTER_START_TIMESTAMP); });
 }
 
-void PuzzleProgressDataValue::SetThrottleChapterIndex(int chapterIndex) {
-    GuardDo("PuzzleProgressDataValue::SetThrottleChapterIndex()", kLevel, [&] {
+bool PuzzleProgressDataValue::SetThrottleChapterIndex(int chapterIndex) {
+    return GuardDo("PuzzleProgressDataValue::SetThrottleChapterIndex()", kLevel, [&] {
         Dict& values = Values();
         values[KEY_THROTTLE_CHAPTER_INDEX] = std::int32_t{chapterIndex};
         values[KEY_THROTTLE_CHAPTER_START_TIMESTAMP] = SynchronisedDataBase::GetCurrentTimestamp();
@@ -67,8 +67,8 @@ void PuzzleProgressDataValue::SetThrottleChapterIndex(int chapterIndex) {
     });
 }
 
-void PuzzleProgressDataValue::SetThrottleStartTimestamp(UtcDateTime dateTime) {
-    GuardDo("PuzzleProgressDataValue::SetThrottleStartTimestamp()", kLevel, [&] {
+bool PuzzleProgressDataValue::SetThrottleStartTimestamp(UtcDateTime dateTime) {
+    return GuardDo("PuzzleProgressDataValue::SetThrottleStartTimestamp()", kLevel, [&] {
         Values()[KEY_THROTTLE_CHAPTER_START_TIMESTAMP] = GameTime::ToUnixSeconds(dateTime);
         Save(false);
     });

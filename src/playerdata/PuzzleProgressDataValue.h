@@ -19,19 +19,19 @@ public:
     int GetChapterIndex();
     int GetPuzzleIndex();
     int GetPhraseIndex();
-    void SetChapterIndex(int index);
-    void SetPuzzleIndex(int index);
-    void SetPhraseIndex(int index);
+    bool SetChapterIndex(int index);
+    bool SetPuzzleIndex(int index);
+    bool SetPhraseIndex(int index);
     // Writes the whole classic position in one save, so that no file or cloud
     // copy ever holds a chapter with another chapter's puzzle.
-    void SetClassicProgress(int chapterIndex, int puzzleIndex, int phraseIndex);
+    bool SetClassicProgress(int chapterIndex, int puzzleIndex, int phraseIndex);
 
     std::optional<int> GetThrottleChapterIndex();
     std::optional<double> GetThrottleStartTimestamp();
     // Starts a time lock: "thci" and "thcst" (now) in one save.
-    void SetThrottleChapterIndex(int chapterIndex);
+    bool SetThrottleChapterIndex(int chapterIndex);
     // Moves the start of the running lock to that moment.
-    void SetThrottleStartTimestamp(UtcDateTime dateTime);
+    bool SetThrottleStartTimestamp(UtcDateTime dateTime);
 
     // The further classic position wins with its own puzzle and phrase; the time
     // lock of the higher chapter wins, the same chapter keeps the earlier start.
@@ -39,5 +39,5 @@ public:
 
 private:
     int GetIndex(const char* field, const char* where);
-    void SetIndex(const char* field, int index, const char* where);
+    bool SetIndex(const char* field, int index, const char* where);
 };

@@ -11,8 +11,8 @@ int SpecialEventsDataValue::GetSpecialEventProgress(const std::string& packId) {
                  [&] { return Read<std::int32_t>(packId, 0); });
 }
 
-void SpecialEventsDataValue::SetSpecialEventProgress(const std::string& packId, int phraseIndex) {
-    GuardDo("SpecialEventsDataValue::SetSpecialEventProgress(" + packId + ")", kLevel, [&] {
+bool SpecialEventsDataValue::SetSpecialEventProgress(const std::string& packId, int phraseIndex) {
+    return GuardDo("SpecialEventsDataValue::SetSpecialEventProgress(" + packId + ")", kLevel, [&] {
         if (IsReservedKey(packId)) throw SaveReadError("reserved key");
         Values()[packId] = std::int32_t{phraseIndex};
         Save(false);

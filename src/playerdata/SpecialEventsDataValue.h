@@ -12,7 +12,7 @@ public:
 
     int GetSpecialEventProgress(const std::string& packId);
     // Stores the number of phrases completed; the caller only ever raises it.
-    void SetSpecialEventProgress(const std::string& packId, int phraseIndex);
+    bool SetSpecialEventProgress(const std::string& packId, int phraseIndex);
 
     // Per event the larger count.
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;

@@ -88,7 +88,7 @@ void SynchronisedData::MigrateData(int previousVersion) {
     }
 }
 
-void SynchronisedData::ResetData(bool isHardReset) {
+bool SynchronisedData::ResetData(bool isHardReset) {
     const double t = GetCurrentTimestamp();
     try {
         LoadAll(false);
@@ -100,9 +100,11 @@ void SynchronisedData::ResetData(bool isHardReset) {
         }
         if (isHardReset) purchases.Reset(t);
         SaveAll(true);
+        return true;
     } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
+        engine::Log::Error(std::string("SynchronisedData::ResetData(): ") + e.what());
     }
+    return false;
 }
 
 void SynchronisedData::DeleteAll() {

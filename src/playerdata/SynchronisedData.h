@@ -73,8 +73,9 @@ public:
     void MigrateData(int previousVersion);
 
     // Empties every section but the purchases (all nine on a hard reset), all
-    // with one reset time, and writes them.
-    void ResetData(bool isHardReset);
+    // with one reset time, and writes them. False (and logged) when a step
+    // failed part-way.
+    bool ResetData(bool isHardReset);
     void DeleteAll() override;
     void OnInitialSync() override;
     void OnChanged(const std::vector<std::string>& changedKeys) override;

@@ -26,8 +26,8 @@ DateTime TimersValue::GetDateForKey(const std::string& key, std::optional<DateTi
     });
 }
 
-void TimersValue::SetDateForKey(DateTime date, const std::string& key) {
-    GuardDo("TimersValue::SetDateForKey(" + key + ")", kLevel, [&] {
+bool TimersValue::SetDateForKey(DateTime date, const std::string& key) {
+    return GuardDo("TimersValue::SetDateForKey(" + key + ")", kLevel, [&] {
         if (IsReservedKey(key)) throw SaveReadError("reserved key");
         Values()[key] = GameTime::ToTicks(date);
         Save(false);
@@ -37,20 +37,20 @@ void TimersValue::SetDateForKey(DateTime date, const std::string& key) {
 DateTime TimersValue::GetFirstLaunchDate() {
     return GetDateForKey(FIRST_LAUNCH_DATE_KEY);
 }
-void TimersValue::SetFirstLaunchDate(DateTime date) {
-    SetDateForKey(date, FIRST_LAUNCH_DATE_KEY);
+bool TimersValue::SetFirstLaunchDate(DateTime date) {
+    return SetDateForKey(date, FIRST_LAUNCH_DATE_KEY);
 }
 DateTime TimersValue::GetUpdateDate(const std::string& version) {
     return GetDateForKey(UpdateDateKey(version));
 }
-void TimersValue::SetUpdateDate(const std::string& version, DateTime date) {
-    SetDateForKey(date, UpdateDateKey(version));
+bool TimersValue::SetUpdateDate(const std::string& version, DateTime date) {
+    return SetDateForKey(date, UpdateDateKey(version));
 }
 DateTime TimersValue::GetLastFreeCoinCollectionDate(std::optional<DateTime> defaultDate) {
     return GetDateForKey(LAST_FREE_COIN_DATE_KEY, defaultDate);
 }
-void TimersValue::SetLastFreeCoinCollectionDate(DateTime date) {
-    SetDateForKey(date, LAST_FREE_COIN_DATE_KEY);
+bool TimersValue::SetLastFreeCoinCollectionDate(DateTime date) {
+    return SetDateForKey(date, LAST_FREE_COIN_DATE_KEY);
 }
 
 std::optional<DataValue::Dict> TimersValue::Merge(const Dict* local, const Dict* server) const {

@@ -17,14 +17,14 @@ public:
     // The stored date; when absent or unreadable, `defaultDate` when given, else
     // the date of 0 ticks (0001-01-01 00:00:00).
     DateTime GetDateForKey(const std::string& key, std::optional<DateTime> defaultDate = std::nullopt);
-    void SetDateForKey(DateTime date, const std::string& key);
+    bool SetDateForKey(DateTime date, const std::string& key);
 
     DateTime GetFirstLaunchDate();
-    void SetFirstLaunchDate(DateTime date);
+    bool SetFirstLaunchDate(DateTime date);
     DateTime GetUpdateDate(const std::string& version);
-    void SetUpdateDate(const std::string& version, DateTime date);
+    bool SetUpdateDate(const std::string& version, DateTime date);
     DateTime GetLastFreeCoinCollectionDate(std::optional<DateTime> defaultDate = std::nullopt);
-    void SetLastFreeCoinCollectionDate(DateTime date);
+    bool SetLastFreeCoinCollectionDate(DateTime date);
 
     // The date of 0 ticks, which stands for "never set".
     static DateTime NeverSet();

@@ -9,8 +9,13 @@ std::uint32_t TokenUnlocksDataValue::GetTokenUnlockMask(const std::string& packI
                  [&] { return Read<std::uint32_t>(packId, 0); });
 }
 
-void TokenUnlocksDataValue::SetTokenUnlockMask(const std::string& packId, std::uint32_t mask) {
-    GuardDo("TokenUnlocksDataValue::SetTokenUnlockMask(" + packId + ")", kLevel, [&] {
+std::optional<std::uint32_t> TokenUnlocksDataValue::ReadTokenUnlockMask(const std::string& packId) {
+    return Guard("TokenUnlocksDataValue::ReadTokenUnlockMask(" + packId + ")", kLevel, std::optional<std::uint32_t>{},
+                 [&]() -> std::optional<std::uint32_t> { return Read<std::uint32_t>(packId, 0); });
+}
+
+bool TokenUnlocksDataValue::SetTokenUnlockMask(const std::string& packId, std::uint32_t mask) {
+    return GuardDo("TokenUnlocksDataValue::SetTokenUnlockMask(" + packId + ")", kLevel, [&] {
         if (IsReservedKey(packId)) throw SaveReadError("reserved key");
         Values()[packId] = mask;
         Save(false);

@@ -12,7 +12,9 @@ public:
 
     std::uint32_t GetTokenUnlockMask(const std::string& packId);
     // Replaces the set's mask.
-    void SetTokenUnlockMask(const std::string& packId, std::uint32_t mask);
+    // The stored mask (0 when absent); none, logged, when it cannot be read.
+    std::optional<std::uint32_t> ReadTokenUnlockMask(const std::string& packId);
+    bool SetTokenUnlockMask(const std::string& packId, std::uint32_t mask);
 
     // Per set the bitwise OR of both masks.
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Tarnwick::ZeltoCore {
 
@@ -28,7 +28,10 @@ void GameCameraInput::Awake() {
 bool GameCameraInput::allowInput() const { return IGameCameraContext::Current().AllowInput(); }
 
 bool GameCameraInput::IsPointerOverTarget(engine::Vector2 screenPosition) {
-    return !engine::ui::GraphicRaycaster::RaycastAll(screenPosition).empty();
+    // Interface elements and the pieces (world objects with colliders) take
+    // their own pointer events; without an event system nothing does.
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    return events && !events->RaycastAll(screenPosition).empty();
 }
 
 void GameCameraInput::Update() {

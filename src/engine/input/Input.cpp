@@ -29,14 +29,18 @@ struct RawEvent {
         MouseButton,
         Wheel,
         Key,
+        Text,
         ControllerButton,
         ControllerRemoved
     };
+    RawEvent(Kind k, int id_ = 0, int controller_ = 0, bool down_ = false, Vector2 value_ = {}, std::string text_ = {})
+        : kind(k), id(id_), controller(controller_), down(down_), value(value_), text(std::move(text_)) {}
     Kind kind = Kind::MouseMove;
     int id = 0;  // finger, button, key or controller button
     int controller = 0;
     bool down = false;
     Vector2 value;  // position or wheel delta
+    std::string text;
 };
 
 constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
@@ -67,7 +71,9 @@ struct State {
     std::deque<RawEvent> queue;
     std::map<std::int64_t, int> fingers;  // window touch sources -> finger ids
     std::optional<InputScript> script;
+    std::string text;  // typed this frame
     bool mouseAsTouch = false;
+    bool textInput = false;
     bool focused = true;
 };
 
@@ -182,6 +188,9 @@ bool Apply(const RawEvent& e) {
             return true;
         case RawEvent::Kind::Key:
             return ApplyPress(s.keys, e.id, e.down);
+        case RawEvent::Kind::Text:
+            s.text += e.text;
+            return true;
         case RawEvent::Kind::ControllerButton: {
             if (!Valid<kButtons>(e.id)) return true;
             auto it = s.controllers.find(e.controller);
@@ -369,6 +378,23 @@ void Input::InjectKey(KeyCode key, bool down) {
     Enqueue({RawEvent::Kind::Key, static_cast<int>(key), 0, down, {}});
 }
 
+void Input::InjectText(std::string utf8) {
+    if (utf8.empty()) return;
+    Enqueue(RawEvent(RawEvent::Kind::Text, 0, 0, false, {}, std::move(utf8)));
+}
+
+const std::string& Input::inputString() {
+    return S().text;
+}
+
+bool Input::textInputEnabled() {
+    return S().textInput;
+}
+
+void Input::SetTextInputEnabled(bool enabled) {
+    S().textInput = enabled;
+}
+
 void Input::InjectControllerButton(ControllerButton button, bool down, int controller) {
     Enqueue({RawEvent::Kind::ControllerButton, static_cast<int>(button), controller, down, {}});
 }
@@ -432,6 +458,7 @@ void Input::BeginFrame() {
     s.keys.ClearEdges();
     s.buttons.ClearEdges();
     s.wheel = Vector2::zero();
+    s.text.clear();
 
     const bool focused = Application::isFocused();
     if (s.focused && !focused) ReleaseAll();

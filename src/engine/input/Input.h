@@ -36,6 +36,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -86,6 +87,13 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Text typed this frame (UTF-8, in typing order); empty in most frames.
+    static const std::string& inputString();
+    // Whether a text box wants typed text: the window's text entry (and an
+    // on-screen keyboard where there is one) follows it. Off by default.
+    static bool textInputEnabled();
+    static void SetTextInputEnabled(bool enabled);
+
     // Any key, mouse button or controller button held / gone down this frame.
     static bool anyKey();
     static bool anyKeyDown();
@@ -116,6 +124,8 @@ public:
     static void InjectMouseUp(int button, Vector2 position);
     static void InjectMouseWheel(Vector2 delta);
     static void InjectKey(KeyCode key, bool down);
+    // Typed text (UTF-8), added to inputString() of the frame it applies in.
+    static void InjectText(std::string utf8);
     // `controller` tells controllers apart (a button held on two counts as
     // held until both let go).
     static void InjectControllerButton(ControllerButton button, bool down, int controller = 0);

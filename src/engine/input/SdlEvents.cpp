@@ -216,6 +216,14 @@ void SdlEvents::Shutdown() {
 
 int SdlEvents::Pump() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return 0;
+    // The window's text entry follows what the UI wants.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && Input::textInputEnabled() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::textInputEnabled()) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     SDL_Event event;
     int count = 0;
     while (SDL_PollEvent(&event) != 0) {
@@ -301,6 +309,10 @@ void SdlEvents::Handle(const SDL_Event& event) {
             if (auto key = KeyOf(event.key.keysym.sym)) Input::InjectKey(*key, event.type == SDL_KEYDOWN);
             break;
         }
+
+        case SDL_TEXTINPUT:
+            Input::InjectText(event.text.text);
+            break;
 
         case SDL_CONTROLLERDEVICEADDED:
             OpenController(event.cdevice.which);

@@ -12,6 +12,8 @@
 //   touch fingers     Input's touches, with the lowest free finger ids
 //   keys              Input's keys (key repeats are dropped; the Android
 //                     back key is Escape)
+//   text input        Input::InjectText; the window's text entry is on
+//                     while Input::textInputEnabled()
 //   controllers       opened when plugged in; their buttons reach Input
 //   window focus      Application::SetFocus(true / false)
 //   minimise, hide    Application::SetPause(true); restore, maximise and

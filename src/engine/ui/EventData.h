@@ -9,6 +9,8 @@
 // Event data is owned by the event system and lives for one pointer gesture;
 // handlers borrow it for the call and must not keep the reference.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -51,6 +53,9 @@ struct PointerEventData : BaseEventData {
     Weak<GameObject> pointerPress;
     Weak<GameObject> rawPointerPress;
     Weak<GameObject> pointerDrag;
+    // The objects that had pointer-enter and wait for their exit: the
+    // entered object and its ancestors up to where the hover began.
+    std::vector<Weak<GameObject>> hovered;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     // The camera of the canvas (or world object) hit by the press; null for

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Camera;
+class Collider2D;
 class GameObject;
 }  // namespace engine
 
@@ -32,6 +33,13 @@ struct RaycastResult {
     Vector2 screenPosition;
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // World hits (Physics2DRaycaster): the collider, the camera that saw it,
+    // the world point under the pointer and its distance along the view.
+    // UI hits leave collider null; the event system fills eventCamera.
+    Collider2D* collider = nullptr;
+    Camera* eventCamera = nullptr;
+    Vector3 worldPosition{};
+    float distance = 0.0f;
 };
 
 class GraphicRaycaster : public Component {

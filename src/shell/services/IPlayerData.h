@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "shell/config/GameTime.h"
 #include "shell/services/HintType.h"
 
@@ -47,6 +48,15 @@ public:
 
     virtual ~IPlayerData() = default;
 
+    // Change events, raised after the value was stored: a coin spend, a coin
+    // grant (with isSilent), a hint spend (kind), a hint grant (kind, isSilent)
+    // and a change of the ad-free time. The neutral base never raises them.
+    engine::Event<> onSpendCoin;
+    engine::Event<bool> onEarnCoin;
+    engine::Event<HintType> onSpendHint;
+    engine::Event<HintType, bool> onEarnHint;
+    engine::Event<> onNoAdsChanged;
+
     // Start-up and timers.
     virtual bool isInitialised() const { return false; }
     // Loads the save, then calls `callback` (the base calls it at once).
@@ -55,7 +65,9 @@ public:
     }
     // None until Load has started.
     virtual IAppTimers* appTimers() { return nullptr; }
-    virtual void Reset(bool /*isHardReset*/) {}
+    // Empties the save (keeping coin purchases on a soft reset) and grants the
+    // start hints again; false when any step failed.
+    virtual bool Reset(bool /*isHardReset*/) { return false; }
 
     // Classic progress and chapters.
     virtual ClassicMode GetClassicData() const { return {}; }
