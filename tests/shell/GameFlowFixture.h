@@ -50,7 +50,10 @@ public:
         initialised = true;
         if (callback) callback();
     }
-    void Reset(bool) override { ++resets; }
+    bool Reset(bool) override {
+        ++resets;
+        return true;
+    }
     ClassicMode GetClassicData() const override { return classic; }
     void SetClassicData(const ClassicMode& data) override {
         if (!classic.IsNewerThan(data)) classic = data;
