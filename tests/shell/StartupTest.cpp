@@ -53,7 +53,7 @@ TEST_F(StartupTest, TheSplashHoldsTheMainSceneForItsWaitsThenPlayStartsOnTheFirs
     engine.RunFor(waits - 0.1f);
     EXPECT_TRUE(PreloadManager::isShowing());
     EXPECT_FALSE(Main::hasInstance());
-    auto* loader = engine::GameObject::Find("Preload/Loader");
+    auto* loader = engine::GameObject::Find("Preload/Logos/Loader");
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->activeSelf());  // loading finished early: the busy indicator shows
 

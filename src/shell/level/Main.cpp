@@ -397,7 +397,8 @@ void Main::ResetGame(bool isHardReset) {
     Services::TitleUI().ResetGame();
     LevelContext::Reset();
     GameContext::Reset();
-    Services::PlayerData().Reset(isHardReset);
+    if (!Services::PlayerData().Reset(isHardReset))
+        engine::Log::Error("Main::ResetGame() the player data was not reset completely; the game goes on");
     Services::Notifications().UnscheduleNotifications();
     if (isHardReset) {
         AppSettings::Reset();

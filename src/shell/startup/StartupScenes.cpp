@@ -167,16 +167,18 @@ void BuildPreloadScene() {
     canvas->SetSortingOrder(100);
     root->AddComponent<engine::ui::CanvasScaler>();
 
-    GameObject* background = UiObject("Background", root);
+    // Everything but the load bar fades out with the logos, so the board shows
+    // through as the splash goes.
+    GameObject* logos = UiObject("Logos", root);
+    Stretch(logos);
+    auto* logosOut = Fade(logos, 1.0f, 0.0f);
+
+    GameObject* background = UiObject("Background", logos);
     Stretch(background);
     auto* bg = background->AddComponent<engine::ui::Image>();
     bg->sprite = engine::Sprite::FromImage(
         *engine::Art::Gradient(8, 256, engine::Paint::Vertical(kBackgroundTop, kBackgroundBottom)));
     bg->raycastTarget = false;
-
-    GameObject* logos = UiObject("Logos", root);
-    Stretch(logos);
-    auto* logosOut = Fade(logos, 1.0f, 0.0f);
 
     GameObject* maker = UiObject("TarnwickLogos", logos);
     Stretch(maker);
@@ -202,7 +204,7 @@ void BuildPreloadScene() {
     fillImage->raycastTarget = false;
 
     // The busy indicator shown while the splash waits out its minimum time.
-    GameObject* loader = UiObject("Loader", root);
+    GameObject* loader = UiObject("Loader", logos);
     Place(loader, Vector2(0.5f, 0.0f), Vector2(0, 300), Vector2(40, 40));
     auto* ring = loader->AddComponent<engine::ui::Image>();
     ring->sprite = engine::Sprite::FromImage(*engine::Art::Ring(80, 8.0f, engine::Paint::Solid(kPrimary)));
