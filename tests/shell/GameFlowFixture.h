@@ -89,6 +89,14 @@ public:
     std::vector<bool> loads;  // allowChapterIntro of each load
     void SetActive(bool on) override { active = on; }
     void LoadPuzzle(bool allowChapterIntro) override { loads.push_back(allowChapterIntro); }
+    std::vector<bool> fades;  // isShown of each footer fade run
+    engine::Routine DoFooterFade(bool isShown) override { return Fade(this, isShown); }
+
+private:
+    static engine::Routine Fade(RecordingBoard* self, bool isShown) {
+        self->fades.push_back(isShown);
+        co_return;
+    }
 };
 
 inline DateTime Day(int y, unsigned m, unsigned d, int hour = 10) {
