@@ -24,6 +24,7 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppSettings.h"
 #include "shell/config/ChapterConfig.h"
@@ -523,6 +524,7 @@ engine::Routine Main::LoadRoutine() {
 
 void Main::Start() {
     Services::Notifications().ClearNotifications();
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic();
 }
 
 void Main::Update() {

@@ -1,5 +1,7 @@
 #include "shell/startup/MainController.h"
 
+#include "core/screens/UIScreen.h"
+#include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "shell/services/Services.h"
@@ -15,8 +17,10 @@ void MainController::Load() {
 }
 
 void MainController::Unload() {
-    // The menus' screens close with their root; the screen navigator closes
-    // its current screen first once the menus have one.
+    using Tarnwick::ZeltoCore::UIScreenController;
+    if (UIScreenController* navigator = UIScreenController::Instance()) {
+        if (auto* screen = navigator->currentScreen()) screen->Close();
+    }
     if (MainController* menus = Instance()) menus->gameObject()->SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/audio/GameAudio.h"
 #include "shell/level/GameController.h"
 #include "shell/level/Main.h"
 #include "shell/startup/GameScenes.h"
@@ -236,6 +237,9 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->backgroundColor = ToColor(kBackgroundTop);
     camera->AddComponent<MainCamera>();
+
+    // The audio manager exists before Main starts, which starts the music.
+    GameAudio::CreateManager(nullptr);
 
     GameObject* main = GameObject::Create("Main");
     GameObject* label = GameObject::Create("PieceLabel", main);
