@@ -27,6 +27,7 @@
 #include "engine/ui/SceneTreeDump.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "platform/storage/Storage.h"
+#include "GameComposition.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine::SceneManager::LoadScene(ZLXBoardPreview::kSceneName);
-    } else if (engine::SceneManager::HasScene("scene_preload")) {
+    } else {
+        zelto::ComposeGame();
         engine::SceneManager::LoadScene("scene_preload");
     }
 
