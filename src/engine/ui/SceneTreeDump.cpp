@@ -51,6 +51,12 @@ Json RectJson(float x0, float y0, float x1, float y1) {
     return r;
 }
 
+// Every camera draws every sprite; the one drawn last (the highest depth) is what shows.
+const Camera* FrontCamera() {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
 template <typename Points>
 Json Bounds(const Points& corners, const Camera* camera) {
     float x0 = Mathf::Infinity, y0 = Mathf::Infinity, x1 = -Mathf::Infinity, y1 = -Mathf::Infinity;
@@ -86,13 +92,13 @@ Json ObjectJson(const GameObject& go) {
     const Canvas* canvas = CanvasAbove(go);
     if (const auto* rt = dynamic_cast<const RectTransform*>(go.transform()); rt && canvas) {
         o["rect"] = Bounds(rt->GetWorldCorners(), canvas->drawCamera());
-    } else if (const auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite && Camera::main()) {
+    } else if (const auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite && FrontCamera()) {
         const Rect b = sr->localBounds();
         const std::vector<Vector3> corners = {sr->transform()->TransformPoint(Vector3(b.xMin(), b.yMin(), 0)),
                                               sr->transform()->TransformPoint(Vector3(b.xMin(), b.yMax(), 0)),
                                               sr->transform()->TransformPoint(Vector3(b.xMax(), b.yMax(), 0)),
                                               sr->transform()->TransformPoint(Vector3(b.xMax(), b.yMin(), 0))};
-        o["rect"] = Bounds(corners, Camera::main());
+        o["rect"] = Bounds(corners, FrontCamera());
     }
     if (const Label* label = go.GetComponent<Label>()) {
         o["text"] = label->text();

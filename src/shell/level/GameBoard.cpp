@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
@@ -75,6 +76,8 @@ void GameBoard::Build(GameController& game) {
     auto* camera = offset->AddComponent<engine::Camera>();
     camera->orthographicSize = 30.0f;
     camera->depth = 1.0f;
+    // Presses on the board find the pieces through the board camera.
+    offset->AddComponent<engine::ui::Physics2DRaycaster>();
     camera->backgroundColor = engine::Color(0.96f, 0.94f, 0.90f, 1.0f);
     auto* gameCamera = cameraRoot->AddComponentWith<GameCamera>([&](GameCamera& c) {
         c.cameraOffset = offset->transform();

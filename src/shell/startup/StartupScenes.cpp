@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -237,6 +238,8 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->backgroundColor = ToColor(kBackgroundTop);
     camera->AddComponent<MainCamera>();
+    // Turns touches and clicks into pointer events for the menus and the board.
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 
     // The audio manager exists before Main starts, which starts the music.
     GameAudio::CreateManager(nullptr);

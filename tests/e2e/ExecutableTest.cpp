@@ -1,0 +1,202 @@
+// The zelto executable driven from outside, as a player would: one headless
+// run dumps the scene tree once the first board is up, a second run from the
+// same first start plays a drag read from that tree through --input-script
+// and dumps the tree again.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the executable with `args`, its output to `log`; the exit code (-1 when it did not exit).
+int RunGame(const std::vector<std::string>& args, const fs::path& log) {
+    std::vector<std::string> all = {ZELTO_EXECUTABLE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+struct ScreenRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    float right() const { return x + width; }
+    float centreX() const { return x + width / 2; }
+    float centreY() const { return y + height / 2; }
+};
+
+struct DumpedPiece {
+    std::string text;  // the letters of its tiles, left to right
+    ScreenRect rect;   // the union of its tiles' rectangles
+};
+
+// The board's pieces shown in a dumped tree: active objects named "Piece"
+// with their tiles' letters and rectangles.
+std::vector<DumpedPiece> PiecesOf(const engine::json::Json& tree) {
+    std::vector<DumpedPiece> pieces;
+    struct Tile {
+        float x;
+        std::string letter;
+    };
+    // Collects the letters and the rectangle under one piece.
+    auto gather = [](const engine::json::Json& piece) {
+        std::vector<Tile> tiles;
+        std::optional<ScreenRect> bounds;
+        std::vector<const engine::json::Json*> stack = {&piece};
+        while (!stack.empty()) {
+            const engine::json::Json& o = *stack.back();
+            stack.pop_back();
+            if (!o.value("activeInHierarchy", false)) continue;
+            const std::string name = o.value("name", "");
+            if (name == "Tile" && o.contains("rect")) {
+                const auto& r = o["rect"];
+                ScreenRect t{r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
+                if (!bounds) {
+                    bounds = t;
+                } else {
+                    const float x0 = std::min(bounds->x, t.x), y0 = std::min(bounds->y, t.y);
+                    const float x1 = std::max(bounds->right(), t.right()),
+                                y1 = std::max(bounds->y + bounds->height, t.y + t.height);
+                    bounds = ScreenRect{x0, y0, x1 - x0, y1 - y0};
+                }
+            }
+            if (name == "Letter" && o.contains("text") && o.contains("rect"))
+                tiles.push_back({o["rect"]["x"].get<float>(), o["text"].get<std::string>()});
+            if (o.contains("children"))
+                for (const auto& c : o["children"]) stack.push_back(&c);
+        }
+        std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.x < b.x; });
+        DumpedPiece p;
+        for (const Tile& t : tiles) p.text += t.letter;
+        if (bounds) p.rect = *bounds;
+        return p;
+    };
+    std::vector<const engine::json::Json*> stack;
+    for (const auto& scene : tree["scenes"])
+        for (const auto& o : scene["objects"]) stack.push_back(&o);
+    while (!stack.empty()) {
+        const engine::json::Json& o = *stack.back();
+        stack.pop_back();
+        if (!o.value("activeInHierarchy", false)) continue;
+        if (o.value("name", "") == "Piece") {
+            DumpedPiece p = gather(o);
+            if (!p.text.empty() && p.rect.width > 0) pieces.push_back(p);
+            continue;
+        }
+        if (o.contains("children"))
+            for (const auto& c : o["children"]) stack.push_back(&c);
+    }
+    return pieces;
+}
+
+const DumpedPiece* Find(const std::vector<DumpedPiece>& pieces, const std::string& text) {
+    for (const DumpedPiece& p : pieces)
+        if (p.text == text) return &p;
+    return nullptr;
+}
+
+std::optional<engine::json::Json> ReadTree(const fs::path& file) {
+    const std::string text = testsupport::ReadFile(file);
+    auto parsed = engine::json::Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return std::nullopt;
+    return parsed;
+}
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+};
+
+// Long enough for the splash, the loads and the pieces to come in.
+constexpr float kBoardUp = 6.0f;
+
+TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsAWordTogether) {
+    const fs::path before = dir / "before.json";
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
+                       "--dump-tree", before.string()},
+                      dir / "first.log"),
+              0)
+        << testsupport::ReadFile(dir / "first.log");
+    const auto tree = ReadTree(before);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ((*tree)["screen"]["width"].get<int>(), 540);
+    const std::vector<DumpedPiece> pieces = PiecesOf(*tree);
+    // The tutorial's phrase, GOOD LUCK, in four pieces.
+    const DumpedPiece* go = Find(pieces, "GO");
+    const DumpedPiece* od = Find(pieces, "OD");
+    ASSERT_TRUE(go && od) << "pieces on the board: " << pieces.size();
+    ASSERT_TRUE(Find(pieces, "LU") && Find(pieces, "CK"));
+
+    // OD pressed at its middle and let go with its left end at GO's right end.
+    const float fromX = od->rect.centreX(), fromY = od->rect.centreY();
+    const float toX = go->rect.right() + od->rect.width / 2, toY = go->rect.centreY();
+    std::ostringstream script;
+    script << "# OD dragged beside GO\n";
+    double t = kBoardUp;
+    script << t << " press " << fromX << " " << fromY << "\n";
+    for (int i = 1; i <= 10; ++i) {
+        t += 0.05;
+        script << t << " move " << fromX + (toX - fromX) * i / 10.0f << " " << fromY + (toY - fromY) * i / 10.0f << "\n";
+    }
+    script << t + 0.05 << " release " << toX << " " << toY << "\n";
+    testsupport::WriteFile(dir / "drag.txt", script.str());
+
+    const fs::path after = dir / "after.json";
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script",
+                       (dir / "drag.txt").string(), "--after", std::to_string(kBoardUp + 4.0f), "--dump-tree",
+                       after.string()},
+                      dir / "second.log"),
+              0)
+        << testsupport::ReadFile(dir / "second.log");
+    const auto played = ReadTree(after);
+    ASSERT_TRUE(played);
+    const std::vector<DumpedPiece> left = PiecesOf(*played);
+    // GOOD is found: its pieces have left the board, LUCK's are still there.
+    EXPECT_FALSE(Find(left, "GO"));
+    EXPECT_FALSE(Find(left, "OD"));
+    EXPECT_FALSE(Find(left, "GOOD"));
+    EXPECT_TRUE(Find(left, "LU"));
+    EXPECT_TRUE(Find(left, "CK"));
+}
+
+TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
+    const int code = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--input-script",
+                              (fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / "bad_script.txt").string(), "--after", "1"},
+                             dir / "bad.log");
+    EXPECT_EQ(code, 2);
+    const std::string log = testsupport::ReadFile(dir / "bad.log");
+    EXPECT_NE(log.find("bad_script.txt"), std::string::npos) << log;
+    EXPECT_NE(log.find("bad_script.txt:3:"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,74 @@
+#include "e2e/GameFixture.h"
+
+#include "GameComposition.h"
+#include "content/PackCache.h"
+#include "content/PackRepository.h"
+#include "content/SpecialEventRepository.h"
+#include "content/SpecialEventsManager.h"
+#include "content/TokenRepository.h"
+#include "content/Translation.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/model/ZLXModelServices.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/storage/Storage.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/ChapterConfig.h"
+#include "shell/config/GameTime.h"
+#include "shell/level/GameContext.h"
+#include "shell/level/LevelContext.h"
+#include "shell/level/Main.h"
+#include "shell/services/Services.h"
+#include "shell/startup/GameScenes.h"
+
+namespace e2e {
+
+void GameFixture::SetUp() {
+    platform::Storage::SetDataPath(data.Path());
+    platform::Preferences::Reload();
+    engine::RendererSettings settings;
+    settings.headless = true;
+    renderer = engine::SdlRenderer::Create(settings);
+    ASSERT_TRUE(renderer);
+    engine::Screen::SetSize(renderer->OutputWidth(), renderer->OutputHeight());
+    zelto::ComposeGame();
+}
+
+void GameFixture::TearDown() {
+    engine.Shutdown();
+    renderer.reset();
+    LevelContext::Reset();
+    GameContext::Reset();
+    Services::Reset();
+    PackRepository::Reset();
+    TokenRepository::Reset();
+    SpecialEventRepository::Reset();
+    SpecialEventsManager::Reset();
+    Translation::Reset();
+    PackCache::SetPackSerializer(nullptr);
+    ZLXModelServices::Reset();
+    GameTime::ResetDate();
+    Main::easyDailyPuzzleGenerated = false;
+    AppConfig::Unload();
+    ChapterConfig::Unload();
+    platform::Storage::ResetToDefaults();
+    platform::Preferences::Reload();
+}
+
+void GameFixture::StartUp() {
+    engine::SceneManager::LoadScene(GameScenes::Preload);
+    ASSERT_TRUE(engine.RunUntil(
+        [] { return LevelContext::hasGameModel() && !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid(); },
+        15.0f))
+        << "the start-up did not reach a board";
+    ASSERT_TRUE(player.WaitForPlay()) << "the first board never took moves";
+}
+
+void GameFixture::Picture(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(ZELTO_BINARY_DIR) / "e2e" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(engine::Screenshot::Capture(*renderer, file)) << file;
+}
+
+}  // namespace e2e

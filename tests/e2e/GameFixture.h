@@ -1,0 +1,33 @@
+#pragma once
+// The whole game in-process, headless, on a stepped clock: the composed
+// scenes and services as the executable starts them, a 540 x 960 screen, an
+// empty data folder of the test's own, an off-screen renderer for pictures
+// of the way, and a TestPlayer.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "e2e/TestPlayer.h"
+#include "engine/render/SdlRenderer.h"
+#include "support/EngineFixture.h"
+#include "support/TestSupport.h"
+
+namespace e2e {
+
+class GameFixture : public testsupport::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the splash and steps until the first board takes moves.
+    void StartUp();
+    // Writes the frame shown now to the build folder as `name`.png.
+    void Picture(const std::string& name);
+
+    testsupport::TempDir data;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    TestPlayer player{engine};
+};
+
+}  // namespace e2e

@@ -1,0 +1,198 @@
+#include "e2e/TestPlayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/camera/GameCamera.h"
+#include "core/model/Spiral.h"
+#include "core/model/TileGraph.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/model/ZLXText.h"
+#include "gameplay/view/ZLXGameView.h"
+#include "gameplay/view/ZLXPieceView.h"
+
+namespace e2e {
+
+ZLXGameView* TestPlayer::view() const { return engine::FindObjectOfType<ZLXGameView>(); }
+
+engine::Camera* TestPlayer::camera() const {
+    ZLXGameView* v = view();
+    return v && v->gameCamera ? v->gameCamera->camera : nullptr;
+}
+
+ZLXGameModel* TestPlayer::model() const {
+    ZLXGameView* v = view();
+    return v ? v->model() : nullptr;
+}
+
+bool TestPlayer::WaitForPlay(float limitSeconds) {
+    const bool ready = engine_.RunUntil(
+        [this] {
+            ZLXGameView* v = view();
+            return v && v->model() && v->isPlaying() && !v->isAddingPieces() && v->allPiecesReady() &&
+                   !v->hasActivePiece();
+        },
+        limitSeconds);
+    if (ready) Watch();
+    return ready;
+}
+
+bool TestPlayer::WaitForNewModel(const ZLXGameModel* before, float limitSeconds) {
+    if (!engine_.RunUntil([this, before] { return model() && model() != before; }, limitSeconds)) return false;
+    return WaitForPlay(limitSeconds);
+}
+
+void TestPlayer::Watch() {
+    ZLXGameModel* m = model();
+    if (m == watched_) return;
+    subscriptions_.Clear();
+    watched_ = m;
+    if (!m) return;
+    subscriptions_ += m->onFindWord.Subscribe(
+        [this](ZLXPieceModel&, const ZLXChainResult& chain) { foundWords.push_back(chain.data.word); });
+    subscriptions_ += m->onHerring.Subscribe([this](const std::vector<ZLXGameModel::HerringResult>& list) {
+        for (const auto& h : list) herrings.push_back(h.chain.data.word);
+    });
+    subscriptions_ += m->onSolvePhrase.Subscribe(
+        [this, m] { solvedPhrases.push_back(m->puzzleModel ? m->puzzleModel->phraseIndex : -1); });
+}
+
+engine::Vector2 TestPlayer::ScreenOfCell(Coord cell) const {
+    ZLXGameView* v = view();
+    engine::Camera* cam = camera();
+    if (!v || !cam) return {};
+    const engine::Vector3 s = cam->WorldToScreenPoint(v->CoordToWorld(cell) + engine::Vector3(0.5f, -0.5f, 0.0f));
+    return {s.x, s.y};
+}
+
+bool TestPlayer::Settle(float limitSeconds) {
+    return engine_.RunUntil(
+        [this] {
+            ZLXGameView* v = view();
+            return !v || !v->model() || (!v->hasActivePiece() && !v->isAddingPieces() && v->allPiecesReady());
+        },
+        limitSeconds);
+}
+
+bool TestPlayer::Drag(ZLXPieceModel& piece, Coord target) {
+    Watch();
+    const Coord size = piece.GetSize();
+    // Inside the piece's body, away from its edges.
+    const Coord grip(size.row / 2, std::max(0, std::min(size.col / 2, 1)));
+    const engine::Vector2 from = ScreenOfCell(piece.puzzleCoord + grip);
+    const engine::Vector2 to = ScreenOfCell(target + grip);
+    engine::Input::InjectTouchBegan(0, from);
+    engine_.Step();
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        engine::Input::InjectTouchMoved(0, from + (to - from) * (static_cast<float>(i) / kSteps));
+        engine_.Step();
+    }
+    engine::Input::InjectTouchEnded(0, to);
+    engine_.Step();
+    return Settle(5.0f);
+}
+
+std::vector<ZLXPieceModel*> TestPlayer::AnswerPieces(std::size_t wordIndex) const {
+    ZLXGameModel* m = model();
+    if (!m || !m->puzzleModel || !m->tileGraph()) return {};
+    const ZLXPhraseModel* phrase = m->puzzleModel->phrase();
+    if (!phrase || wordIndex >= phrase->words.words.size()) return {};
+    std::map<std::int32_t, ZLXPieceModel*> byOffset;
+    for (auto* p : m->tileGraph()->pieces()) {
+        auto* piece = dynamic_cast<ZLXPieceModel*>(p);
+        if (!piece || piece->isConsumed() || piece->phraseSolveIndex != m->puzzleModel->phraseIndex) continue;
+        if (piece->answerCoords.row != static_cast<std::int32_t>(wordIndex)) continue;
+        byOffset.emplace(piece->answerCoords.col, piece);
+    }
+    // The pieces must cover the word from its first letter without a gap.
+    std::vector<ZLXPieceModel*> ordered;
+    std::int32_t next = 0;
+    for (const auto& [offset, piece] : byOffset) {
+        if (offset != next) return {};
+        ordered.push_back(piece);
+        next += static_cast<std::int32_t>(ZLXText::CodePointCount(piece->ToString()));
+    }
+    if (next != static_cast<std::int32_t>(ZLXText::CodePointCount(phrase->words.words[wordIndex]))) return {};
+    return ordered;
+}
+
+std::optional<Coord> TestPlayer::FindClearArea(std::int32_t rows, std::int32_t cols) const {
+    ZLXGameModel* m = model();
+    Tarnwick::ZeltoCore::TileGraph* graph = m ? m->tileGraph() : nullptr;
+    if (!graph) return std::nullopt;
+    Coord min;
+    Coord max;
+    graph->GetPlacementLimits(min, max);
+    auto clear = [&](Coord at) {
+        if (at.row < min.row || at.col < min.col || at.row + rows - 1 > max.row || at.col + cols - 1 > max.col)
+            return false;
+        for (std::int32_t r = -1; r <= rows; ++r)
+            for (std::int32_t c = -1; c <= cols; ++c)
+                if (graph->GetTile(at + Coord(r, c))) return false;
+        return true;
+    };
+    const Coord middle((min.row + max.row) / 2 - rows / 2, (min.col + max.col) / 2 - cols / 2);
+    Tarnwick::ZeltoCore::Spiral spiral(middle);
+    const std::int64_t limit = 4LL * (max.row - min.row + 3) * (max.col - min.col + 3);
+    for (std::int64_t n = 0; n < limit; ++n) {
+        const Coord at = spiral.Next();
+        if (clear(at)) return at;
+    }
+    return std::nullopt;
+}
+
+bool TestPlayer::LayPieces(const std::vector<ZLXPieceModel*>& pieces) {
+    if (pieces.empty()) return false;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    for (const ZLXPieceModel* piece : pieces) {
+        width += piece->GetSize().col;
+        height = std::max(height, piece->GetSize().row);
+    }
+    const std::optional<Coord> at = FindClearArea(height, width);
+    if (!at) return false;
+    Coord next = *at;
+    for (ZLXPieceModel* piece : pieces) {
+        if (piece->isConsumed() || !piece->tileGraph()) return true;  // taken by a word found on the way
+        if (!Drag(*piece, next)) return false;
+        next = piece->puzzleCoord + Coord(0, piece->GetSize().col);
+    }
+    return true;
+}
+
+bool TestPlayer::BuildWord(std::size_t wordIndex) { return LayPieces(AnswerPieces(wordIndex)); }
+
+bool TestPlayer::PlayPhrase(int maxMoves) {
+    ZLXGameModel* m = model();
+    if (!m || !m->puzzleModel) return false;
+    const std::int32_t phraseIndex = m->puzzleModel->phraseIndex;
+    const std::size_t solvedBefore = solvedPhrases.size();
+    for (int move = 0; move < maxMoves; ++move) {
+        if (solvedPhrases.size() > solvedBefore) return true;
+        if (model() != m || m->puzzleModel->phraseIndex != phraseIndex) return true;
+        const ZLXPhraseModel* phrase = m->puzzleModel->phrase();
+        if (!phrase) return false;
+        bool built = false;
+        for (std::size_t w = 0; w < phrase->words.words.size() && !built; ++w) {
+            if (!phrase->words.isNewCleanWord(phrase->words.cleanWords[w])) continue;
+            built = BuildWord(w);
+        }
+        if (!built) {
+            // The rest of the phrase is still on its way in.
+            if (!engine_.RunUntil([this] { return !view() || !view()->isAddingPieces(); }, 5.0f)) return false;
+            engine_.RunFor(0.5f);
+            if (solvedPhrases.size() > solvedBefore) return true;
+            const ZLXPhraseModel* again = m->puzzleModel->phrase();
+            bool any = false;
+            for (std::size_t w = 0; again && w < again->words.words.size() && !any; ++w)
+                any = again->words.isNewCleanWord(again->words.cleanWords[w]) && !AnswerPieces(w).empty();
+            if (!any) return false;
+        }
+    }
+    return solvedPhrases.size() > solvedBefore;
+}
+
+}  // namespace e2e
