@@ -5,8 +5,11 @@
 // stepped clock runs through them without sleeping, so the wall time measured
 // is the work of the start-up plus the cost of the frames it steps.
 //
-// BM_StartupToBoard: the whole start-up; BM_MainContentLoad: Main's creation
-// step alone (manifest, packs, tokens, special events, translation table).
+// BM_StartupToBoard: the whole start-up; BM_StartupToInteractiveBoard: the
+// composed game (board view and real player data) until the first board takes
+// moves, with the simulated time beyond the designer-set waits as a counter;
+// BM_MainContentLoad: Main's creation step alone (manifest, packs, tokens,
+// special events, translation table).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "GameComposition.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -26,7 +30,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "shell/level/GameContext.h"
@@ -94,6 +100,40 @@ void BM_StartupToBoard(benchmark::State& state) {
     state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartupToBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The splash's designer-set waits: fade-in, minimum load time, delay, fade-out.
+constexpr double kDesignerWaits = 0.35 + 1.0 + 0.3 + 0.25;
+
+void BM_StartupToInteractiveBoard(benchmark::State& state) {
+    DataFolder data;
+    engine::Screen::SetSize(540, 960);
+    double simulated = 0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        zelto::ComposeGame();
+        engine::SceneManager::LoadScene(GameScenes::Preload);
+        int n = 0;
+        const auto interactive = [] {
+            const ZLXGameView* view = engine::FindObjectOfType<ZLXGameView>();
+            return view && view->model() && view->isPlaying() && !view->isAddingPieces() && view->allPiecesReady();
+        };
+        while (!interactive() && n < 60 * 20) {
+            engine.Step(engine::Engine::kDefaultStep);
+            ++n;
+        }
+        if (!interactive()) state.SkipWithError("the start-up did not reach an interactive board");
+        simulated += n * static_cast<double>(engine::Engine::kDefaultStep);
+        state.PauseTiming();
+        engine.Shutdown();
+        ResetGame();
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["beyond_waits_s"] =
+        benchmark::Counter(simulated - kDesignerWaits * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupToInteractiveBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MainContentLoad(benchmark::State& state) {
     DataFolder data;

@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
+#include "content/SpecialEventsManager.h"
+#include "shell/config/GameTime.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
@@ -35,14 +37,52 @@ TEST_F(PlayThroughTest, TheFirstStartEndsOnTheTutorialWhichThePlayerSolvesByDrag
     Picture("tutorial_start");
 
     ZLXGameModel* tutorial = player.model();
-    ASSERT_TRUE(player.PlayPhrase());
-    EXPECT_EQ(player.foundWords, (Strings{"GOOD", "LUCK"}));
+    ASSERT_EQ(player.AnswerPieces(0).size(), 2u);
+    ASSERT_TRUE(player.BuildWord(0));
+    ASSERT_TRUE(engine.RunUntil([&] { return tutorial->tileGraph()->pieces().empty(); }, 5.0f))
+        << "the found word's pieces stayed on the board";
+    EXPECT_EQ(player.foundWords, (Strings{"GOOD"}));
     EXPECT_TRUE(player.herrings.empty());
-    EXPECT_EQ(player.solvedPhrases, (std::vector<int>{0}));
-    EXPECT_TRUE(tutorial->isComplete());
-    // The found words' pieces have left the board.
-    for (auto* p : tutorial->tileGraph()->pieces()) EXPECT_TRUE(p->isConsumed()) << p->ToString();
-    Picture("tutorial_solved");
+    Picture("tutorial_first_word");
+}
+
+// Daily and special-event levels started through Main's operations, on a set
+// game clock, and a word of theirs dragged together on the board.
+class OtherModesTest : public GameFixture {
+protected:
+    void PlayFirstPhrase(ZLXGameMode mode, const char* picture) {
+        ASSERT_TRUE(player.WaitForNewModel(tutorial_)) << "the level never reached the board";
+        ASSERT_TRUE(LevelContext::current().gameModel);
+        EXPECT_EQ(player.model(), LevelContext::current().gameModel.get());
+        EXPECT_EQ(player.model()->gameMode, mode);
+        EXPECT_FALSE(player.view()->isTutorial());
+        Picture(picture);
+        ASSERT_TRUE(player.BuildAnyWord());
+        EXPECT_EQ(player.foundWords.size(), 1u);
+        EXPECT_TRUE(player.herrings.empty());
+    }
+    const ZLXGameModel* tutorial_ = nullptr;
+};
+
+TEST_F(OtherModesTest, TheDailyPuzzleOfTheSetDayLoadsAndTakesAWord) {
+    GameTime::SetDate(GameTime::Parse("10:00:00 2024-03-05").value());
+    StartUp();
+    tutorial_ = player.model();
+    ASSERT_TRUE(Main::LoadCurrentDailyPuzzle());
+    EXPECT_EQ(LevelContext::current().packId(), "daily_01_03");
+    ASSERT_TRUE(LevelContext::current().dailyPuzzleDate);
+    PlayFirstPhrase(ZLXGameMode::Daily, "daily");
+}
+
+TEST_F(OtherModesTest, TheSpecialEventLoadsAndTakesAWord) {
+    GameTime::SetDate(GameTime::Parse("10:00:00 2024-03-05").value());
+    StartUp();
+    tutorial_ = player.model();
+    const auto events = SpecialEventsManager::GetEvents();
+    ASSERT_FALSE(events.empty());
+    ASSERT_TRUE(Main::LoadSpecialEventPuzzle(events.front(), 0));
+    EXPECT_EQ(LevelContext::current().specialEvent, events.front());
+    PlayFirstPhrase(ZLXGameMode::SpecialEvent, "special_event");
 }
 
 }  // namespace

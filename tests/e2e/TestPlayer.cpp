@@ -165,6 +165,14 @@ bool TestPlayer::LayPieces(const std::vector<ZLXPieceModel*>& pieces) {
 
 bool TestPlayer::BuildWord(std::size_t wordIndex) { return LayPieces(AnswerPieces(wordIndex)); }
 
+bool TestPlayer::BuildAnyWord() {
+    ZLXGameModel* m = model();
+    const ZLXPhraseModel* phrase = m && m->puzzleModel ? m->puzzleModel->phrase() : nullptr;
+    for (std::size_t w = 0; phrase && w < phrase->words.words.size(); ++w)
+        if (phrase->words.isNewCleanWord(phrase->words.cleanWords[w]) && !AnswerPieces(w).empty()) return BuildWord(w);
+    return false;
+}
+
 bool TestPlayer::PlayPhrase(int maxMoves) {
     ZLXGameModel* m = model();
     if (!m || !m->puzzleModel) return false;
@@ -181,15 +189,19 @@ bool TestPlayer::PlayPhrase(int maxMoves) {
             built = BuildWord(w);
         }
         if (!built) {
-            // The rest of the phrase is still on its way in.
-            if (!engine_.RunUntil([this] { return !view() || !view()->isAddingPieces(); }, 5.0f)) return false;
-            engine_.RunFor(0.5f);
-            if (solvedPhrases.size() > solvedBefore) return true;
-            const ZLXPhraseModel* again = m->puzzleModel->phrase();
-            bool any = false;
-            for (std::size_t w = 0; again && w < again->words.words.size() && !any; ++w)
-                any = again->words.isNewCleanWord(again->words.cleanWords[w]) && !AnswerPieces(w).empty();
-            if (!any) return false;
+            // The rest of the phrase is still on its way in (the next portion
+            // comes once the found word has left the board).
+            const auto buildable = [&] {
+                if (solvedPhrases.size() > solvedBefore) return true;
+                ZLXGameView* v = view();
+                if (!v || v->isAddingPieces() || !v->allPiecesReady()) return false;
+                const ZLXPhraseModel* again = m->puzzleModel->phrase();
+                for (std::size_t w = 0; again && w < again->words.words.size(); ++w)
+                    if (again->words.isNewCleanWord(again->words.cleanWords[w]) && !AnswerPieces(w).empty())
+                        return true;
+                return false;
+            };
+            if (!engine_.RunUntil(buildable, 10.0f)) return false;
         }
     }
     return solvedPhrases.size() > solvedBefore;

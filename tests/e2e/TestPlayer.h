@@ -62,6 +62,8 @@ public:
     // Drags the word's pieces side by side, left to right, in a clear part of
     // the board. False when its pieces are not all there or there is no room.
     bool BuildWord(std::size_t wordIndex);
+    // Builds the first missing word whose pieces are all on the board.
+    bool BuildAnyWord();
     // Lays the given pieces side by side, left to right, in a clear area.
     bool LayPieces(const std::vector<ZLXPieceModel*>& pieces);
     // Builds missing words until the current phrase is solved.

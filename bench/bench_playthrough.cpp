@@ -1,0 +1,110 @@
+// A full puzzle played headless through the composed game: the start-up, then
+// the test player drags every word of the tutorial and of the two-phrase
+// puzzle after it together through the board camera. Reports the wall time
+// per play-through and the process's peak resident memory (getrusage max RSS)
+// before the game starts and after the play.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameComposition.h"
+#include "content/PackCache.h"
+#include "content/PackRepository.h"
+#include "content/SpecialEventRepository.h"
+#include "content/SpecialEventsManager.h"
+#include "content/TokenRepository.h"
+#include "content/Translation.h"
+#include "e2e/TestPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/model/ZLXModelServices.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/storage/Storage.h"
+#include "shell/level/GameContext.h"
+#include "shell/level/LevelContext.h"
+#include "shell/level/Main.h"
+#include "shell/services/Services.h"
+#include "shell/startup/GameScenes.h"
+
+namespace {
+
+double MaxRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void ResetGame() {
+    LevelContext::Reset();
+    GameContext::Reset();
+    Services::Reset();
+    PackRepository::Reset();
+    TokenRepository::Reset();
+    SpecialEventRepository::Reset();
+    SpecialEventsManager::Reset();
+    Translation::Reset();
+    PackCache::SetPackSerializer(nullptr);
+    ZLXModelServices::Reset();
+}
+
+// Plays the current puzzle to its end; false when the player got stuck.
+bool PlayPuzzle(e2e::TestPlayer& player) {
+    ZLXGameModel* model = player.model();
+    for (int phrase = 0; phrase < 8 && model && !model->isComplete(); ++phrase) {
+        if (!player.WaitForPlay(20.0f) || !player.PlayPhrase()) return false;
+    }
+    return model && model->isComplete();
+}
+
+void BM_PlayFirstPuzzles(benchmark::State& state) {
+    const double rssBefore = MaxRssMegabytes();
+    int stuck = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path data =
+            std::filesystem::temp_directory_path() / ("zelto-bench-play-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data);
+        platform::Storage::SetDataPath(data);
+        platform::Preferences::Reload();
+        engine::Screen::SetSize(540, 960);
+        state.ResumeTiming();
+        {
+            engine::Engine engine;
+            e2e::TestPlayer player(engine);
+            zelto::ComposeGame();
+            engine::SceneManager::LoadScene(GameScenes::Preload);
+            if (!player.WaitForPlay(20.0f) || !PlayPuzzle(player)) ++stuck;
+            // The puzzle after the tutorial.
+            const ZLXGameModel* tutorial = player.model();
+            if (Main::LoadLatestClassicPuzzle(false) && player.WaitForNewModel(tutorial) && !PlayPuzzle(player))
+                ++stuck;
+            state.PauseTiming();
+            engine.Shutdown();
+        }
+        ResetGame();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        platform::Storage::ResetToDefaults();
+        state.ResumeTiming();
+    }
+    if (stuck > 0) state.SkipWithError("the test player got stuck");
+    state.counters["max_rss_before_mb"] = rssBefore;
+    state.counters["max_rss_after_mb"] = MaxRssMegabytes();
+}
+BENCHMARK(BM_PlayFirstPuzzles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
