@@ -10,11 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
@@ -77,8 +77,9 @@ void BM_StartupToBoard(benchmark::State& state) {
         StartupScenes::Register({});
         engine::SceneManager::LoadScene(GameScenes::Preload);
         int n = 0;
-        while (!(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
-               n < 60 * 20) {
+        while (
+            !(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
+            n < 60 * 20) {
             engine.Step(engine::Engine::kDefaultStep);
             ++n;
         }
