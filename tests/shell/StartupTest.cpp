@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "GameFlowFixture.h"
+#include "core/screens/UIScreen.h"
+#include "core/screens/UIScreenController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/config/AppSettings.h"
 #include "shell/level/GameBoard.h"
@@ -149,6 +153,37 @@ TEST(PreloadLayoutTest, TheScreenRatioPicksTheLogoLayout) {
               "Images/AppleArcadeSplash/H265/16x10/2880_2560_2304/16x10_Landscape_2880");
     EXPECT_EQ(PreloadManager::ScreenLayouts::GetAppleArcadeVideoPath("3x2 Portrait", 100, 100), "");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not find splash video for resolution 3x2 Portrait"));
+}
+
+}  // namespace
+}  // namespace gameflow
+
+namespace gameflow {
+namespace {
+
+class MenuScreen : public Tarnwick::ZeltoCore::UIScreen {};
+
+class MenusTest : public testsupport::EngineFixture {};
+
+TEST_F(MenusTest, HidingTheMenusClosesTheCurrentScreenAndShowingThemBringsTheRootBack) {
+    using Tarnwick::ZeltoCore::UIScreenController;
+    engine::GameObject::Create("ScreenController")->AddComponent<UIScreenController>();
+    engine::GameObject* menus = engine::GameObject::Create<engine::ui::RectTransform>("MainController");
+    menus->AddComponent<MainController>();
+    menus->AddComponent<engine::ui::Canvas>();
+    auto* screen = engine::GameObject::Create<engine::ui::RectTransform>("Title", menus)->AddComponent<MenuScreen>();
+    engine.Step();
+    UIScreenController::Instance()->OpenScreen(screen);
+    engine.Step();
+    ASSERT_TRUE(screen->isOpen());
+    ASSERT_TRUE(MainController::isLoaded());
+
+    MainController::Unload();
+    EXPECT_FALSE(screen->isOpen());
+    EXPECT_EQ(UIScreenController::Instance()->currentScreen(), nullptr);
+    EXPECT_FALSE(MainController::isLoaded());
+    MainController::Load();
+    EXPECT_TRUE(MainController::isLoaded());
 }
 
 }  // namespace
