@@ -155,6 +155,7 @@ void ZLXPieceView::OnUpdatePosition() {
     isDraggingOverPhraseView = p.y > tl.y + PHRASE_DROP_THRESHOLD;
     if (view->showDropGuides() && isDraggingOverPhraseView && !isDropHintSource) EnableRemoteDropGuide();
 
+    if (!view->hasLimits()) return;  // nothing to hold the piece in before the play area is fitted
     float x = p.x;
     float y = p.y;
     if (p.x + vmin.x < tl.x) x = tl.x - vmin.x;
