@@ -152,10 +152,10 @@ void ZLXPieceView::OnUpdatePosition() {
     const engine::Vector3 tl = view->limitsTopLeft();
     const engine::Vector3 br = view->limitsBottomRight();
 
+    if (!view->hasLimits()) return;  // no limits, and no phrase view edge, before the play area is fitted
     isDraggingOverPhraseView = p.y > tl.y + PHRASE_DROP_THRESHOLD;
     if (view->showDropGuides() && isDraggingOverPhraseView && !isDropHintSource) EnableRemoteDropGuide();
 
-    if (!view->hasLimits()) return;  // nothing to hold the piece in before the play area is fitted
     float x = p.x;
     float y = p.y;
     if (p.x + vmin.x < tl.x) x = tl.x - vmin.x;
