@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "GameComposition.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -27,12 +28,13 @@
 #include "engine/ui/SceneTreeDump.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "platform/storage/Storage.h"
-#include "GameComposition.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 

@@ -13,11 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "GameComposition.h"
 #include "content/PackCache.h"
@@ -83,8 +83,9 @@ void BM_StartupToBoard(benchmark::State& state) {
         StartupScenes::Register({});
         engine::SceneManager::LoadScene(GameScenes::Preload);
         int n = 0;
-        while (!(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
-               n < 60 * 20) {
+        while (
+            !(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
+            n < 60 * 20) {
             engine.Step(engine::Engine::kDefaultStep);
             ++n;
         }

@@ -60,7 +60,9 @@ private:
     RecordingClassic classic_;
 };
 
-class RecordingLandings : public IUIDailyPuzzleLanding, public IUISpecialEventLandingView, public IUIClassicResults,
+class RecordingLandings : public IUIDailyPuzzleLanding,
+                          public IUISpecialEventLandingView,
+                          public IUIClassicResults,
                           public IUIChapterComplete {
 public:
     explicit RecordingLandings(Calls& calls) : calls_(calls) {}

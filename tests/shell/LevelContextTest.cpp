@@ -39,9 +39,9 @@ TEST_F(LevelContextTest, EarlyLevelQuestionsFollowPackAndPuzzle) {
         bool tutorial, tutorialPack, level2, early, guides;
     };
     const Case cases[] = {
-        {0, 0, true, true, false, true, false},   {0, 1, false, true, true, true, true},
-        {0, 4, false, true, false, true, true},   {0, 5, false, true, false, false, true},
-        {0, 10, false, true, false, false, true}, {0, 11, false, true, false, false, false},
+        {0, 0, true, true, false, true, false},    {0, 1, false, true, true, true, true},
+        {0, 4, false, true, false, true, true},    {0, 5, false, true, false, false, true},
+        {0, 10, false, true, false, false, true},  {0, 11, false, true, false, false, false},
         {1, 0, false, false, false, false, false}, {1, 1, false, false, false, false, false},
     };
     for (const Case& c : cases) {

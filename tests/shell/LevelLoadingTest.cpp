@@ -221,7 +221,18 @@ TEST_F(LevelLoadingTest, TheDailyPuzzleJoinsTheClassicStreamAtTheForcedLevels) {
     EXPECT_FALSE(at(4));
     EXPECT_TRUE(at(5));
     EXPECT_TRUE(at(7));
-    AppConfig::Unload();
+    // Frequency 0: only at the force index; -1: at every level from there on.
+    auto once = std::make_unique<AppConfig>(AppConfig::Get());
+    once->dailyPuzzleForceFrequency = 0;
+    AppConfig::Set(std::move(once));
+    EXPECT_TRUE(at(3));
+    EXPECT_FALSE(at(5));
+    auto always = std::make_unique<AppConfig>(AppConfig::Get());
+    always->dailyPuzzleForceFrequency = -1;
+    AppConfig::Set(std::move(always));
+    EXPECT_FALSE(at(2));
+    EXPECT_TRUE(at(4));
+    EXPECT_TRUE(at(8));
 }
 
 TEST_F(LevelLoadingTest, ResetClearsTheContextsAndReloadsTheMainScene) {
@@ -239,8 +250,8 @@ TEST_F(LevelLoadingTest, ResetClearsTheContextsAndReloadsTheMainScene) {
 
 TEST(ApplicationVersionTest, TheVersionTextBecomesOneNumber) {
     const std::pair<const char*, int> cases[] = {
-        {"1.2.3", 10203}, {"2.10", 210}, {"1.0.0", 10000}, {"12", 12}, {"", 0}, {"1.x", 0}, {"1..2", 0}, {"-1.2", 0},
-        {"99999.99999", 0},
+        {"1.2.3", 10203}, {"2.10", 210}, {"1.0.0", 10000}, {"12", 12},         {"", 0},
+        {"1.x", 0},       {"1..2", 0},   {"-1.2", 0},      {"99999.99999", 0},
     };
     testsupport::LogCapture log;
     for (const auto& [text, value] : cases) EXPECT_EQ(Main::VersionNumber(text), value) << text;

@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "GameFlowFixture.h"
+#include "core/screens/UIScreen.h"
+#include "core/screens/UIScreenController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "shell/config/AppSettings.h"
+#include "shell/level/GameBoard.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
 #include "shell/startup/StartupScenes.h"
-#include "shell/level/GameBoard.h"
-#include "gameplay/view/ZLXGameView.h"
 
 namespace gameflow {
 namespace {
@@ -34,7 +38,10 @@ protected:
         engine::SceneManager::LoadScene(GameScenes::Preload);
         const double start = engine::Time::timeAsDouble();
         const bool done = engine.RunUntil(
-            [] { return LevelContext::hasGameModel() && !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid(); },
+            [] {
+                return LevelContext::hasGameModel() &&
+                       !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid();
+            },
             10.0f);
         EXPECT_TRUE(done) << "the start-up did not reach a board";
         return static_cast<float>(engine::Time::timeAsDouble() - start);
@@ -59,7 +66,8 @@ TEST_F(StartupTest, TheSplashHoldsTheMainSceneForItsWaitsThenPlayStartsOnTheFirs
 
     ASSERT_TRUE(engine.RunUntil([] { return !PreloadManager::isShowing(); }, 1.0f));
     EXPECT_TRUE(engine.RunUntil([] { return LevelContext::hasGameModel(); }, 5.0f));
-    EXPECT_TRUE(engine.RunUntil([] { return !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid(); }, 5.0f));
+    EXPECT_TRUE(
+        engine.RunUntil([] { return !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid(); }, 5.0f));
 
     // Main, the menus' root and the board's root remain; the menus are hidden.
     EXPECT_TRUE(engine::SceneManager::GetSceneByName(GameScenes::Main).IsValid());
@@ -126,16 +134,18 @@ TEST_F(StartupTest, TheComposedGameScenePutsTheFirstPuzzlesPiecesOnTheBoard) {
     auto* view = engine::FindObjectOfType<ZLXGameView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->model(), LevelContext::current().gameModel.get());
-    ASSERT_TRUE(engine.RunUntil([&] { return view->model()->tileGraph() && !view->model()->tileGraph()->pieces().empty(); }, 5.0f));
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return view->model()->tileGraph() && !view->model()->tileGraph()->pieces().empty(); }, 5.0f));
 }
 
 TEST(PreloadLayoutTest, TheScreenRatioPicksTheLogoLayout) {
     const std::pair<float, const char*> cases[] = {
-        {0.5f, "19.5x9 Portrait"},  {0.46f, "19.5x9 Portrait"}, {0.45f, "16x9 Landscape"}, {0.5625f, "16x9 Portrait"},
-        {0.6f, "16x9 Landscape"},   {0.65f, "16x9 Landscape"},  {0.75f, "4x3 Portrait"},   {0.76f, "16x9 Landscape"},
-        {1.6f, "16x10 Landscape"},  {1.7778f, "16x9 Landscape"},
+        {0.5f, "19.5x9 Portrait"}, {0.46f, "19.5x9 Portrait"},  {0.45f, "16x9 Landscape"}, {0.5625f, "16x9 Portrait"},
+        {0.6f, "16x9 Landscape"},  {0.65f, "16x9 Landscape"},   {0.75f, "4x3 Portrait"},   {0.76f, "16x9 Landscape"},
+        {1.6f, "16x10 Landscape"}, {1.7778f, "16x9 Landscape"},
     };
-    for (const auto& [ratio, layout] : cases) EXPECT_EQ(PreloadManager::ScreenLayouts::GetLayout(ratio), layout) << ratio;
+    for (const auto& [ratio, layout] : cases)
+        EXPECT_EQ(PreloadManager::ScreenLayouts::GetLayout(ratio), layout) << ratio;
     testsupport::LogCapture log;
     EXPECT_EQ(PreloadManager::ScreenLayouts::GetAppleArcadeVideoPath("16x9 Portrait", 1080, 1920),
               "Images/AppleArcadeSplash/H265/16x9/1920_1366_1334_1136/16x9_Portrait_1920");
@@ -143,6 +153,37 @@ TEST(PreloadLayoutTest, TheScreenRatioPicksTheLogoLayout) {
               "Images/AppleArcadeSplash/H265/16x10/2880_2560_2304/16x10_Landscape_2880");
     EXPECT_EQ(PreloadManager::ScreenLayouts::GetAppleArcadeVideoPath("3x2 Portrait", 100, 100), "");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not find splash video for resolution 3x2 Portrait"));
+}
+
+}  // namespace
+}  // namespace gameflow
+
+namespace gameflow {
+namespace {
+
+class MenuScreen : public Tarnwick::ZeltoCore::UIScreen {};
+
+class MenusTest : public testsupport::EngineFixture {};
+
+TEST_F(MenusTest, HidingTheMenusClosesTheCurrentScreenAndShowingThemBringsTheRootBack) {
+    using Tarnwick::ZeltoCore::UIScreenController;
+    engine::GameObject::Create("ScreenController")->AddComponent<UIScreenController>();
+    engine::GameObject* menus = engine::GameObject::Create<engine::ui::RectTransform>("MainController");
+    menus->AddComponent<MainController>();
+    menus->AddComponent<engine::ui::Canvas>();
+    auto* screen = engine::GameObject::Create<engine::ui::RectTransform>("Title", menus)->AddComponent<MenuScreen>();
+    engine.Step();
+    UIScreenController::Instance()->OpenScreen(screen);
+    engine.Step();
+    ASSERT_TRUE(screen->isOpen());
+    ASSERT_TRUE(MainController::isLoaded());
+
+    MainController::Unload();
+    EXPECT_FALSE(screen->isOpen());
+    EXPECT_EQ(UIScreenController::Instance()->currentScreen(), nullptr);
+    EXPECT_FALSE(MainController::isLoaded());
+    MainController::Load();
+    EXPECT_TRUE(MainController::isLoaded());
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ void GameBoard::Build(GameController& game) {
         fit.sprite = bg;
     });
 
-    const float aspect = engine::Screen::height() > 0
-                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
-                             : 0.5625f;
+    const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
+                                                            static_cast<float>(engine::Screen::height())
+                                                      : 0.5625f;
     // The board's screen area: the lower part of the view, under the phrase box.
     auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone", root);
     auto* safeZone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());
@@ -115,7 +115,9 @@ void GameBoard::Build(GameController& game) {
         v.safeZoneSource = safeZone;
         v.boardCamera = gameCamera;
         v.isPhoneLayout = [] { return Main::isPhoneLayout(); };
-        v.levelGameModel = [] { return LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr; };
+        v.levelGameModel = [] {
+            return LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr;
+        };
     });
     board->SetActive(false);
     auto* link = root->AddComponent<ZLXGameViewLink>();

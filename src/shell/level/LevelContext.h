@@ -29,9 +29,9 @@ public:
     // ZLXLevelState holds puzzleIndex, phraseIndex, packIndex,
     // dailyPuzzleDate, result and the special event's pack id and pack size.
 
-    std::shared_ptr<SpecialEventData> specialEvent;  // none unless an event is played
-    bool wasPurchased = false;                       // a past day's daily puzzle paid with coins
-    std::shared_ptr<ZLXPackData> pack;               // none when the pack index has no loaded game pack
+    std::shared_ptr<SpecialEventData> specialEvent;   // none unless an event is played
+    bool wasPurchased = false;                        // a past day's daily puzzle paid with coins
+    std::shared_ptr<ZLXPackData> pack;                // none when the pack index has no loaded game pack
     std::shared_ptr<const ZLXPuzzlePack> puzzlePack;  // the pack as the game model reads it
     std::unique_ptr<ZLXGameModel> gameModel;
 

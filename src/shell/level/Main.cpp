@@ -54,7 +54,9 @@ void RunStep(const char* step, const std::function<bool()>& body) {
 class TokenRepositoryLink : public IZLXTokenRepository {
 public:
     bool HasToken(const std::string& tokenId) const override { return TokenRepository::Get(tokenId) != nullptr; }
-    bool isTokenUnlocked(const std::string& tokenId) const override { return TokenRepository::isTokenUnlocked(tokenId); }
+    bool isTokenUnlocked(const std::string& tokenId) const override {
+        return TokenRepository::isTokenUnlocked(tokenId);
+    }
     void UnlockToken(const std::string& tokenId, bool triggerSetUnlock) override {
         TokenRepository::UnlockToken(tokenId, triggerSetUnlock);
     }

@@ -71,7 +71,8 @@ void PreloadManager::ValidateSplashScreens() {
             const std::filesystem::path path =
                 platform::Storage::StreamingPath() / "content" / "SplashScreens" / (layout + ".png");
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(path, ec)) errors.push_back("Coult not load SPLASH SCREEN for ratio " + layout);
+            if (!std::filesystem::is_regular_file(path, ec))
+                errors.push_back("Coult not load SPLASH SCREEN for ratio " + layout);
         }
     } catch (...) {
         errors.push_back("Exception when validating splash screens");

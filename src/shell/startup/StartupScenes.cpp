@@ -108,8 +108,9 @@ void BuildMark(GameObject* parent, float scale, bool withMaker) {
     const float width = name.size() * tile + (name.size() - 1) * gap;
     GameObject* row = UiObject("Tiles", parent);
     Place(row, Vector2(0.5f, 0.5f), Vector2(0, 40 * scale), Vector2(width, tile));
-    const engine::SlicedImage face = engine::Art::SlicedRoundedRect(tile * 0.18f, engine::Paint::Vertical(kTile, Rgba8(244, 246, 252)),
-                                                                    2.0f, engine::Paint::Solid(Rgba8(196, 204, 224)));
+    const engine::SlicedImage face =
+        engine::Art::SlicedRoundedRect(tile * 0.18f, engine::Paint::Vertical(kTile, Rgba8(244, 246, 252)), 2.0f,
+                                       engine::Paint::Solid(Rgba8(196, 204, 224)));
     for (std::size_t i = 0; i < name.size(); ++i) {
         GameObject* t = UiObject(std::string("Tile_") + name[i], row);
         RectTransform* rt = Rect(t);
@@ -199,7 +200,8 @@ void BuildPreloadScene() {
     GameObject* fill = UiObject("Fill", bar);
     Stretch(fill);
     auto* fillImage = fill->AddComponent<engine::ui::Image>();
-    fillImage->sprite = engine::Sprite::FromImage(*engine::Art::Pill(320, 16, engine::Paint::Horizontal(kPrimary, Rgba8(104, 134, 236))));
+    fillImage->sprite = engine::Sprite::FromImage(
+        *engine::Art::Pill(320, 16, engine::Paint::Horizontal(kPrimary, Rgba8(104, 134, 236))));
     fillImage->type = engine::ui::Image::Type::Filled;
     fillImage->fillMethod = engine::ui::Image::FillMethod::Horizontal;
     fillImage->fillAmount = 0.0f;
