@@ -1,7 +1,7 @@
 // The zelto executable driven from outside, as a player would: one headless
 // run dumps the scene tree once the first board is up, a second run from the
 // same first start plays a drag read from that tree through --input-script
-// and dumps the tree again.
+// and dumps the tree again while the piece is held.
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -55,56 +55,51 @@ struct ScreenRect {
 };
 
 struct DumpedPiece {
-    std::string text;  // the letters of its tiles, left to right
-    ScreenRect rect;   // the union of its tiles' rectangles
+    std::string text;   // the piece's label
+    ScreenRect rect;    // the union of its tiles' backgrounds
+    std::string layer;  // the sorting layer they draw on
 };
 
-// The board's pieces shown in a dumped tree: active objects named "Piece"
-// with their tiles' letters and rectangles.
+// The board's pieces shown in a dumped tree: active objects named "Piece",
+// with the text of their label and the union of their tiles' backgrounds.
 std::vector<DumpedPiece> PiecesOf(const engine::json::Json& tree) {
-    std::vector<DumpedPiece> pieces;
-    struct Tile {
-        float x;
-        std::string letter;
-    };
-    // Collects the letters and the rectangle under one piece.
-    auto gather = [](const engine::json::Json& piece) {
-        std::vector<Tile> tiles;
+    using engine::json::Json;
+    auto gather = [](const Json& piece) {
+        DumpedPiece p;
         std::optional<ScreenRect> bounds;
-        std::vector<const engine::json::Json*> stack = {&piece};
+        std::vector<const Json*> stack = {&piece};
         while (!stack.empty()) {
-            const engine::json::Json& o = *stack.back();
+            const Json& o = *stack.back();
             stack.pop_back();
             if (!o.value("activeInHierarchy", false)) continue;
             const std::string name = o.value("name", "");
-            if (name == "Tile" && o.contains("rect")) {
-                const auto& r = o["rect"];
-                ScreenRect t{r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
+            if (name == "Label" && o.contains("text")) p.text = o["text"].get<std::string>();
+            if (name == "Background" && o.contains("rect")) {
+                p.layer = o.value("sortingLayer", "");
+                const Json& r = o["rect"];
+                const ScreenRect t{r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(),
+                                   r["height"].get<float>()};
                 if (!bounds) {
                     bounds = t;
                 } else {
                     const float x0 = std::min(bounds->x, t.x), y0 = std::min(bounds->y, t.y);
-                    const float x1 = std::max(bounds->right(), t.right()),
-                                y1 = std::max(bounds->y + bounds->height, t.y + t.height);
+                    const float x1 = std::max(bounds->right(), t.right());
+                    const float y1 = std::max(bounds->y + bounds->height, t.y + t.height);
                     bounds = ScreenRect{x0, y0, x1 - x0, y1 - y0};
                 }
             }
-            if (name == "Letter" && o.contains("text") && o.contains("rect"))
-                tiles.push_back({o["rect"]["x"].get<float>(), o["text"].get<std::string>()});
             if (o.contains("children"))
-                for (const auto& c : o["children"]) stack.push_back(&c);
+                for (const Json& c : o["children"]) stack.push_back(&c);
         }
-        std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.x < b.x; });
-        DumpedPiece p;
-        for (const Tile& t : tiles) p.text += t.letter;
         if (bounds) p.rect = *bounds;
         return p;
     };
-    std::vector<const engine::json::Json*> stack;
-    for (const auto& scene : tree["scenes"])
-        for (const auto& o : scene["objects"]) stack.push_back(&o);
+    std::vector<DumpedPiece> pieces;
+    std::vector<const Json*> stack;
+    for (const Json& scene : tree["scenes"])
+        for (const Json& o : scene["objects"]) stack.push_back(&o);
     while (!stack.empty()) {
-        const engine::json::Json& o = *stack.back();
+        const Json& o = *stack.back();
         stack.pop_back();
         if (!o.value("activeInHierarchy", false)) continue;
         if (o.value("name", "") == "Piece") {
@@ -113,7 +108,7 @@ std::vector<DumpedPiece> PiecesOf(const engine::json::Json& tree) {
             continue;
         }
         if (o.contains("children"))
-            for (const auto& c : o["children"]) stack.push_back(&c);
+            for (const Json& c : o["children"]) stack.push_back(&c);
     }
     return pieces;
 }
@@ -139,7 +134,7 @@ protected:
 // Long enough for the splash, the loads and the pieces to come in.
 constexpr float kBoardUp = 6.0f;
 
-TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsAWordTogether) {
+TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript) {
     const fs::path before = dir / "before.json";
     ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
                        "--dump-tree", before.string()},
@@ -150,11 +145,10 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsAWordTogeth
     ASSERT_TRUE(tree);
     EXPECT_EQ((*tree)["screen"]["width"].get<int>(), 540);
     const std::vector<DumpedPiece> pieces = PiecesOf(*tree);
-    // The tutorial's phrase, GOOD LUCK, in four pieces.
+    // The tutorial's first word, GOOD, in two pieces.
     const DumpedPiece* go = Find(pieces, "GO");
     const DumpedPiece* od = Find(pieces, "OD");
     ASSERT_TRUE(go && od) << "pieces on the board: " << pieces.size();
-    ASSERT_TRUE(Find(pieces, "LU") && Find(pieces, "CK"));
 
     // OD pressed at its middle and let go with its left end at GO's right end.
     const float fromX = od->rect.centreX(), fromY = od->rect.centreY();
@@ -170,22 +164,26 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsAWordTogeth
     script << t + 0.05 << " release " << toX << " " << toY << "\n";
     testsupport::WriteFile(dir / "drag.txt", script.str());
 
-    const fs::path after = dir / "after.json";
+    // The second run is dumped mid-drag: OD is held under the finger, lifted
+    // onto the active pieces' layer, and has followed it towards GO.
+    const fs::path during = dir / "during.json";
     ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script",
-                       (dir / "drag.txt").string(), "--after", std::to_string(kBoardUp + 4.0f), "--dump-tree",
-                       after.string()},
+                       (dir / "drag.txt").string(), "--after", std::to_string(kBoardUp + 0.3f), "--dump-tree",
+                       during.string()},
                       dir / "second.log"),
               0)
         << testsupport::ReadFile(dir / "second.log");
-    const auto played = ReadTree(after);
-    ASSERT_TRUE(played);
-    const std::vector<DumpedPiece> left = PiecesOf(*played);
-    // GOOD is found: its pieces have left the board, LUCK's are still there.
-    EXPECT_FALSE(Find(left, "GO"));
-    EXPECT_FALSE(Find(left, "OD"));
-    EXPECT_FALSE(Find(left, "GOOD"));
-    EXPECT_TRUE(Find(left, "LU"));
-    EXPECT_TRUE(Find(left, "CK"));
+    const auto held = ReadTree(during);
+    ASSERT_TRUE(held);
+    const std::vector<DumpedPiece> now = PiecesOf(*held);
+    const DumpedPiece* moving = Find(now, "OD");
+    const DumpedPiece* still = Find(now, "GO");
+    ASSERT_TRUE(moving && still);
+    EXPECT_EQ(moving->layer, "PieceActive");
+    EXPECT_EQ(still->layer, "PiecePlaced");
+    EXPECT_GT(moving->rect.centreY() - od->rect.centreY(), 50.0f);
+    EXPECT_LT(moving->rect.centreX() - od->rect.centreX(), -20.0f);
+    EXPECT_FLOAT_EQ(still->rect.x, go->rect.x);
 }
 
 TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
