@@ -1,5 +1,7 @@
 #include "GameComposition.h"
 
+#include "content/TokenRepository.h"
+#include "content/TokenSheets.h"
 #include "playerdata/PlayerData.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/StartupScenes.h"
@@ -10,6 +12,9 @@ void ComposeGame() {
     // The player data is the real one; the interface and platform services
     // answer their neutral stand-ins until their subsystems install theirs here.
     PlayerData::Install();
+    // The token pictures are the sheets of the built-in resources; the tokens
+    // look their sheets up there when they load.
+    TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
     StartupScenes::Contents contents;
     contents.buildGame = [](GameController& game) { GameBoard::Build(game); };
     StartupScenes::Register(std::move(contents));

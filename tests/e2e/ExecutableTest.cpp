@@ -141,6 +141,10 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript
                       dir / "first.log"),
               0)
         << testsupport::ReadFile(dir / "first.log");
+    // The shipped content starts without complaint about themes or token pictures.
+    const std::string firstLog = testsupport::ReadFile(dir / "first.log");
+    EXPECT_EQ(firstLog.find("no theme asset"), std::string::npos) << firstLog;
+    EXPECT_EQ(firstLog.find("Unknown sprite sheet"), std::string::npos) << firstLog;
     const auto tree = ReadTree(before);
     ASSERT_TRUE(tree);
     EXPECT_EQ((*tree)["screen"]["width"].get<int>(), 540);

@@ -5,6 +5,8 @@
 
 #include "core/camera/GameCamera.h"
 #include "core/model/Spiral.h"
+#include "core/view/TarnWickUtil.h"
+#include "engine/render/Screen.h"
 #include "core/model/TileGraph.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -126,12 +128,31 @@ std::optional<Coord> TestPlayer::FindClearArea(std::int32_t rows, std::int32_t c
     Coord min;
     Coord max;
     graph->GetPlacementLimits(min, max);
+    // A person drops where they can see: on the screen, inside the board's safe zone.
+    ZLXGameView* v = view();
+    engine::Camera* cam = camera();
+    if (!v || !cam || !v->safeZoneSource) return std::nullopt;
+    engine::Vector3 topLeft;
+    engine::Vector3 bottomRight;
+    Tarnwick::ZeltoCore::TarnWickUtil::GetUIRectBounds(*v->safeZoneSource, topLeft, bottomRight);
+    const engine::Vector3 zoneMin = cam->WorldToScreenPoint(engine::Vector3(topLeft.x, bottomRight.y, 0.0f));
+    const engine::Vector3 zoneMax = cam->WorldToScreenPoint(engine::Vector3(bottomRight.x, topLeft.y, 0.0f));
+    const auto visible = [&](Coord cell) {
+        const engine::Vector2 p = ScreenOfCell(cell);
+        return p.x > std::max(zoneMin.x, 0.0f) && p.x < std::min<float>(zoneMax.x, engine::Screen::width()) &&
+               p.y > std::max(zoneMin.y, 0.0f) && p.y < std::min<float>(zoneMax.y, engine::Screen::height());
+    };
     auto clear = [&](Coord at) {
         if (at.row < min.row || at.col < min.col || at.row + rows - 1 > max.row || at.col + cols - 1 > max.col)
             return false;
+        if (!visible(at) || !visible(at + Coord(rows - 1, cols - 1))) return false;
         for (std::int32_t r = -1; r <= rows; ++r)
-            for (std::int32_t c = -1; c <= cols; ++c)
-                if (graph->GetTile(at + Coord(r, c))) return false;
+            for (std::int32_t c = -1; c <= cols; ++c) {
+                const Coord cell = at + Coord(r, c);
+                const bool own = r >= 0 && r < rows && c >= 0 && c < cols;
+                if (own && !graph->isInBounds(cell)) return false;
+                if (graph->GetTile(cell)) return false;
+            }
         return true;
     };
     const Coord middle((min.row + max.row) / 2 - rows / 2, (min.col + max.col) / 2 - cols / 2);

@@ -92,7 +92,14 @@ TEST(ConfigRules, ThemeTableFallsBackToTheDefaultTheme) {
     config.PreloadThemes();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no theme asset 'THEME_MISSING'"));
     EXPECT_EQ(config.GetTheme("THEME_07"), nullptr);
+
+    // Without any theme asset the themes are neutral, and that is no error.
     Services::Reset();
+    config.defaultThemeName = "THEME_DEFAULT";
+    testsupport::LogCapture quiet;
+    config.PreloadThemes();
+    EXPECT_FALSE(quiet.Contains(engine::LogLevel::Error, "no theme asset"));
+    EXPECT_EQ(config.GetTheme("THEME_07"), nullptr);
 }
 
 TEST(ConfigRules, LookupsByKindModeAndLineCount) {

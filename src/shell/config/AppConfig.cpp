@@ -14,7 +14,10 @@ void AppConfig::ThemeConfig::PreloadThemes() const {
     for (auto& [name, data] : Services::ThemeManager().LoadThemeAssets()) {
         if (data) themes[name] = std::move(data);
     }
-    if (defaultThemeName.empty()) return;
+    // Without any theme asset (no interface layer provides themes) every
+    // lookup answers none, which is the neutral theme; only a set of themes
+    // that lacks the named default is an error.
+    if (defaultThemeName.empty() || themes.empty()) return;
     auto it = themes.find(defaultThemeName);
     if (it != themes.end()) {
         defaultTheme = it->second;
