@@ -52,8 +52,8 @@ TEST_F(SequenceTest, ClueLoadShowsTheClueOnlyWhereItBelongsAndTheChapterIntroOnl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        TearDown();
         SetUp();
-        chapter.intros.clear();
         fakes->level.packIndex = c.pack;
         fakes->level.puzzleIndex = c.puzzle;
         Load(TwoPhrases(), c.mode, ZLXGameView::LoadType::Clue, c.allowIntro);
@@ -61,9 +61,7 @@ TEST_F(SequenceTest, ClueLoadShowsTheClueOnlyWhereItBelongsAndTheChapterIntroOnl
         EXPECT_GE(t, c.minTime);
         EXPECT_LE(t, c.maxTime);
         EXPECT_EQ(chapter.intros, c.intro ? std::vector<int>{c.pack} : std::vector<int>{});
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(SequenceTest, PuzzleEnterOpensTheBoardAfterTheFooterFade) {

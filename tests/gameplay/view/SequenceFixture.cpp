@@ -14,6 +14,17 @@ void SequenceTest::SetUp() {
     auto g = std::make_unique<FakeGlobal>();
     global = g.get();
     Services::Install(std::move(g));
+    results = herringReports = 0;
+    hintReports.clear();
+    chapter.intros.clear();
+    FakePhrase& box = ui.block.phraseBox;
+    box.calls.clear();
+    box.layoutPadding.clear();
+    box.layoutFooterPadding.clear();
+    box.progressShown = 0;
+    box.clue = true;
+    ui.block.overlay = FakeTutorial{};
+    ui.block.collectable = FakeCollectable{};
     view->uiGame = &ui;
     view->chapterScreen = &chapter;
     view->showResults = [this] { ++results; };
