@@ -127,8 +127,8 @@ struct EngineBoard {
         offset->transform()->SetLocalPosition({0, 0, -10});
         auto* camera = offset->AddComponent<engine::Camera>();
         camera->orthographicSize = kOrtho;
-        auto* gameCamera = cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>(
-            [&](Tarnwick::ZeltoCore::GameCamera& c) {
+        auto* gameCamera =
+            cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>([&](Tarnwick::ZeltoCore::GameCamera& c) {
                 c.cameraOffset = offset->transform();
                 c.camera = camera;
             });
@@ -204,10 +204,10 @@ SDL_Surface* RoundedBody(int w, int h, int radius) {
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float cx = std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(radius),
-                                        static_cast<float>(w - radius));
-            const float cy = std::clamp(static_cast<float>(y) + 0.5f, static_cast<float>(radius),
-                                        static_cast<float>(h - radius));
+            const float cx =
+                std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(radius), static_cast<float>(w - radius));
+            const float cy =
+                std::clamp(static_cast<float>(y) + 0.5f, static_cast<float>(radius), static_cast<float>(h - radius));
             const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
             Uint8 a = d <= radius - 0.5f ? 255 : d >= radius + 0.5f ? 0 : static_cast<Uint8>(255 * (radius + 0.5f - d));
             const bool border = d >= radius - 2.0f || x < 2 || y < 2 || x >= w - 2 || y >= h - 2;

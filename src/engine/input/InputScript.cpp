@@ -123,6 +123,10 @@ std::string ParseCommand(const std::vector<std::string>& w, double time, int lin
             out.push_back(e);
         }
         return {};
+    } else if (command == "text") {
+        if (args < 1) return "text needs WORDS";
+        e.kind = Kind::Text;
+        for (std::size_t i = 2; i < w.size(); ++i) e.text += (i > 2 ? " " : "") + w[i];
     } else {
         return "unknown command '" + command + "'";
     }
@@ -163,6 +167,9 @@ void Inject(const InputScriptEvent& e) {
         case Kind::ButtonDown:
         case Kind::ButtonUp:
             Input::InjectControllerButton(e.button, e.kind == Kind::ButtonDown);
+            break;
+        case Kind::Text:
+            Input::InjectText(e.text);
             break;
     }
 }

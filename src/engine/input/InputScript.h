@@ -30,6 +30,7 @@
 //   button NAME               a game-controller button pressed, released a frame later (A, B, Start ...)
 //   button-down NAME
 //   button-up NAME
+//   text WORDS...             typed text (the words joined by single spaces; '#' cannot be typed)
 //
 // Example, a drag from (100, 200) to (300, 200) and the back key:
 //
@@ -66,7 +67,8 @@ struct InputScriptEvent {
         KeyDown,
         KeyUp,
         ButtonDown,
-        ButtonUp
+        ButtonUp,
+        Text
     };
     double time = 0.0;
     Kind kind = Kind::Press;
@@ -74,6 +76,7 @@ struct InputScriptEvent {
     int finger = 0;    // touches: the finger; mouse: the button
     KeyCode key = KeyCode::None;
     ControllerButton button = ControllerButton::A;
+    std::string text;  // typed text (UTF-8)
     int line = 0;
 };
 

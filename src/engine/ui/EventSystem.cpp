@@ -52,6 +52,8 @@ void EventSystem::OnDisable() {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     // Nothing stays pressed or hovered through a pause of the system.
     for (auto& [id, data] : pointers_) {
+        // The last hit may be of an earlier frame: release over nothing.
+        data->pointerCurrentRaycast = RaycastResult{};
         if (data->pointerPress || data->pointerDrag) ProcessRelease(*data, true);
         ClearHover(*data);
     }
@@ -155,6 +157,7 @@ void EventSystem::ProcessTouches() {
     // Fingers that vanished without an end (focus lost, a reset).
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         if (it->first >= 0 && Input::FindTouch(it->first) == nullptr) {
+            it->second->pointerCurrentRaycast = RaycastResult{};
             ProcessRelease(*it->second, true);
             ClearHover(*it->second);
             it = pointers_.erase(it);
@@ -190,7 +193,6 @@ void EventSystem::ProcessMouse() {
             data.pointerPress.Get() != nullptr || data.pointerDrag.Get() != nullptr || data.eligibleForClick;
         ProcessPointer(data, pressed, released && ours, false);
         if (id == kMouseLeft) {
-            HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
             if (data.scrollDelta.x != 0.0f || data.scrollDelta.y != 0.0f) {
                 GameObject* target =
                     ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject);
@@ -203,7 +205,10 @@ void EventSystem::ProcessMouse() {
 }
 
 void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released, bool cancelled) {
-    if (data.pointerId >= 0) HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+    // Only the left mouse button hovers for the mouse.
+    if (data.pointerId >= 0 || data.pointerId == kMouseLeft) {
+        HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+    }
     if (pressed) ProcessPress(data);
     if (released) {
         ProcessRelease(data, cancelled);
@@ -284,6 +289,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         if (!data.useDragThreshold && !moving) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, data, ExecuteEvents::beginDragHandler);
         data.dragging = true;
+        // A drag is not a tap: its release clicks nothing.
+        data.eligibleForClick = false;
     } else if (!moving) {
         return;
     }

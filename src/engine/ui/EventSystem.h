@@ -15,10 +15,11 @@
 //   - potential-drag at the press to the nearest drag handler, begin-drag
 //     once the pointer has moved pixelDragThreshold pixels from the press,
 //     then drag every frame it moves;
-//   - up to the object that took the press; click when released over the
-//     same click handler that took it (no click once a drag has begun on
-//     another object, nor for a cancelled touch); drop to the nearest drop
-//     handler under the pointer, then end-drag;
+//   - up to the object that took the press (at once when a drag begins on
+//     another object); click when released over the same click handler
+//     that took it, unless a drag began or the touch was cancelled; after
+//     a drag, drop to the nearest drop handler under the pointer, then
+//     end-drag to the dragged object;
 //   - scroll (mouse wheel) to the nearest scroll handler under the pointer.
 // Keys for the selected object: update-selected each frame (a handler that
 // Use()s it keeps the keys for itself), then move (arrow keys, controller

@@ -93,7 +93,8 @@ void Selectable::OnDisable() {
 void Selectable::Update() {
     // Canvas groups above may have changed.
     EvaluateAndTransition(false);
-    if (!fading_) return;
+    // A fade runs from the frame after the one that started it.
+    if (!fading_ || fadeStartFrame_ == Time::frameCount()) return;
     Graphic* g = targetGraphic.Get();
     if (g == nullptr) {
         fading_ = false;
@@ -184,6 +185,7 @@ void Selectable::StartColorTween(Color target, bool instant) {
     fadeTo_ = target;
     fadeElapsed_ = 0.0f;
     fadeDuration_ = colors.fadeDuration;
+    fadeStartFrame_ = Time::frameCount();
     fading_ = true;
 }
 

@@ -38,7 +38,7 @@ enum class Transition { None, ColorTint, SpriteSwap };
 struct ColorBlock {
     Color normalColor = Color::white();
     Color highlightedColor = Color(0.96f, 0.96f, 0.96f, 1.0f);
-    Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1.0f);
+    Color pressedColor = Color(0.9f, 0.9f, 0.9f, 1.0f);  // pressed darkens by a tenth
     Color selectedColor = Color(0.96f, 0.96f, 0.96f, 1.0f);
     Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
     float colorMultiplier = 1.0f;
@@ -120,6 +120,7 @@ private:
     Color fadeTo_ = Color::white();
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
+    int fadeStartFrame_ = -1;
     bool fading_ = false;
 };
 

@@ -9,7 +9,7 @@
 
 class TutorialView : public engine::Component {
 public:
-    engine::Transform* dragTarget = nullptr;            // the drag-target marker
+    engine::Transform* dragTarget = nullptr;          // the drag-target marker
     std::vector<engine::GameObject*> portionSprites;  // by portion index
 
     bool isSet() const { return isSet_; }

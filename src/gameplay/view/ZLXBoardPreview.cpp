@@ -65,9 +65,7 @@ protected:
         }
         view->LoadPuzzle(ZLXGameView::LoadType::Clue, false, nullptr);
     }
-    void OnDestroy() override {
-        ZLXModelServices::SetLevelProvider({});
-    }
+    void OnDestroy() override { ZLXModelServices::SetLevelProvider({}); }
 };
 
 // Keeps the background gradient covering the camera's view at any zoom.
@@ -95,8 +93,8 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
 
     const ZLXBoardStyle style;
     // Pieces are 5 cells high: the fit may zoom out far enough for a whole phrase.
-    auto cameraSettings = std::make_unique<Tarnwick::ZeltoCore::GameCameraSettings>(
-        Tarnwick::ZeltoCore::GameCameraSettings::Get());
+    auto cameraSettings =
+        std::make_unique<Tarnwick::ZeltoCore::GameCameraSettings>(Tarnwick::ZeltoCore::GameCameraSettings::Get());
     cameraSettings->maxAutoZoom = std::max(cameraSettings->maxAutoZoom, 60.0f);
     Tarnwick::ZeltoCore::GameCameraSettings::Set(std::move(cameraSettings));
     // The board camera: 60 cells high, the board's middle at the screen's centre.
@@ -107,8 +105,8 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
     auto* camera = offset->AddComponent<engine::Camera>();
     camera->orthographicSize = 30.0f;
     camera->backgroundColor = engine::Color(0.96f, 0.94f, 0.90f, 1.0f);
-    auto* gameCamera = cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>(
-        [&](Tarnwick::ZeltoCore::GameCamera& c) {
+    auto* gameCamera =
+        cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>([&](Tarnwick::ZeltoCore::GameCamera& c) {
             c.cameraOffset = offset->transform();
             c.camera = camera;
         });
@@ -118,7 +116,8 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
     background->transform()->SetLocalPosition({0, 0, 20});
     auto* bg = background->AddComponent<engine::SpriteRenderer>();
     bg->sprite = engine::Sprite::FromImage(
-        *engine::Art::Gradient(32, 256, engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
+        *engine::Art::Gradient(32, 256,
+                               engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
         1.0f);
     bg->drawMode = engine::SpriteDrawMode::Sliced;
     bg->SetSortingOrder(-1000);
@@ -126,9 +125,9 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
         fit.camera = camera;
         fit.sprite = bg;
     });
-    const float aspect = engine::Screen::height() > 0
-                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
-                             : 0.5625f;
+    const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
+                                                            static_cast<float>(engine::Screen::height())
+                                                      : 0.5625f;
 
     // The board's screen area: the lower four fifths of the view, under the phrase box.
     auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone");
@@ -183,7 +182,8 @@ std::shared_ptr<ZLXPuzzlePack> ZLXBoardPreview::ReadPack(const std::string& pack
         engine::Log::Error("ZLXBoardPreview::ReadPack() cannot read " + path.string());
         return nullptr;
     }
-    const std::optional<engine::json::OrderedJson> parsed = engine::json::ParseOrdered(text, "ZLXBoardPreview::ReadPack()");
+    const std::optional<engine::json::OrderedJson> parsed =
+        engine::json::ParseOrdered(text, "ZLXBoardPreview::ReadPack()");
     if (!parsed) return nullptr;
     const engine::json::OrderedJson& json = *parsed;
     if (!json.is_object() || !json.contains("puzzles") || !json["puzzles"].is_array()) {
@@ -195,7 +195,8 @@ std::shared_ptr<ZLXPuzzlePack> ZLXBoardPreview::ReadPack(const std::string& pack
     pack->entry.gameMode = packId.rfind("daily_", 0) == 0     ? ZLXGameMode::Daily
                            : packId.rfind("special_", 0) == 0 ? ZLXGameMode::SpecialEvent
                                                               : ZLXGameMode::Classic;
-    for (const auto& puzzle : json["puzzles"]) pack->content.push_back(std::make_shared<const engine::json::OrderedJson>(puzzle));
+    for (const auto& puzzle : json["puzzles"])
+        pack->content.push_back(std::make_shared<const engine::json::OrderedJson>(puzzle));
     return pack;
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "core/view/BlockTile.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Art.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/view/DropTarget.h"
-#include "gameplay/view/ZLXBoxCollider.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
 
@@ -59,7 +59,8 @@ protected:
         engine::RoundedRectSpec spec;
         spec.width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
         spec.height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
-        spec.radii = engine::CornerRadii::Uniform(std::min(kCornerRadiusPixels, 0.5f * std::min(spec.width, spec.height)));
+        spec.radii =
+            engine::CornerRadii::Uniform(std::min(kCornerRadiusPixels, 0.5f * std::min(spec.width, spec.height)));
         spec.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
         spec.borderWidth = borderWidth;
         spec.border = engine::Paint::Solid(ToArt(border));
@@ -115,17 +116,16 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
         view->pieceBody = body->transform();
         engine::GameObject* colliders = engine::GameObject::Create("Colliders", body);
         view->colliderRoot = colliders->transform();
-        view->colliderBody = colliders->AddComponent<ZLXBoxCollider>();
-        view->colliderBody->layer = "Piece";
+        // The body and the wider border around it take the pointer; the ends are the snap targets.
+        view->colliderBody = colliders->AddComponent<engine::BoxCollider2D>();
         engine::GameObject* border = engine::GameObject::Create("Border", colliders);
-        view->colliderBorder = border->AddComponent<ZLXBoxCollider>();
-        view->colliderBorder->layer = "PieceBorder";
-        view->colliderBorder->isTrigger = true;
+        view->colliderBorder = border->AddComponent<engine::BoxCollider2D>();
+        const int snapLayer = ZLXPieceView::SnapTargetLayer();
         for (const char* end : {"Left", "Right"}) {
             engine::GameObject* g = engine::GameObject::Create(end, colliders);
-            auto* c = g->AddComponent<ZLXBoxCollider>();
-            c->layer = "SnapTarget";
-            c->size = {0.5f, 5.0f, 1.0f};
+            g->SetLayer(snapLayer);
+            auto* c = g->AddComponent<engine::BoxCollider2D>();
+            c->size = {0.5f, 5.0f};
             (std::string(end) == "Left" ? view->leftTileScanOrigin : view->rightTileScanOrigin) = g->transform();
         }
 
@@ -136,16 +136,16 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
         engine::GameObject* content = engine::GameObject::Create("Content", offset);
         view->content = content->transform();
 
-        view->backgroundRenderer = AddBody(content, "Background", style.tile, 2.0f, style.border, engine::Color::white());
+        view->backgroundRenderer =
+            AddBody(content, "Background", style.tile, 2.0f, style.border, engine::Color::white());
         view->tokenBackgroundRenderer =
             AddBody(content, "TokenBackground", style.token, 2.0f, style.border, engine::Color::white());
         view->tokenBackgroundRenderer->SetEnabled(false);
-        view->shadowRenderer = AddBody(content, "Shadow", engine::Color::white(), 0.0f, engine::Color::white(),
-                                       style.shadow);
+        view->shadowRenderer =
+            AddBody(content, "Shadow", engine::Color::white(), 0.0f, engine::Color::white(), style.shadow);
         view->flashRenderer =
             AddBody(content, "Flash", engine::Color::white(), 0.0f, engine::Color::white(), engine::Color(1, 1, 1, 0));
-        view->glowRenderer =
-            AddBody(content, "Glow", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
+        view->glowRenderer = AddBody(content, "Glow", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
         view->suggestRenderer =
             AddBody(content, "Suggest", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
         engine::GameObject* label = engine::GameObject::Create("Label", content);

@@ -47,7 +47,7 @@ ZLXGameView::ZLXGameView() {
 }
 
 ZLXGameView::~ZLXGameView() {
-    ZLXModelServices::SetBoardView(nullptr);
+    if (&ZLXModelServices::BoardView() == static_cast<IZLXBoardView*>(this)) ZLXModelServices::SetBoardView(nullptr);
 }
 
 IUIGame& ZLXGameView::ui() const {
@@ -91,7 +91,8 @@ void ZLXGameView::OnDisable() {
 TileView* ZLXGameView::CreateTileView(PieceView& pieceView, TileModel& tileModel, engine::Transform* parent) {
     (void)tileModel;
     if (!dynamic_cast<ZLXPieceView*>(&pieceView)) {
-        engine::Log::Error("ZLXGameView::CreateTileView() Unsupported piece view type " + engine::DemangledName(typeid(pieceView)));
+        engine::Log::Error("ZLXGameView::CreateTileView() Unsupported piece view type " +
+                           engine::DemangledName(typeid(pieceView)));
         return nullptr;
     }
     if (!tileViewTemplate) return nullptr;
@@ -102,7 +103,8 @@ TileView* ZLXGameView::CreateTileView(PieceView& pieceView, TileModel& tileModel
 ZLXGameView::PieceView* ZLXGameView::CreatePieceView(PieceModel& pieceModel, engine::Transform* parent) {
     (void)parent;  // piece views always go under the board's piece root
     if (!dynamic_cast<ZLXPieceModel*>(&pieceModel)) {
-        engine::Log::Error("ZLXGameView::CreatePieceView() Unsupported piece mode type " + engine::DemangledName(typeid(pieceModel)));
+        engine::Log::Error("ZLXGameView::CreatePieceView() Unsupported piece mode type " +
+                           engine::DemangledName(typeid(pieceModel)));
         return nullptr;
     }
     if (!pieceViewTemplate) return nullptr;
@@ -119,7 +121,8 @@ void ZLXGameView::OnModelLoad() {
     meldSub_ = m->onMeld.Subscribe([this](ZLXPieceModel& piece) { gameModel_onMeld(piece); });
     herringSub_ = m->onHerring.Subscribe(
         [this](const std::vector<ZLXGameModel::HerringResult>& herrings) { gameModel_onHerring(herrings); });
-    addPiecesSub_ = m->onAddPieces.Subscribe([this](const std::vector<ZLXPieceModel*>&) { StartRoutine(DoAddPieces()); });
+    addPiecesSub_ =
+        m->onAddPieces.Subscribe([this](const std::vector<ZLXPieceModel*>&) { StartRoutine(DoAddPieces()); });
     findWordSub_ = m->onFindWord.Subscribe(
         [this](ZLXPieceModel& piece, const ZLXChainResult& chain) { gameModel_onFindWord(piece, chain); });
     solvePhraseSub_ = m->onSolvePhrase.Subscribe([this] { gameModel_onSolvePhrase(); });
@@ -210,7 +213,7 @@ void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTran
             StartRoutine(DoFastLoad());
             break;
     }
-    if (reportLevelStart) reportLevelStart();
+    if (onLevelStart) onLevelStart(loadType);
     Services::Notifications().RescheduleNotificationsAsRequired();
 }
 
@@ -261,7 +264,7 @@ engine::Routine ZLXGameView::DoAddPieces() {
     isWaitingForAdd_ = false;
     const AppConfig::PuzzlePiecesSettings& settings = AppConfig::Get().puzzlePieces;
     const int n = static_cast<int>(spawnQueue_.size());
-    const float stagger = n < settings.staggerThreshSlow  ? settings.spawnStaggerSlow
+    const float stagger = n < settings.staggerThreshSlow   ? settings.spawnStaggerSlow
                           : n <= settings.staggerThreshMed ? settings.spawnStaggerMed
                                                            : settings.spawnStaggerFast;
     engine::Random& random = engine::Random::Shared();
@@ -366,7 +369,8 @@ void ZLXGameView::SetDragTargets(const std::string& firstPieceText, const std::s
         const Coord size = source->GetSize();
         const engine::Vector3 s{static_cast<float>(size.col), -static_cast<float>(size.row), 0.0f};
         const engine::Vector3 lift{s.x / 2.0f, s.y, 0.0f};
-        const engine::Vector3 from = sourceView ? sourceView->transform()->position() : CoordToWorld(source->puzzleCoord);
+        const engine::Vector3 from =
+            sourceView ? sourceView->transform()->position() : CoordToWorld(source->puzzleCoord);
         ui().classic().tutorial().ShowHintFinger(from + lift, tutorialView->dragTarget->position() + lift);
     }
 }

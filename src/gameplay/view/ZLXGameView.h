@@ -62,10 +62,11 @@ public:
     engine::GameObject* lightning = nullptr;
     GameCamera* boardCamera = nullptr;  // the board camera given to Load
     std::function<bool()> isPhoneLayout = [] { return true; };
-    // Wired by the level loading above this library: the current level's game model, and the level-start
-    // report to analytics (which needs the level context).
+    // Wired by the level loading above this library: the current level's game model, and what a level start
+    // reports that needs the level context (analytics; after a Clue load of a level bought with coins, the coin
+    // header's spent-coins animation).
     std::function<ZLXGameModel*()> levelGameModel = [] { return static_cast<ZLXGameModel*>(nullptr); };
-    std::function<void()> reportLevelStart = [] {};
+    std::function<void(LoadType)> onLevelStart = [](LoadType) {};
     // Also wired by the level loading: the theme of the level (when unset, the pack's theme by the level's mode
     // and pack index), the hint report to analytics ("hint" or "powerup"), the herring report to analytics, and
     // the results of the solved phrase (GameController::ShowResults).

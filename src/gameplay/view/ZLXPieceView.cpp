@@ -8,6 +8,8 @@
 #include "core/view/GameView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +43,19 @@ void Reparent(engine::Transform* node, engine::Transform* parent) {
 
 ZLXPieceView::ZLXPieceView() {
     raycastBuffer.reserve(kRaycastBufferSize);
+}
+
+int ZLXPieceView::SnapTargetLayer() {
+    constexpr int kPreferred = 8;
+    int layer = engine::LayerMask::NameToLayer("SnapTarget");
+    if (layer >= 0) return layer;
+    for (int candidate = kPreferred; candidate < engine::LayerMask::kLayerCount; ++candidate) {
+        if (engine::LayerMask::LayerToName(candidate).empty() &&
+            engine::LayerMask::SetLayerName(candidate, "SnapTarget")) {
+            return candidate;
+        }
+    }
+    return -1;
 }
 
 ZLXGameView* ZLXPieceView::gameView() const {
@@ -105,20 +120,19 @@ void ZLXPieceView::RefreshTiles() {
         if (tileManager) {
             if (shadowRenderer) shadowRenderer->SetSortingOrder(-1);
             if (backgroundRenderer) backgroundRenderer->SetSortingOrder(1);
-            engine::Transform* contentNode = tileManager->contentTransform ? tileManager->contentTransform
-                                                                           : tileManager->transform();
-            engine::Transform* shadowNode = tileManager->shadowTransform ? tileManager->shadowTransform
-                                                                         : tileManager->transform();
+            engine::Transform* contentNode =
+                tileManager->contentTransform ? tileManager->contentTransform : tileManager->transform();
+            engine::Transform* shadowNode =
+                tileManager->shadowTransform ? tileManager->shadowTransform : tileManager->transform();
             for (engine::SpriteRenderer* r :
                  {backgroundRenderer, tokenBackgroundRenderer, glowRenderer, suggestRenderer, flashRenderer}) {
                 if (r) Reparent(r->transform(), contentNode);
             }
             if (shadowRenderer) Reparent(shadowRenderer->transform(), shadowNode);
             if (ZLXTileView* main = tileManager->GetComponent<ZLXTileView>()) main->flashSprite = flashRenderer;
-            for (engine::RendererComponent* r :
-                 std::initializer_list<engine::RendererComponent*>{backgroundRenderer, tokenBackgroundRenderer,
-                                                                    textLabel, shadowRenderer, glowRenderer,
-                                                                    suggestRenderer, flashRenderer}) {
+            for (engine::RendererComponent* r : std::initializer_list<engine::RendererComponent*>{
+                     backgroundRenderer, tokenBackgroundRenderer, textLabel, shadowRenderer, glowRenderer,
+                     suggestRenderer, flashRenderer}) {
                 if (r) tileManager->RegisterRenderer(r);
             }
         }
@@ -161,7 +175,8 @@ void ZLXPieceView::RefreshTiles() {
     const engine::Vector3 centre = self->TransformPoint({w / 2.0f, -h / 2.0f, 0.0f});
     if (textLabel) {
         textLabel->SetText(label);
-        textLabel->transform()->SetPosition({centre.x, centre.y + (isToken ? 0.3f : 0.0f), textLabel->transform()->position().z});
+        textLabel->transform()->SetPosition(
+            {centre.x, centre.y + (isToken ? 0.3f : 0.0f), textLabel->transform()->position().z});
         textLabel->alpha = isToken ? 0.9f : 1.0f;
     }
     if (backgroundRenderer) {
@@ -193,10 +208,9 @@ void ZLXPieceView::RefreshTiles() {
     placeLocal(glowRenderer, {0.5f * w + 0.5f, 0.5f * h + 0.5f});
     placeLocal(suggestRenderer, {0.5f * w + 0.5f, 0.5f * h + 0.5f});
 
-    if (colliderBody) colliderBody->size = {w, h, colliderBody->size.z};
+    if (colliderBody) colliderBody->size = {w, h};
     if (colliderBorder) {
-        colliderBorder->size = {w + 2 * COLLIDER_BORDER_PADDING, h + 2 * COLLIDER_BORDER_PADDING,
-                                colliderBorder->size.z};
+        colliderBorder->size = {w + 2 * COLLIDER_BORDER_PADDING, h + 2 * COLLIDER_BORDER_PADDING};
     }
     if (colliderRoot) {
         colliderRoot->SetPosition({centre.x, centre.y, colliderRoot->position().z});
@@ -219,14 +233,14 @@ void ZLXPieceView::RefreshTiles() {
 void ZLXPieceView::ReclaimPieceBackground() {
     if (!tileManager) return;
     engine::Transform* self = transform();
-    for (engine::SpriteRenderer* r : {backgroundRenderer, shadowRenderer, glowRenderer, flashRenderer,
-                                      suggestRenderer, tokenBackgroundRenderer}) {
+    for (engine::SpriteRenderer* r :
+         {backgroundRenderer, shadowRenderer, glowRenderer, flashRenderer, suggestRenderer, tokenBackgroundRenderer}) {
         if (r) Reparent(r->transform(), self);
     }
     if (ZLXTileView* main = tileManager->GetComponent<ZLXTileView>()) main->flashSprite = nullptr;
-    for (engine::RendererComponent* r : std::initializer_list<engine::RendererComponent*>{
-             backgroundRenderer, shadowRenderer, glowRenderer, textLabel, flashRenderer, suggestRenderer,
-             tokenBackgroundRenderer}) {
+    for (engine::RendererComponent* r :
+         std::initializer_list<engine::RendererComponent*>{backgroundRenderer, shadowRenderer, glowRenderer, textLabel,
+                                                           flashRenderer, suggestRenderer, tokenBackgroundRenderer}) {
         if (r) tileManager->DeregisterRenderer(r);
     }
     tileManager = nullptr;

@@ -18,10 +18,11 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/model/ZLXPieceModel.h"
-#include "gameplay/view/ZLXBoxCollider.h"
 
 namespace engine {
 class Animator;
+class BoxCollider2D;
+class Collider2D;
 class SpriteRenderer;
 class TextRenderer;
 class Transform;
@@ -70,8 +71,8 @@ public:
     engine::Transform* pivot = nullptr;
     engine::Transform* offset = nullptr;
     engine::Transform* content = nullptr;
-    ZLXBoxCollider* colliderBorder = nullptr;
-    ZLXBoxCollider* colliderBody = nullptr;
+    engine::BoxCollider2D* colliderBorder = nullptr;
+    engine::BoxCollider2D* colliderBody = nullptr;
     float meldAnimationDuration = 0.1f;
     engine::Color hintColor = engine::Color(1.0f, 0.92f, 0.6f, 1.0f);
 
@@ -88,7 +89,7 @@ public:
     bool playDropAfterEvaluate = false;
     bool supressChainedPlayDrop = false;
     engine::Vector3 preMeldSize;
-    std::vector<ZLXBoxCollider::Hit> raycastBuffer;
+    std::vector<engine::Collider2D*> raycastBuffer;  // the hits of the last snap scan, at most 100
     bool isDropped = false;
     bool isShove = false;
     float placementSpeed = 25.0f;
@@ -99,6 +100,9 @@ public:
     engine::Weak<ZLXPieceView> sourceDropTarget;
 
     ZLXPieceView();
+
+    // The object layer of the snap targets at the pieces' ends, named "SnapTarget".
+    static int SnapTargetLayer();
 
     ZLXPieceModel* zlxModel() const { return dynamic_cast<ZLXPieceModel*>(model); }
     ZLXGameView* gameView() const;

@@ -7,6 +7,9 @@
 #include "core/model/TileGraph.h"
 #include "core/view/GameView.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/model/ZLXGameModel.h"
@@ -18,10 +21,6 @@
 #include "shell/config/AppConfig.h"
 
 using Tarnwick::ZeltoCore::TileGraph;
-
-namespace {
-const std::string kSnapLayer = "SnapTarget";
-}
 
 std::vector<ZLXPieceView::SnapCandidate> ZLXPieceView::GetSnapCandidates() {
     return ScanForSnap();
@@ -41,11 +40,12 @@ void ZLXPieceView::ScanForSnapCandidates(std::vector<SnapCandidate>& candidates,
     engine::Transform* own = isLeft ? leftTileScanOrigin : rightTileScanOrigin;
     if (!own) return;
     const engine::Vector3 origin = own->position() - engine::Vector3{0.0f, 0.0f, 20.0f};
-    const int count = ZLXBoxCollider::CircleCastAll({origin.x, origin.y}, radius, kSnapLayer, raycastBuffer,
-                                                    kRaycastBufferSize);
-    if (count < 1) return;
-    for (int i = 0; i < count; ++i) {
-        ZLXBoxCollider* collider = raycastBuffer[static_cast<std::size_t>(i)].collider;
+    // A sphere swept along the board's normal through the board plane meets exactly the colliders its circle
+    // overlaps there; the query reports them nearest first, then in creation order.
+    raycastBuffer = engine::Physics2D::OverlapCircleAll({origin.x, origin.y}, radius,
+                                                        engine::LayerMask::MaskOf(SnapTargetLayer()), false);
+    if (raycastBuffer.size() > kRaycastBufferSize) raycastBuffer.resize(kRaycastBufferSize);
+    for (engine::Collider2D* collider : raycastBuffer) {
         ZLXPieceView* p = collider ? collider->gameObject()->GetComponentInParent<ZLXPieceView>(true) : nullptr;
         if (!p || p == this || p->state == PieceViewState::Active || p->isRemovedFromPlay) continue;
         const bool isLeftEnd = collider->gameObject()->name() == "Left";
@@ -169,8 +169,7 @@ std::vector<ZLXPieceModel*> ZLXPieceView::FindDropCandidates(const ZLXTileModel&
     const ZLXPieceModel* own = tileModel.zlxPiece();
     TileGraph* graph = own ? own->tileGraph() : nullptr;
     auto* gameModel = graph ? dynamic_cast<ZLXGameModel*>(graph->gameModel) : nullptr;
-    const ZLXPhraseModel* phrase =
-        gameModel && gameModel->puzzleModel ? gameModel->puzzleModel->phrase() : nullptr;
+    const ZLXPhraseModel* phrase = gameModel && gameModel->puzzleModel ? gameModel->puzzleModel->phrase() : nullptr;
     if (!phrase) return found;
     for (const ZLXTileModel::WordInfo& answer : tileModel.wordInfo) {
         if (!phrase->words.isNewWord(answer.word)) continue;

@@ -53,7 +53,8 @@ engine::Routine ZLXTileView::DoFlash(TileFlash flash, float delay) {
         }
         if (content) content->alpha = a;
         if (flashSprite) {
-            flashSprite->color = engine::Color(flash.color.r, flash.color.g, flash.color.b, flash.flashCurve.Evaluate(t));
+            flashSprite->color =
+                engine::Color(flash.color.r, flash.color.g, flash.color.b, flash.flashCurve.Evaluate(t));
         }
         co_await engine::NextFrame{};
     }

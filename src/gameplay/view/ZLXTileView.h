@@ -19,7 +19,7 @@ class ZLXTileView : public Tarnwick::ZeltoCore::BlockTileView<ZLXTileModel> {
 public:
     enum class TilePieceType { Single = 0, Start = 1, Middle = 2, End = 3 };
 
-    engine::TextRenderer* content = nullptr;       // the tile's own letter
+    engine::TextRenderer* content = nullptr;        // the tile's own letter
     engine::SpriteRenderer* flashSprite = nullptr;  // the flash overlay
     std::vector<engine::SpriteRenderer*> spriteRenderers;
     std::vector<engine::Color> spriteRendererColor;

@@ -11,6 +11,10 @@
 #include "engine/core/Event.h"
 
 class ThemeData;
+class Soundscape;
+namespace engine {
+class AudioClip;
+}
 
 class IThemeManager {
 public:
@@ -28,6 +32,10 @@ public:
     // Every theme asset of the resources folder "Themes" with its asset name,
     // for AppConfig::ThemeConfig::PreloadThemes.
     virtual ThemeAssets LoadThemeAssets() { return {}; }
+    // A theme's music track (ThemeData::music) and its sound events
+    // (ThemeData::soundscape), read by the audio manager; none without a theme.
+    virtual std::shared_ptr<engine::AudioClip> MusicOf(const ThemeData* /*theme*/) const { return nullptr; }
+    virtual std::shared_ptr<Soundscape> SoundscapeOf(const ThemeData* /*theme*/) const { return nullptr; }
 
 private:
     engine::Event<const ThemeData*> onThemeChange_;

@@ -44,6 +44,9 @@ INotifications& Services::Notifications() {
 IGameService& Services::GameService() {
     return SlotOf<IGameService>().Get();
 }
+ISoundEvents& Services::SoundEvents() {
+    return SlotOf<ISoundEvents>().Get();
+}
 
 void Services::Install(std::unique_ptr<IPlayerData> service) {
     SlotOf<IPlayerData>().installed = std::move(service);
@@ -69,6 +72,9 @@ void Services::Install(std::unique_ptr<INotifications> service) {
 void Services::Install(std::unique_ptr<IGameService> service) {
     SlotOf<IGameService>().installed = std::move(service);
 }
+void Services::Install(std::unique_ptr<ISoundEvents> service) {
+    SlotOf<ISoundEvents>().installed = std::move(service);
+}
 
 void Services::Reset() {
     SlotOf<IPlayerData>().installed.reset();
@@ -79,4 +85,5 @@ void Services::Reset() {
     SlotOf<IAnalytics>().installed.reset();
     SlotOf<INotifications>().installed.reset();
     SlotOf<IGameService>().installed.reset();
+    SlotOf<ISoundEvents>().installed.reset();
 }

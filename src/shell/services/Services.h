@@ -17,6 +17,7 @@
 #include "shell/services/IAnalytics.h"
 #include "shell/services/IGameService.h"
 #include "shell/services/INotifications.h"
+#include "shell/services/ISoundEvents.h"
 #include "shell/services/IPlayerData.h"
 #include "shell/services/IThemeManager.h"
 #include "shell/services/ITitleUI.h"
@@ -32,6 +33,7 @@ public:
     static IAnalytics& Analytics();
     static INotifications& Notifications();
     static IGameService& GameService();
+    static ISoundEvents& SoundEvents();
 
     static void Install(std::unique_ptr<IPlayerData> service);
     static void Install(std::unique_ptr<ITitleUI> service);
@@ -41,6 +43,7 @@ public:
     static void Install(std::unique_ptr<IAnalytics> service);
     static void Install(std::unique_ptr<INotifications> service);
     static void Install(std::unique_ptr<IGameService> service);
+    static void Install(std::unique_ptr<ISoundEvents> service);
 
     // Puts every neutral stand-in back.
     static void Reset();

@@ -51,8 +51,10 @@ protected:
         config->urlAssetsStaging = server.Url("/assets");
         config->urlDataProduction = server.Url("/production-data/");
         config->urlAssetsProduction = server.Url("/production-assets");
-        config->timeoutDeadDownload = 3600.0f;
-        config->timeoutSlowDownload = 3600.0f;
+        // The clock is stepped far faster than the loopback server sends on a
+        // busy machine: only the cases about time-outs set real ones.
+        config->timeoutDeadDownload = 1.0e6f;
+        config->timeoutSlowDownload = 1.0e6f;
         if (change) change(*config);
         PackServerConfig::Set(std::move(config));
     }

@@ -39,11 +39,10 @@ void BoardTest::SetUp() {
     offset->transform()->SetLocalPosition({0, 0, -10});
     camera = offset->AddComponent<engine::Camera>();
     camera->orthographicSize = 30.0f;
-    gameCamera = cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>(
-        [&](Tarnwick::ZeltoCore::GameCamera& c) {
-            c.cameraOffset = offset->transform();
-            c.camera = camera;
-        });
+    gameCamera = cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>([&](Tarnwick::ZeltoCore::GameCamera& c) {
+        c.cameraOffset = offset->transform();
+        c.camera = camera;
+    });
 
     auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone");
     safeZone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());

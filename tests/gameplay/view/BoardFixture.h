@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/PuzzleDriver.h"
-#include "gameplay/GameplayFakes.h"
 #include "core/camera/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/GameplayFakes.h"
+#include "gameplay/PuzzleDriver.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "shell/config/AppConfig.h"

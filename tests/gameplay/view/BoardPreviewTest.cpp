@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventData.h"
 #include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "gameplay/view/ZLXGameView.h"
@@ -78,6 +80,22 @@ TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
     const engine::Image frame = engine::RenderPipeline::Capture(*renderer);
     const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "board_preview.png";
     ASSERT_TRUE(frame.SavePng(out));
+
+    // A held piece lifts with its shadow, above the others.
+    auto* held = dynamic_cast<ZLXPieceView*>(view->pieces().front());
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const engine::Vector3 grab = camera->WorldToScreenPoint(held->colliderRoot->position());
+    engine::ui::PointerEventData e;
+    e.position = e.pressPosition = {grab.x, grab.y};
+    held->OnPointerDown(e);
+    ASSERT_EQ(held->state, Tarnwick::ZeltoCore::PieceViewState::Active);
+    e.position = {grab.x + 40.0f, grab.y + 60.0f};
+    held->OnDrag(e);
+    engine.RunFor(0.1f);
+    engine::RenderPipeline::RenderFrame(*renderer);
+    ASSERT_TRUE(engine::RenderPipeline::Capture(*renderer).SavePng(std::filesystem::path(ZELTO_BINARY_DIR) /
+                                                                   "board_preview_drag.png"));
 }
 
 }  // namespace

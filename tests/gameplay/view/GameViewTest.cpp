@@ -177,6 +177,25 @@ TEST_F(BoardTest, NextPhraseLoadKeepsTheModelAndTheTransition) {
     EXPECT_TRUE(view->isPlaying());
 }
 
+class CountingNotifications : public INotifications {
+public:
+    int reschedules = 0;
+    void RescheduleNotificationsAsRequired() override { ++reschedules; }
+};
+
+TEST_F(BoardTest, EveryLoadReportsTheStartAndReschedulesTheReminders) {
+    auto owned = std::make_unique<CountingNotifications>();
+    CountingNotifications* notifications = owned.get();
+    Services::Install(std::move(owned));
+    std::vector<ZLXGameView::LoadType> starts;
+    view->onLevelStart = [&](ZLXGameView::LoadType type) { starts.push_back(type); };
+    LoadRecord(PiecesRecord(2));
+    view->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
+    EXPECT_EQ(starts,
+              (std::vector<ZLXGameView::LoadType>{ZLXGameView::LoadType::Clue, ZLXGameView::LoadType::NextPhrase}));
+    EXPECT_EQ(notifications->reschedules, 2);
+}
+
 class FooterUI : public IUIGame {
 public:
     engine::ui::CanvasGroup* group = nullptr;

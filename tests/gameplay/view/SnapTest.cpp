@@ -1,8 +1,10 @@
 // Dropping pieces: snapping beside a neighbour, shoving pieces in the way, the
 // drag clamp and the drop guides.
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 
@@ -37,8 +39,8 @@ protected:
 TEST_F(SnapTest, APieceDroppedNearAnotherSnapsDirectlyBesideIt) {
     struct Case {
         const char* name;
-        Coord dropAt;      // where the dragged piece GH is let go
-        Coord expected;    // where it lands
+        Coord dropAt;    // where the dragged piece GH is let go
+        Coord expected;  // where it lands
     };
     // AB stands at (10, -10) and spans columns -10..-6; its right end lies at column -5.
     const Case cases[] = {
@@ -65,6 +67,32 @@ TEST_F(SnapTest, APieceDroppedNearAnotherSnapsDirectlyBesideIt) {
         TearDown();
     }
     SetUp();  // for the fixture's own TearDown
+}
+
+TEST_F(SnapTest, AnInjectedTouchDragSnapsThePieceBesideItsNeighbour) {
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::ui::EventSystem>();
+    LoadRecord(Pieces());
+    SpawnAll();
+    ZLXPieceView* ab = View("AB");
+    ZLXPieceView* gh = View("GH");
+    Place(*ab, {0, -10});
+    Place(*gh, {0, 5});
+    engine.Step();
+    const engine::Vector2 from = ScreenOfCell({2, 7});  // inside GH's body
+    const engine::Vector2 to = ScreenOfCell({3, -2});   // GH's origin over (1, -4), its left end near AB's right end
+    engine::Input::InjectTouchBegan(0, from);
+    engine.Step();
+    ASSERT_EQ(gh->state, PieceViewState::Active);
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::InjectTouchMoved(0, from + (to - from) * (static_cast<float>(i) / 6.0f));
+        engine.Step();
+    }
+    engine::Input::InjectTouchEnded(0, to);
+    Settle();
+    EXPECT_EQ(gh->model->puzzleCoord, Coord(0, -5));
+    EXPECT_EQ(gh->state, PieceViewState::Placed);
+    engine::DestroyImmediate(events);
 }
 
 TEST_F(SnapTest, EqualDistancesPreferTheLeftEndScan) {

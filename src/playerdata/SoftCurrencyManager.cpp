@@ -1,0 +1,144 @@
+#include "playerdata/SoftCurrencyManager.h"
+
+#include <utility>
+
+#include "content/CompositeFormat.h"
+#include "engine/core/Log.h"
+#include "playerdata/PlayerData.h"
+#include "shell/services/Services.h"
+
+namespace {
+
+void Play(SoundscapeEvents e) {
+    Services::SoundEvents().Play(e);
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool HasRewardRow(const std::string& id) {
+    const auto& store = StoreConfig::Get();
+    return store.GetCurrency(id).has_value() || store.GetAdFreeDays(id).has_value();
+}
+
+void Answer(const std::function<void(bool)>& callback, bool value) {
+    if (callback) callback(value);
+}
+
+}  // namespace
+
+std::string SoftCurrencyManager::AdFreeMessage(int days, int cost) {
+    return "Get " + std::to_string(days) + " days ad free for " + std::to_string(cost) + " coins?";
+}
+
+std::string SoftCurrencyManager::AdFreeRewardText(int days) {
+    const std::string plural = days == 1 ? "" : "S";
+    return CompositeFormat::Format("{0} DAY{1}", {days, plural}).value_or(std::to_string(days) + " DAY" + plural);
+}
+
+void SoftCurrencyManager::PurchaseWithCoins(const std::string& productId, engine::Vector2 screenOrigin,
+                                            std::function<void(bool)> callback) {
+    const auto product = StoreConfig::Get().GetCoinPurchasableProduct(productId);
+    if (!product) {
+        engine::Log::Error("No product found for id: " + productId);
+        Answer(callback, false);
+        return;
+    }
+    auto& ui = Services::UIGlobal();
+    if (Services::PlayerData().GetCoinBalance() < product->cost) {
+        Play(SoundscapeEvents::Herring);
+        ui.ShowInfoDialog("Not enough coins.", "", true, "Ok",
+                          [callback = std::move(callback)] { Answer(callback, false); });
+        return;
+    }
+    const auto days = StoreConfig::Get().GetAdFreeDays(product->id);
+    if (!days) {
+        MakePurchaseWithCoins(*product, screenOrigin, std::move(callback));
+        return;
+    }
+    Play(SoundscapeEvents::UI2);
+    ui.ShowAdFreeTimeDialog("Go ad free", AdFreeMessage(days->value, product->cost), AdFreeRewardText(days->value),
+                            [product = *product, screenOrigin, callback = std::move(callback)](DialogResult answer) {
+                                if (answer == DialogResult::Dismissed) {
+                                    Play(SoundscapeEvents::UI1);
+                                    Answer(callback, false);
+                                    return;
+                                }
+                                Play(SoundscapeEvents::PurchaseComplete);
+                                MakePurchaseWithCoins(product, screenOrigin, callback);
+                            });
+}
+
+void SoftCurrencyManager::MakePurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& product,
+                                                engine::Vector2 screenOrigin, std::function<void(bool)> result) {
+    auto& data = Services::PlayerData();
+    if (data.GetCoinBalance() < product.cost) {
+        Play(SoundscapeEvents::Herring);
+        Answer(result, false);
+        return;
+    }
+    // An item that grants nothing takes nothing.
+    if (!HasRewardRow(product.id)) {
+        engine::Log::Error("SoftCurrencyManager::MakePurchaseWithCoins(): No reward found for id: " + product.id);
+        Play(SoundscapeEvents::Herring);
+        Answer(result, false);
+        return;
+    }
+    if (StartsWith(product.id, AD_FREE_DAYS_PREFIX)) {
+        if (const auto days = StoreConfig::Get().GetAdFreeDays(product.id)) {
+            // Sent before the spend: its coin total is the balance before the purchase.
+            Services::Analytics().PurchaseAdFreeDaysWithCoins(product.cost, days->value, product.id);
+        }
+    }
+    data.SpendCoin(product.cost);
+    PlayCoinsAdded(-product.cost);
+    CompletePurchase(product.id, screenOrigin);
+    Answer(result, true);
+}
+
+bool SoftCurrencyManager::CompletePurchase(const std::string& rewardId, engine::Vector2 screenOrigin) {
+    Play(SoundscapeEvents::PurchaseComplete);
+    const auto& store = StoreConfig::Get();
+    if (const auto coins = store.GetCurrency(rewardId)) {
+        EarnCoins(coins->value, screenOrigin, nullptr);
+        return true;
+    }
+    if (const auto days = store.GetAdFreeDays(rewardId)) {
+        EarnNoAds(days->value, screenOrigin, nullptr);
+        return true;
+    }
+    return false;
+}
+
+void SoftCurrencyManager::EarnCoins(int coinCount, engine::Vector2 screenOrigin,
+                                    std::function<void()> onBlingComplete) {
+    Services::PlayerData().EarnCoins(coinCount, true);
+    auto complete = [coinCount, onBlingComplete = std::move(onBlingComplete)] {
+        if (onBlingComplete) onBlingComplete();
+        PlayCoinsAdded(coinCount);
+    };
+    Services::UIGlobal().Bling(
+        BlingTarget::Coins, coinCount, screenOrigin,
+        [](int increment) {
+            if (auto* header = Services::UIGlobal().Header()) header->IncrementCoins(increment);
+        },
+        std::move(complete));
+}
+
+void SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete) {
+    auto& ui = Services::UIGlobal();
+    if (auto* header = ui.Header()) header->ShowNoAds();
+    ui.ForceUpdateCanvases();
+    if (auto* data = PlayerData::Current()) data->AddAdFreeDays(dayCount, true);
+    ui.Bling(
+        BlingTarget::NoAds, dayCount, screenOrigin,
+        [](int increment) {
+            if (auto* header = Services::UIGlobal().Header()) header->IncrementNoAds(increment);
+        },
+        std::move(onBlingComplete));
+}
+
+void SoftCurrencyManager::PlayCoinsAdded(int coinValue) {
+    if (auto* header = Services::UIGlobal().Header()) header->PlayCoinsAddedAnimation(coinValue);
+}

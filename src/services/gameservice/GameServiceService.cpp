@@ -1,0 +1,32 @@
+#include "services/gameservice/GameServiceService.h"
+
+#include <memory>
+
+#include "services/gameservice/GameService.h"
+#include "shell/services/Services.h"
+
+namespace {
+
+class GameServiceService : public IGameService {
+public:
+    void Authenticate() override { GameService::Authenticate(); }
+    void CheckAllAchievements() override { GameService::CheckAllAchievements(); }
+    void ResetAchievements() override { GameService::ResetAchievements(); }
+    void HintUsed(HintType hintType, int hintCount, bool show) override {
+        GameService::HintUsed(hintType, hintCount, show);
+    }
+    void CompleteChapter(const ZLXPhraseResult& result) override { GameService::CompleteChapter(result); }
+    void CompletePuzzle(const ZLXPhraseResult& result) override { GameService::CompletePuzzle(result); }
+    void FreeBonusCollected() override { GameService::FreeBonusCollected(); }
+    void ShowAchievements() override { GameService::ShowAchievements(); }
+    bool isShowingAccessPoint() const override { return GameService::isShowingAccessPoint; }
+    void ShowGlobalAchievementAccessPoint(bool isVisible) override {
+        GameService::ShowGlobalAchievementAccessPoint(isVisible);
+    }
+};
+
+}  // namespace
+
+void InstallGameService() {
+    Services::Install(std::make_unique<GameServiceService>());
+}

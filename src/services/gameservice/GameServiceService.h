@@ -1,0 +1,5 @@
+#pragma once
+// Installs the game's achievements (GameService) as the IGameService service
+// through which the lower subsystems reach the platform's game services.
+
+void InstallGameService();

@@ -1,0 +1,10 @@
+#pragma once
+// The effect channels of the audio manager: one audio source each.
+
+#include <cstdint>
+
+enum class AudioChannel : std::int32_t {
+    UI = 0,
+    PieceSelect = 1,
+    Celebration = 2,
+};
