@@ -14,7 +14,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -50,11 +52,17 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-// The screen-aligned bounds of a mask's rectangle in screen pixels.
-Rect MaskRect(const RectTransform& rt, const Camera* camera) {
+// The screen-aligned bounds of a mask's rectangle (less an inset in local
+// units) in screen pixels.
+Rect MaskRect(const RectTransform& rt, const Camera* camera, float left = 0, float bottom = 0, float right = 0,
+              float top = 0) {
     float x0 = Mathf::Infinity, y0 = Mathf::Infinity, x1 = -Mathf::Infinity, y1 = -Mathf::Infinity;
-    for (const Vector3& c : rt.GetWorldCorners()) {
-        const Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, c);
+    const Rect r = rt.rect();
+    const float lx0 = r.xMin() + left, ly0 = r.yMin() + bottom;
+    const float lx1 = std::max(lx0, r.xMax() - right), ly1 = std::max(ly0, r.yMax() - top);
+    const Vector3 local[4] = {Vector3(lx0, ly0, 0), Vector3(lx0, ly1, 0), Vector3(lx1, ly1, 0), Vector3(lx1, ly0, 0)};
+    for (const Vector3& l : local) {
+        const Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, rt.TransformPoint(l));
         x0 = std::min(x0, s.x);
         y0 = std::min(y0, s.y);
         x1 = std::max(x1, s.x);
@@ -102,13 +110,25 @@ void ApplyGroups(const GameObject* go, WalkState& s) {
     s.blocks = reset ? blocks : (s.blocks && blocks);
 }
 
-void ApplyMask(const GameObject* go, const Camera* camera, WalkState& s) {
+// Applies the masks on one object; answers false when a mask there hides
+// its own graphic.
+bool ApplyMask(const GameObject* go, const Camera* camera, WalkState& s) {
+    const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+    if (rt == nullptr) return true;
+    bool showOwn = true;
     for (const Mask* m : go->GetComponents<Mask>()) {
         if (!m->enabled()) continue;
-        if (auto* rt = dynamic_cast<const RectTransform*>(go->transform()))
-            s.clip = Intersect(s.clip, MaskRect(*rt, camera));
-        return;
+        s.clip = Intersect(s.clip, MaskRect(*rt, camera));
+        showOwn = m->showMaskGraphic;
+        break;
     }
+    for (const RectMask2D* m : go->GetComponents<RectMask2D>()) {
+        if (!m->enabled()) continue;
+        const RectOffset& p = m->padding;
+        s.clip = Intersect(s.clip, MaskRect(*rt, camera, p.left, p.bottom, p.right, p.top));
+        break;
+    }
+    return showOwn;
 }
 
 void Walk(const GameObject* go, const GameObject* unitRoot, const Camera* camera, WalkState s,
@@ -118,9 +138,9 @@ void Walk(const GameObject* go, const GameObject* unitRoot, const Camera* camera
         if (const Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return;
     }
     ApplyGroups(go, s);
-    ApplyMask(go, camera, s);
+    const bool visible = ApplyMask(go, camera, s);
     for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (g->enabled()) out.push_back(Canvas::Item{g, s.alpha, s.blocks, s.clip});
+        if (g->enabled()) out.push_back(Canvas::Item{g, s.alpha, s.blocks, s.clip, visible});
     }
     for (int i = 0; i < go->childCount(); ++i) {
         if (const GameObject* child = go->GetChild(i)) Walk(child, unitRoot, camera, s, out);
@@ -210,6 +230,10 @@ void Canvas::Update() {
     UpdateRootRect();
 }
 
+void Canvas::LateUpdate() {
+    LayoutRebuilder::PerformPendingRebuilds();
+}
+
 void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     if (rt == nullptr || !isRootCanvas()) return;
@@ -249,6 +273,7 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : FindObjectsOfType<Canvas>()) {
         if (c->enabled()) c->UpdateRootRect();
     }
+    LayoutRebuilder::PerformPendingRebuilds();
 }
 
 std::vector<Canvas::Item> Canvas::CollectGraphics() const {
@@ -276,7 +301,7 @@ void Canvas::DrawUnit(Renderer& renderer, const Camera* camera, int targetHeight
     const std::optional<PixelRect> base = renderer.ClipRect();
     UIDrawContext context{renderer, camera, targetHeight, 1.0f, std::nullopt};
     for (const Item& item : items) {
-        if (item.alpha <= 0.0f) continue;
+        if (item.alpha <= 0.0f || !item.visible) continue;
         context.alpha = item.alpha;
         context.clip = Intersect(base, ToTargetPixels(item.clip, targetHeight));
         item.graphic->DrawGraphic(context);
@@ -290,6 +315,7 @@ void Canvas::Draw(DrawContext& context) {
     if (camera == nullptr || camera != &context.camera) return;
     Canvas* root = rootCanvas();
     root->UpdateRootRect();
+    LayoutRebuilder::PerformPendingRebuilds();
     DrawUnit(context.renderer, camera, context.targetHeight);
 }
 
@@ -334,6 +360,7 @@ void Canvas::DrawOverlays(Renderer& renderer) {
     const std::vector<Canvas*> units = OverlayUnits();
     if (units.empty()) return;
     for (Canvas* c : units) c->rootCanvas()->UpdateRootRect();
+    LayoutRebuilder::PerformPendingRebuilds();
     for (Canvas* c : units) c->DrawUnit(renderer, nullptr, renderer.OutputHeight());
 }
 

@@ -21,6 +21,8 @@
 //
 // Root canvases update their rectangle at the start of each frame (before
 // other components' updates), before they draw and on ForceUpdateCanvases.
+// Dirty layouts (LayoutRebuilder) are rebuilt in the late update and before
+// the canvases draw. Mask and RectMask2D clip drawing and raycasts.
 
 #include <optional>
 #include <vector>
@@ -69,6 +71,7 @@ public:
 
     // Sizes and places a root canvas for the current screen and camera now.
     void UpdateRootRect();
+    // Updates every root canvas's rectangle, then rebuilds the dirty layouts.
     static void ForceUpdateCanvases();
 
     // One graphic as this canvas draws it, with what it inherits: the canvas
@@ -79,6 +82,8 @@ public:
         float alpha = 1.0f;
         bool blocksRaycasts = true;
         std::optional<Rect> clip;
+        // False for a mask's own graphic with showMaskGraphic off: hit, not drawn.
+        bool visible = true;
     };
     // The graphics this canvas draws itself (not those of nested canvases
     // that draw on their own), in drawing order.
@@ -93,6 +98,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // Dirty layouts are rebuilt after the frame's updates, and again before
+    // drawing for what later components changed.
+    void LateUpdate() override;
     int ExecutionOrder() const override { return -10000; }
 
 private:

@@ -19,6 +19,24 @@ float Image::pixelsPerUnit() const {
     return reference > 0 ? spritePpu / reference : spritePpu / 100.0f;
 }
 
+Vector2 Image::NativeSize() const {
+    if (!sprite) return Vector2();
+    const float ppu = pixelsPerUnit() > 0 ? pixelsPerUnit() : 1.0f;
+    if (type == Type::Sliced) {
+        const SliceBorders& b = sprite->border;
+        return Vector2((b.left + b.right) / ppu, (b.top + b.bottom) / ppu);
+    }
+    return Vector2(sprite->rect.width / ppu, sprite->rect.height / ppu);
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr || !sprite) return;
+    const float ppu = pixelsPerUnit() > 0 ? pixelsPerUnit() : 1.0f;
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite->rect.width / ppu);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite->rect.height / ppu);
+}
+
 Rect Image::GetOuterUV(const Sprite& sprite) {
     if (!sprite.texture || sprite.texture->width() <= 0 || sprite.texture->height() <= 0) return Rect(0, 0, 1, 1);
     const float tw = static_cast<float>(sprite.texture->width()), th = static_cast<float>(sprite.texture->height());

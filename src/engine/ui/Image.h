@@ -13,10 +13,14 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine::ui {
 
-class Image : public Graphic {
+//
+// As a layout element it asks for the sprite's native size in canvas units
+// (its borders' size when sliced; nothing without a sprite), priority 0.
+class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Filled = 2 };
     enum class FillMethod { Horizontal = 0, Vertical = 1 };
@@ -44,11 +48,24 @@ public:
     static Rect GetOuterUV(const Sprite& sprite);
     static Rect GetInnerUV(const Sprite& sprite);
 
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0; }
+    float preferredWidth() const override { return NativeSize().x; }
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return 0; }
+    float preferredHeight() const override { return NativeSize().y; }
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 0; }
+    // Gives the rectangle the sprite's size in canvas units.
+    void SetNativeSize();
+
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
     Rect DrawingRect() const;
+    Vector2 NativeSize() const;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -387,6 +390,21 @@ void Label::DrawGraphic(const UIDrawContext& context) {
         }
         context.Draw(b.texture, b.mesh.vertices, b.mesh.indices);
     }
+}
+
+void Label::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    SetLayoutDirty();
+}
+
+void Label::SetLayoutDirty() {
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
+void Label::OnRectTransformDimensionsChange() {
+    // A width set by the layout itself needs no second pass.
+    if (!LayoutRebuilder::isRebuilding()) SetLayoutDirty();
 }
 
 }  // namespace engine::ui

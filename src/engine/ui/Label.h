@@ -25,12 +25,15 @@
 
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine::ui {
 
 enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
 
-class Label : public Graphic {
+// As a layout element it asks for its text's preferred size (no minimum, no
+// flexible size, priority 0); a new text or rectangle marks its layout.
+class Label : public Graphic, public ILayoutElement {
 public:
     FontFamily font;  // empty: DejaVu Sans
     float fontSize = 28.0f;
@@ -49,7 +52,7 @@ public:
     float lineSpacing = 1.0f;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
 
     // --- measuring (canvas units) -----------------------------------------
     // The size the text is laid out at: fontSize, or auto-size's choice.
@@ -81,8 +84,24 @@ public:
 
     void DrawGraphic(const UIDrawContext& context) override;
 
+    // --- layout element ---------------------------------------------------
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0; }
+    float preferredWidth() const override { return GetPreferredWidth(); }
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return 0; }
+    float preferredHeight() const override { return GetPreferredHeight(); }
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 0; }
+    // Marks the layout this label is part of (after changing font settings).
+    void SetLayoutDirty();
+
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    void OnEnable() override { SetLayoutDirty(); }
+    void OnDisable() override { SetLayoutDirty(); }
+    void OnRectTransformDimensionsChange() override;
 
 private:
     struct Key {

@@ -68,6 +68,11 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::Start() {
+    Selectable::Start();
+    ShowGraphic();
+}
+
 void Toggle::OnDisable() {
     Selectable::OnDisable();
     if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);

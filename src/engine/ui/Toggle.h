@@ -31,6 +31,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // A check mark assigned after the toggle was enabled follows isOn from the first frame.
+    void Start() override;
     void OnDisable() override;
 
 private:

@@ -7,18 +7,6 @@
 
 namespace {
 
-const char* ModeName(ZLXGameMode mode) {
-    switch (mode) {
-        case ZLXGameMode::Classic:
-            return "Classic";
-        case ZLXGameMode::Daily:
-            return "Daily";
-        case ZLXGameMode::SpecialEvent:
-            return "SpecialEvent";
-    }
-    return "Unknown";
-}
-
 // A distribution replaces the default only with at least one usable length: a
 // length below 1 would cut nothing and an empty bag has nothing to draw.
 void ReadDistribution(const ConfigReader& r, const char* key, std::vector<int>& field) {
@@ -65,7 +53,7 @@ std::optional<std::string> PuzzleGeneratorConfig::PuzzleGenerationSettings::GetS
         case ZLXGameMode::SpecialEvent:
             return googleSpecialTokenSheetId;
         default:
-            engine::Log::Error(std::string("Unknown game mode ") + ModeName(mode));
+            engine::Log::Error(std::string("Unknown game mode ") + ZLXGameModeName(mode));
             return std::nullopt;
     }
 }

@@ -25,20 +25,8 @@ std::string Key(const char* prefix, int number) {
     return std::string(prefix) + digits;
 }
 
-const char* ModeName(ZLXGameMode mode) {
-    switch (mode) {
-        case ZLXGameMode::Classic:
-            return "Classic";
-        case ZLXGameMode::Daily:
-            return "Daily";
-        case ZLXGameMode::SpecialEvent:
-            return "SpecialEvent";
-    }
-    return "Unknown";
-}
-
 std::string Describe(const char* operation, const ZLXPhraseResult& result) {
-    return std::string(operation) + "( [" + ModeName(result.gameMode) + "_" + std::to_string(result.packIndex) +
+    return std::string(operation) + "( [" + ZLXGameModeName(result.gameMode) + "_" + std::to_string(result.packIndex) +
            "]:" + std::to_string(result.puzzleIndex) + " )";
 }
 

@@ -166,5 +166,14 @@ TEST_F(ToggleTest, LoneToggleFlipsOnClickAndSubmit) {
     EXPECT_FALSE(t->isOn());
 }
 
+TEST_F(ToggleTest, ACheckMarkAssignedAfterEnableFollowsTheState) {
+    GameObject* go = Box("Late", kCentre, {60, 60})->gameObject();
+    auto* t = go->AddComponent<ui::Toggle>();
+    ui::Image* check = Box("LateCheck", kCentre, {30, 30}, go);
+    t->graphic = check;
+    engine.Step();
+    EXPECT_FALSE(check->enabled());
+}
+
 }  // namespace
 }  // namespace uievents

@@ -1,0 +1,4 @@
+#pragma once
+// The horizontal layout group; see HorizontalOrVerticalLayoutGroup.h.
+
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

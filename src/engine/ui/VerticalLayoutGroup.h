@@ -1,0 +1,4 @@
+#pragma once
+// The vertical layout group; see HorizontalOrVerticalLayoutGroup.h.
+
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
