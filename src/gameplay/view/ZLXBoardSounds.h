@@ -5,14 +5,11 @@
 
 #include <functional>
 
-enum class ZLXBoardSound { PickUp = 0, Drop = 1, StartPuzzle = 2, Herring = 3, Lightning = 4, Meld = 5 };
+enum class ZLXBoardSound { PickUp = 0, Drop = 1 };
 
 class ZLXBoardSounds {
 public:
     static void Play(ZLXBoardSound sound);
-    // The meld melody at one of its notes (0 to 7).
-    static void PlayMeld(int noteIndex);
     // An empty function puts the silent default back.
     static void SetPlayer(std::function<void(ZLXBoardSound)> player);
-    static void SetMeldPlayer(std::function<void(int)> player);
 };

@@ -10,7 +10,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/TutorialView.h"
-#include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppSettings.h"
@@ -122,7 +121,7 @@ engine::Routine ZLXGameView::DoShowClue(RectTransition* enterTransition, bool al
 engine::Routine ZLXGameView::DoPuzzleEnter(bool doFooterFade) {
     const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
     IUIClassicTutorial& tutorial = ui().classic().tutorial();
-    ZLXBoardSounds::Play(ZLXBoardSound::StartPuzzle);
+    Services::SoundEvents().Play(SoundscapeEvents::StartPuzzle);
     if (FooterPadding(model())) ui().classic().phrase().progress().Show();
     state_ = GameState::Playing;
 

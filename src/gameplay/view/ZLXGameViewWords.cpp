@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/view/TutorialView.h"
-#include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
@@ -185,8 +184,8 @@ void ZLXGameView::MeldEffect(const std::vector<ZLXChainResult>& chains, ZLXPiece
     }
     const ZLXGameModel* m = model();
     const float progress = isNextPuzzle ? 1.0f : (m ? m->GetProgress() : 0.0f);
-    const int note = static_cast<int>(std::floor(std::clamp(progress, 0.0f, 1.0f) * 7.0f));
-    ZLXBoardSounds::PlayMeld(note);
+    // The melody's note follows the progress: floor(progress clamped to [0, 1] x 7).
+    Services::SoundEvents().PlayMeld(progress);
 }
 
 engine::Vector3 ZLXGameView::GetChainCOM(const std::vector<ZLXChainResult>& chains) const {
@@ -231,7 +230,7 @@ void ZLXGameView::DoShowHerrings(const std::vector<ZLXGameModel::HerringResult>&
     }
     if (!shown) return;
     if (reportHerring) reportHerring();
-    ZLXBoardSounds::Play(ZLXBoardSound::Herring);
+    Services::SoundEvents().Play(SoundscapeEvents::Herring);
 }
 
 // --- hints --------------------------------------------------------------------------------------------------------
@@ -343,7 +342,7 @@ engine::Routine ZLXGameView::DoUsePowerup(IUIClassicPhraseWord* word, std::vecto
         lightning->SetActive(false);
         lightning->SetActive(true);
     }
-    ZLXBoardSounds::Play(ZLXBoardSound::Lightning);
+    Services::SoundEvents().Play(SoundscapeEvents::Lightning);
     co_await engine::WaitSeconds{0.1f};
 
     for (ZLXPieceModel* piece : pieces) piece->SetReady(false);

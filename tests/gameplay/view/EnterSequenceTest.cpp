@@ -8,7 +8,6 @@
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/view/SequenceFixture.h"
 #include "gameplay/view/TutorialView.h"
-#include "gameplay/view/ZLXBoardSounds.h"
 
 namespace sequences {
 namespace {
@@ -75,8 +74,6 @@ TEST_F(SequenceTest, PuzzleEnterOpensTheBoardAfterTheFooterFade) {
         ++entered;
         enteredAt = engine::Time::time();
     });
-    std::vector<ZLXBoardSound> sounds;
-    ZLXBoardSounds::SetPlayer([&](ZLXBoardSound s) { sounds.push_back(s); });
     fakes->level.puzzleIndex = 2;
     Load(TwoPhrases());
     const FakePhrase& box = ui.block.phraseBox;
@@ -88,7 +85,7 @@ TEST_F(SequenceTest, PuzzleEnterOpensTheBoardAfterTheFooterFade) {
     EXPECT_TRUE(box.layoutFooterPadding.front());                                // two phrases
     const float playingAt = engine::Time::time();
     EXPECT_TRUE(view->allowAddPieces());
-    EXPECT_EQ(sounds, std::vector<ZLXBoardSound>{ZLXBoardSound::StartPuzzle});
+    EXPECT_EQ(sounds->played, std::vector<SoundscapeEvents>{SoundscapeEvents::StartPuzzle});
     EXPECT_GT(box.progressShown, 0);
     // No hint tutorial completed: both containers off.
     EXPECT_FALSE(clue->activeSelf());
@@ -102,7 +99,6 @@ TEST_F(SequenceTest, PuzzleEnterOpensTheBoardAfterTheFooterFade) {
     EXPECT_GE(enteredAt - playingAt, view->footerFadeDelay + view->footerFadeDuration - 1e-3f);
     // The play area was fitted: the placement limits lie inside the safe zone.
     EXPECT_LT(view->limitsTopLeft().x, view->limitsBottomRight().x);
-    ZLXBoardSounds::SetPlayer({});
     ui.clueContainer = ui.powerupContainer = nullptr;
     engine::DestroyImmediate(clue);
     engine::DestroyImmediate(powerup);

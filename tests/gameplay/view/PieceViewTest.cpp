@@ -196,10 +196,10 @@ TEST_F(BoardTest, NudgeMovesTheContentTowardTheTargetAndReturnsToRest) {
 }
 
 TEST_F(BoardTest, PickUpPlaysItsSoundAndADropPlaysOneAfterEvaluation) {
+    std::vector<ZLXBoardSound> sounds;
+    ZLXBoardSounds::SetPlayer([&](ZLXBoardSound s) { sounds.push_back(s); });
     LoadRecord(Record("ABCD EFGH", "AB|CD EF|GH"));
     SpawnAll();
-    std::vector<ZLXBoardSound> sounds;  // from here on: the enter has played its own sound
-    ZLXBoardSounds::SetPlayer([&](ZLXBoardSound s) { sounds.push_back(s); });
     ZLXPieceView* ab = View("AB");
     Place(*ab, {10, -10});
     Press(*ab, ScreenOfCell({10, -10}));

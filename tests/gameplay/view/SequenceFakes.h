@@ -17,6 +17,7 @@
 #include "shell/services/IUIGlobal.h"
 #include "shell/services/IUIHintSelector.h"
 #include "shell/services/IUIScreens.h"
+#include "shell/services/ISoundEvents.h"
 
 namespace sequences {
 
@@ -196,6 +197,14 @@ class FakeGlobal : public IUIGlobal {
 public:
     FakeHeader header;
     IUIGlobalHeader* Header() override { return &header; }
+};
+
+class FakeSounds : public ISoundEvents {
+public:
+    std::vector<SoundscapeEvents> played;
+    std::vector<float> melds;  // progress of each meld
+    void Play(SoundscapeEvents e) override { played.push_back(e); }
+    void PlayMeld(float progress) override { melds.push_back(progress); }
 };
 
 }  // namespace sequences

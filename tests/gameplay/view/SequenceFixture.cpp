@@ -14,6 +14,9 @@ void SequenceTest::SetUp() {
     auto g = std::make_unique<FakeGlobal>();
     global = g.get();
     Services::Install(std::move(g));
+    auto so = std::make_unique<FakeSounds>();
+    sounds = so.get();
+    Services::Install(std::move(so));
     results = herringReports = 0;
     hintReports.clear();
     chapter.intros.clear();

@@ -33,6 +33,7 @@ protected:
     FakeChapterScreen chapter;
     HintPlayerData* player = nullptr;
     FakeGlobal* global = nullptr;
+    FakeSounds* sounds = nullptr;
     int results = 0;
     int herringReports = 0;
     std::vector<std::string> hintReports;

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/view/SequenceFixture.h"
-#include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXTileView.h"
 
 namespace sequences {
@@ -21,14 +20,10 @@ protected:
     void SetUp() override {
         SequenceTest::SetUp();
         config->puzzlePieces.answerFlash.duration = 0.2f;
-        ZLXBoardSounds::SetPlayer([this](ZLXBoardSound s) { sounds.push_back(s); });
-        ZLXBoardSounds::SetMeldPlayer([this](int note) { notes.push_back(note); });
         fakes->level.packIndex = 3;
         fakes->level.puzzleIndex = 2;
     }
     void TearDown() override {
-        ZLXBoardSounds::SetPlayer({});
-        ZLXBoardSounds::SetMeldPlayer({});
         SequenceTest::TearDown();
     }
     // Loads the record and plays until every piece of the first portion has spawned.
@@ -36,7 +31,7 @@ protected:
         Load(record);
         engine.RunUntil([&] { return view->isPlaying(); }, 3.0f);
         SpawnAll();
-        sounds.clear();
+        sounds->played.clear();
     }
     bool OnBoard(const std::string& text) const {
         ZLXPieceModel* p = Piece(text);
@@ -44,8 +39,6 @@ protected:
     }
     IUIClassicPhraseWord& Word(const std::string& text) { return *ui.block.phraseBox.Word(text); }
 
-    std::vector<ZLXBoardSound> sounds;
-    std::vector<int> notes;
 };
 
 engine::json::OrderedJson TwoPortions() {
@@ -60,7 +53,7 @@ TEST_F(WordTest, FoundWordMeldsFliesAndLeavesThenTheNextPortionAndTheResultsFoll
     ASSERT_FALSE(OnBoard("EF"));
     Lay({"AB", "CD"}, {10, -10});
     ASSERT_EQ(MissingWords(), 1);
-    EXPECT_EQ(notes, std::vector<int>{3});  // half the phrase found
+    EXPECT_EQ(sounds->melds, std::vector<float>{0.5f});  // half the phrase found
     ZLXPieceView* merged = View("ABCD");
     ASSERT_TRUE(merged);
 
@@ -83,7 +76,7 @@ TEST_F(WordTest, FoundWordMeldsFliesAndLeavesThenTheNextPortionAndTheResultsFoll
 
     // The last word solves the phrase; the results wait until its pieces have left.
     Lay({"EF", "GH"}, {10, -10});
-    EXPECT_EQ(notes.back(), 7);
+    EXPECT_FLOAT_EQ(sounds->melds.back(), 1.0f);
     EXPECT_TRUE(view->isSolving());
     EXPECT_EQ(results, 0);
     engine.RunUntil([&] { return results > 0; }, 3.0f);
@@ -184,12 +177,12 @@ TEST_F(WordTest, HerringsFlashOnlyWhenTheDropTookPartAndReportOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         herringReports = 0;
-        sounds.clear();
+        sounds->played.clear();
         view->DoShowHerrings(c.herrings);
         EXPECT_EQ(herringReports, c.reports);
-        EXPECT_EQ(sounds.size(), static_cast<std::size_t>(c.reports));
+        EXPECT_EQ(sounds->played.size(), static_cast<std::size_t>(c.reports));
         if (c.reports) {
-            EXPECT_EQ(sounds.front(), ZLXBoardSound::Herring);
+            EXPECT_EQ(sounds->played.front(), SoundscapeEvents::Herring);
         }
     }
 }
@@ -282,7 +275,7 @@ TEST_F(WordTest, PowerupStrikesAWordWithQueuedPiecesAndBringsTheNextPortion) {
     ASSERT_TRUE(view->ShowHint(Word("ABCD"), HintType::Powerup));
     EXPECT_EQ(hintReports, std::vector<std::string>{"powerup"});
     EXPECT_EQ(player->spentHints, 1);
-    EXPECT_EQ(sounds.back(), ZLXBoardSound::Lightning);
+    EXPECT_EQ(sounds->played.back(), SoundscapeEvents::Lightning);
     engine.RunFor(0.35f);
     EXPECT_FALSE(OnBoard("AB"));
     EXPECT_FALSE(OnBoard("CD"));
