@@ -181,8 +181,7 @@ engine::Routine ZLXGameView::DoPhraseEnter(RectTransition* transition) {
     phrase.SetLineEnterDelay(transition->duration * 0.5f);
     phrase.PlayLineEnter(false);
     if (footerPadding) phrase.progress().Show();
-    phrase.AnimatePadding(settings.defaultPadding, footerPadding, false, transition->duration,
-                          transition->scaleCurve);
+    phrase.AnimatePadding(settings.defaultPadding, footerPadding, false, transition->duration, transition->scaleCurve);
     transition->Play();
     co_await PlayOut(transition);
 }

@@ -67,8 +67,8 @@ std::vector<ZLXPieceModel*> ReadyNeighbours(const TileGraph& graph, const PieceM
         const Tarnwick::ZeltoCore::Coord at = tile->puzzleCoord();
         const Tarnwick::ZeltoCore::Coord size = tile->GetSize();
         for (std::int32_t r = 0; r < size.row; ++r) {
-            for (const Tarnwick::ZeltoCore::Coord cell : {at + Tarnwick::ZeltoCore::Coord(r, -1),
-                                                          at + Tarnwick::ZeltoCore::Coord(r, size.col)}) {
+            for (const Tarnwick::ZeltoCore::Coord cell :
+                 {at + Tarnwick::ZeltoCore::Coord(r, -1), at + Tarnwick::ZeltoCore::Coord(r, size.col)}) {
                 const TileModel* other = graph.GetTile(cell);
                 auto* owner = other ? dynamic_cast<ZLXPieceModel*>(other->piece()) : nullptr;
                 if (!owner || owner == &piece || !owner->isReady()) continue;
@@ -217,8 +217,9 @@ void ZLXGameView::DoShowHerrings(const std::vector<ZLXGameModel::HerringResult>&
     bool shown = false;
     for (const ZLXGameModel::HerringResult& herring : herrings) {
         const bool triggered =
-            herring.triggerPiece && std::any_of(herring.chain.chain.begin(), herring.chain.chain.end(),
-                                                [&](const ZLXTileModel* t) { return t && t->piece() == herring.triggerPiece; });
+            herring.triggerPiece &&
+            std::any_of(herring.chain.chain.begin(), herring.chain.chain.end(),
+                        [&](const ZLXTileModel* t) { return t && t->piece() == herring.triggerPiece; });
         if (!triggered) continue;
         for (ZLXPieceModel* piece : herring.source) {
             if (!piece) continue;
@@ -242,7 +243,8 @@ std::vector<ZLXPieceModel*> ZLXGameView::FindCurrentWordPieces(const std::string
     std::vector<ZLXPieceModel*> candidates;
     for (PieceModel* piece : m->tileGraph()->pieces()) {
         auto* letters = dynamic_cast<ZLXPieceModel*>(piece);
-        if (letters && letters->phraseSolveIndex == phraseIndex && !letters->isConsumed()) candidates.push_back(letters);
+        if (letters && letters->phraseSolveIndex == phraseIndex && !letters->isConsumed())
+            candidates.push_back(letters);
     }
     return ZLXGameModel::FindWordPieces(wordText, candidates, maxPieces);
 }
@@ -275,7 +277,8 @@ bool ZLXGameView::ShowHint(IUIClassicPhraseWord& word, HintType hintType) {
     std::vector<ZLXPieceModel*> pieces = FindCurrentWordPieces(wordText, -1);
     ZLXPieceModel* cluePiece = nullptr;
     if (hintType == HintType::Clue) {
-        const auto it = std::find_if(pieces.begin(), pieces.end(), [](const ZLXPieceModel* p) { return !p->isHinted(); });
+        const auto it =
+            std::find_if(pieces.begin(), pieces.end(), [](const ZLXPieceModel* p) { return !p->isHinted(); });
         // Every piece of the word has been hinted already: nothing to show, so nothing is charged.
         if (it == pieces.end()) return false;
         cluePiece = *it;
@@ -320,7 +323,8 @@ bool ZLXGameView::ShowHint(IUIClassicPhraseWord& word, HintType hintType) {
     for (ZLXPieceModel* piece : ZLXGameModel::FindWordPieces(wordText, all, -1)) {
         if (!piece->tileGraph()) piece->SetConsumed();
     }
-    const bool isToken = std::any_of(pieces.begin(), pieces.end(), [](const ZLXPieceModel* p) { return p->isTokenPiece; });
+    const bool isToken =
+        std::any_of(pieces.begin(), pieces.end(), [](const ZLXPieceModel* p) { return p->isTokenPiece; });
     phrase->words.AddFound(wordText);
     StartRoutine(DoUsePowerup(&word, pieces, isToken, phrase->words.isComplete()));
     return true;

@@ -82,7 +82,7 @@ TEST_F(SequenceTest, PuzzleEnterOpensTheBoardAfterTheFooterFade) {
     EXPECT_EQ(box.calls.front(), "Load(true)");
     ASSERT_FALSE(box.layoutPadding.empty());
     EXPECT_FLOAT_EQ(box.layoutPadding.front(), config->phrase.defaultPadding);  // the phrase has a clue
-    EXPECT_TRUE(box.layoutFooterPadding.front());                                // two phrases
+    EXPECT_TRUE(box.layoutFooterPadding.front());                               // two phrases
     const float playingAt = engine::Time::time();
     EXPECT_TRUE(view->allowAddPieces());
     EXPECT_EQ(sounds->played, std::vector<SoundscapeEvents>{SoundscapeEvents::StartPuzzle});

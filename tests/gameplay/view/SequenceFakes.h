@@ -11,13 +11,13 @@
 #include "engine/core/Time.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/model/ZLXPieceModel.h"
+#include "shell/services/ISoundEvents.h"
 #include "shell/services/IUIClassicPhrase.h"
 #include "shell/services/IUIClassicTutorial.h"
 #include "shell/services/IUIGame.h"
 #include "shell/services/IUIGlobal.h"
 #include "shell/services/IUIHintSelector.h"
 #include "shell/services/IUIScreens.h"
-#include "shell/services/ISoundEvents.h"
 
 namespace sequences {
 

@@ -23,9 +23,7 @@ protected:
         fakes->level.packIndex = 3;
         fakes->level.puzzleIndex = 2;
     }
-    void TearDown() override {
-        SequenceTest::TearDown();
-    }
+    void TearDown() override { SequenceTest::TearDown(); }
     // Loads the record and plays until every piece of the first portion has spawned.
     void Start(const engine::json::OrderedJson& record) {
         Load(record);
@@ -38,7 +36,6 @@ protected:
         return p && p->tileGraph();
     }
     IUIClassicPhraseWord& Word(const std::string& text) { return *ui.block.phraseBox.Word(text); }
-
 };
 
 engine::json::OrderedJson TwoPortions() {
@@ -254,9 +251,12 @@ TEST_F(WordTest, ClueTakesOnlyPiecesOfTheCurrentPhrase) {
     EXPECT_FALSE(view->ShowHint(word, HintType::Clue));  // none of this phrase's pieces is on the board
     EXPECT_EQ(player->spentHints, 0);
     Lay({"EF", "GH"}, {10, -10});
-    engine.RunUntil([&] { return view->spawnQueue().empty() && view->pieces().size() == 4 && !view->isAddingPieces() &&
-                                 model->puzzleModel->phrase()->portionIndex == 1; },
-                    3.0f);
+    engine.RunUntil(
+        [&] {
+            return view->spawnQueue().empty() && view->pieces().size() == 4 && !view->isAddingPieces() &&
+                   model->puzzleModel->phrase()->portionIndex == 1;
+        },
+        3.0f);
     SpawnAll();
     ASSERT_TRUE(view->ShowHint(word, HintType::Clue));
     ASSERT_EQ(word.hinted.size(), 1u);
