@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "GameComposition.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -31,7 +32,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
@@ -96,7 +99,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine::SceneManager::LoadScene(ZLXBoardPreview::kSceneName);
-    } else if (engine::SceneManager::HasScene("scene_preload")) {
+    } else {
+        zelto::ComposeGame();
         engine::SceneManager::LoadScene("scene_preload");
     }
 

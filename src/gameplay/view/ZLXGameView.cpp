@@ -309,6 +309,7 @@ engine::Routine ZLXGameView::ResizePlayArea(GameCamera::ResetMode resetMode) {
         puzzle->SetPlacementLimits(min, max);
         limitsTopLeft_ = LocalToWorld(puzzle->TransformCoord(min));
         limitsBottomRight_ = LocalToWorld(puzzle->TransformCoord(max));
+        hasLimits_ = true;
     }
     co_await engine::NextFrame{};
 }

@@ -101,8 +101,16 @@ public:
     void SetIsTutorial(bool value) { isTutorial_ = value; }
     engine::Vector3 limitsTopLeft() const { return limitsTopLeft_; }
     engine::Vector3 limitsBottomRight() const { return limitsBottomRight_; }
-    void SetLimitsTopLeft(engine::Vector3 v) { limitsTopLeft_ = v; }
-    void SetLimitsBottomRight(engine::Vector3 v) { limitsBottomRight_ = v; }
+    void SetLimitsTopLeft(engine::Vector3 v) {
+        limitsTopLeft_ = v;
+        hasLimits_ = true;
+    }
+    void SetLimitsBottomRight(engine::Vector3 v) {
+        limitsBottomRight_ = v;
+        hasLimits_ = true;
+    }
+    // Whether the limits have been fitted to the screen since the board was made.
+    bool hasLimits() const { return hasLimits_; }
     RectTransition* currPhraseTransition() const { return currPhraseTransition_; }
     Coord sourceDragTarget() const { return sourceDragTarget_; }
     Coord targetDragTarget() const { return targetDragTarget_; }
@@ -192,6 +200,7 @@ protected:
     float nextFindWord_ = 0.0f;
     engine::Vector3 limitsTopLeft_;
     engine::Vector3 limitsBottomRight_;
+    bool hasLimits_ = false;
     Coord sourceDragTarget_;
     Coord targetDragTarget_;
     std::string sourceDragTargetText_;

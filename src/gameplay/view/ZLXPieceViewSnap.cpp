@@ -152,6 +152,7 @@ void ZLXPieceView::OnUpdatePosition() {
     const engine::Vector3 tl = view->limitsTopLeft();
     const engine::Vector3 br = view->limitsBottomRight();
 
+    if (!view->hasLimits()) return;  // no limits, and no phrase view edge, before the play area is fitted
     isDraggingOverPhraseView = p.y > tl.y + PHRASE_DROP_THRESHOLD;
     if (view->showDropGuides() && isDraggingOverPhraseView && !isDropHintSource) EnableRemoteDropGuide();
 

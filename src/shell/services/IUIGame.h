@@ -59,4 +59,9 @@ public:
     // Makes the theme active, sets the board's background and its effects.
     virtual void LoadTheme(const ThemeData* /*theme*/) {}
     virtual void Hide() {}
+    // The footer fully opaque and interactable (footerCanvas).
+    virtual void SetFooterVisible() {}
+    // The height change of the play area's offset element (playAreaOffset),
+    // in canvas units: 0, or negative to shorten the play area.
+    virtual void SetPlayAreaOffset(float /*heightChange*/) {}
 };

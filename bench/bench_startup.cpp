@@ -1,0 +1,123 @@
+// Start-up to the first interactive board: the splash, the main scene's
+// content load and the player data, the game scene and the first classic
+// puzzle in the level context, headless. The splash's designer-set waits
+// (fade-in, minimum load time, delay, fade-out) are simulated time: the
+// stepped clock runs through them without sleeping, so the wall time measured
+// is the work of the start-up plus the cost of the frames it steps.
+//
+// BM_StartupToBoard: the whole start-up; BM_MainContentLoad: Main's creation
+// step alone (manifest, packs, tokens, special events, translation table).
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/PackCache.h"
+#include "content/PackRepository.h"
+#include "content/SpecialEventRepository.h"
+#include "content/SpecialEventsManager.h"
+#include "content/TokenRepository.h"
+#include "content/Translation.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/model/ZLXModelServices.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/storage/Storage.h"
+#include "shell/level/GameContext.h"
+#include "shell/level/GameController.h"
+#include "shell/level/LevelContext.h"
+#include "shell/level/Main.h"
+#include "shell/services/Services.h"
+#include "shell/startup/GameScenes.h"
+#include "shell/startup/StartupScenes.h"
+
+namespace {
+
+struct DataFolder {
+    std::filesystem::path path;
+    DataFolder() {
+        path = std::filesystem::temp_directory_path() / ("zelto-bench-startup-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        platform::Storage::SetDataPath(path);
+        platform::Preferences::Reload();
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        platform::Storage::ResetToDefaults();
+    }
+};
+
+void ResetGame() {
+    LevelContext::Reset();
+    GameContext::Reset();
+    Services::Reset();
+    PackRepository::Reset();
+    TokenRepository::Reset();
+    SpecialEventRepository::Reset();
+    SpecialEventsManager::Reset();
+    Translation::Reset();
+    PackCache::SetPackSerializer(nullptr);
+    ZLXModelServices::Reset();
+}
+
+void BM_StartupToBoard(benchmark::State& state) {
+    DataFolder data;
+    engine::Screen::SetSize(540, 960);
+    double frames = 0;
+    double simulated = 0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        StartupScenes::Register({});
+        engine::SceneManager::LoadScene(GameScenes::Preload);
+        int n = 0;
+        while (
+            !(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
+            n < 60 * 20) {
+            engine.Step(engine::Engine::kDefaultStep);
+            ++n;
+        }
+        if (!LevelContext::hasGameModel()) state.SkipWithError("the start-up did not reach a board");
+        frames += n;
+        simulated += n * static_cast<double>(engine::Engine::kDefaultStep);
+        state.PauseTiming();
+        engine.Shutdown();
+        ResetGame();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupToBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MainContentLoad(benchmark::State& state) {
+    DataFolder data;
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine::GameObject::Create("Main")->AddComponent<Main>();
+        benchmark::DoNotOptimize(PackRepository::numPacks());
+        state.PauseTiming();
+        engine.Shutdown();
+        ResetGame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainContentLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The shipped content's known complaints (no token pictures, no themes
+    // without the user interface) are not what is measured.
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

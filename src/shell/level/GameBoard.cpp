@@ -1,0 +1,123 @@
+#include "shell/level/GameBoard.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/camera/GameCamera.h"
+#include "core/camera/GameCameraSettings.h"
+#include "engine/render/Art.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Weak.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/view/ZLXBoardTemplates.h"
+#include "gameplay/view/ZLXGameView.h"
+#include "shell/level/GameController.h"
+#include "shell/level/LevelContext.h"
+#include "shell/level/Main.h"
+
+namespace {
+
+// GameController's view of the board view, while it lives.
+class ZLXGameViewLink : public engine::Component, public IGameBoardView {
+public:
+    engine::Weak<ZLXGameView> view;
+
+    void SetActive(bool active) override {
+        if (ZLXGameView* v = view.Get()) v->gameObject()->SetActive(active);
+    }
+    void LoadPuzzle(bool allowChapterIntro) override {
+        if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::Clue, allowChapterIntro, nullptr);
+    }
+    engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
+
+private:
+    static engine::Routine Fade(engine::Weak<ZLXGameView> view, bool isShown) {
+        if (ZLXGameView* v = view.Get()) co_await v->DoFooterFade(isShown);
+    }
+};
+
+// Keeps the background covering the camera's view at any zoom.
+class BackgroundFit : public engine::Component {
+public:
+    engine::Camera* camera = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (!camera || !sprite) return;
+        const float h = 2.0f * camera->orthographicSize;
+        sprite->SetSize({h * camera->aspect() * 1.1f, h * 1.1f});
+    }
+};
+
+}  // namespace
+
+void GameBoard::Build(GameController& game) {
+    using Tarnwick::ZeltoCore::GameCamera;
+    using Tarnwick::ZeltoCore::GameCameraSettings;
+    engine::GameObject* root = game.gameObject();
+    engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
+    const ZLXBoardStyle style;
+
+    // Pieces are 5 cells high: the fit may zoom out far enough for a whole phrase.
+    auto settings = std::make_unique<GameCameraSettings>(GameCameraSettings::Get());
+    settings->maxAutoZoom = std::max(settings->maxAutoZoom, 60.0f);
+    GameCameraSettings::Set(std::move(settings));
+
+    auto* cameraRoot = engine::GameObject::Create("Board camera", root);
+    auto* offset = engine::GameObject::Create("Offset", cameraRoot);
+    offset->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = offset->AddComponent<engine::Camera>();
+    camera->orthographicSize = 30.0f;
+    camera->depth = 1.0f;
+    camera->backgroundColor = engine::Color(0.96f, 0.94f, 0.90f, 1.0f);
+    auto* gameCamera = cameraRoot->AddComponentWith<GameCamera>([&](GameCamera& c) {
+        c.cameraOffset = offset->transform();
+        c.camera = camera;
+    });
+    auto* background = engine::GameObject::Create("Background", offset);
+    background->transform()->SetLocalPosition({0, 0, 20});
+    auto* bg = background->AddComponent<engine::SpriteRenderer>();
+    bg->sprite = engine::Sprite::FromImage(
+        *engine::Art::Gradient(32, 256,
+                               engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
+        1.0f);
+    bg->drawMode = engine::SpriteDrawMode::Sliced;
+    bg->SetSortingOrder(-1000);
+    background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
+        fit.camera = camera;
+        fit.sprite = bg;
+    });
+
+    const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
+                                                            static_cast<float>(engine::Screen::height())
+                                                      : 0.5625f;
+    // The board's screen area: the lower part of the view, under the phrase box.
+    auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone", root);
+    auto* safeZone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());
+    safeZone->SetSizeDelta({60.0f * aspect - 4.0f, 44.0f});
+    safeZone->SetAnchoredPosition({0.0f, -6.0f});
+
+    auto* board = engine::GameObject::Create("Board", root);
+    ZLXGameView* view = board->AddComponentWith<ZLXGameView>([&](ZLXGameView& v) {
+        v.tileViewTemplate = ZLXBoardTemplates::TileTemplate(style);
+        v.pieceViewTemplate = ZLXBoardTemplates::PieceTemplate(style);
+        v.playZoneSize.playArea.size = {60.0f * aspect - 4.0f, 44.0f};
+        v.playZoneSize.safeZone = safeZone;
+        v.safeZoneSource = safeZone;
+        v.boardCamera = gameCamera;
+        v.isPhoneLayout = [] { return Main::isPhoneLayout(); };
+        v.levelGameModel = [] {
+            return LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr;
+        };
+    });
+    board->SetActive(false);
+    auto* link = root->AddComponent<ZLXGameViewLink>();
+    link->view = view;
+    game.gameView = link;
+}

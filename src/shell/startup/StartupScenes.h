@@ -1,0 +1,47 @@
+#pragma once
+// The builders of the game's three scenes, registered with the scene manager:
+//   "scene_preload"  the splash: logos and load bar, drawn in code
+//   "scene_main"     Main (kept across loads) and the menus' root
+//   "scene_game"     the board's root, GameController
+// The user interface and the board add their objects through the contents'
+// hooks. Without menus, the start-up hands over to the latest classic puzzle
+// once the splash is done and the player data is loaded.
+//
+//   StartupScenes::Register({});                      // bare game
+//   engine::SceneManager::LoadScene(GameScenes::Preload);
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+class GameController;
+
+class StartupScenes {
+public:
+    struct Contents {
+        // Builds the menus under their root object.
+        std::function<void(engine::GameObject& menuRoot)> buildMenus;
+        // Builds the board and the in-game interface under the game root and
+        // sets the controller's references.
+        std::function<void(GameController& game)> buildGame;
+    };
+
+    static void Register(Contents contents);
+};
+
+// Starts play on the latest classic puzzle once the splash has let go, the
+// start-up has loaded the content and the player data, and the board is there.
+// It stands where the title screen will stand.
+class StartupHandover : public engine::Component {
+public:
+    bool handedOver() const { return handedOver_; }
+
+protected:
+    void Update() override;
+
+private:
+    bool handedOver_ = false;
+};
