@@ -77,7 +77,8 @@ public:
     // The burst-effect emitter: adds the effect of that number at a world position.
     std::function<void(int, engine::Vector2)> addBurstEffect = [](int, engine::Vector2) {};
     IUIHintSelector* hintSelector = nullptr;       // neutral stand-in when unset
-    IUIChapterComplete* chapterScreen = nullptr;  // the chapter screen of the game screen; none: no intro
+    // The chapter screen of the game screen; none: no chapter intro.
+    std::function<IUIChapterComplete*()> chapterScreen = [] { return static_cast<IUIChapterComplete*>(nullptr); };
 
     // Process-wide events.
     static engine::Event<>& onPuzzleEntered();

@@ -87,9 +87,10 @@ engine::Routine ZLXGameView::DoShowClue(RectTransition* enterTransition, bool al
     const AppConfig::PhraseConfig& settings = AppConfig::Get().phrase;
     IUIClassicPhrase& phrase = ui().classic().phrase();
 
-    if (allowChapterIntro && chapterScreen && level && mode == ZLXGameMode::Classic && level->packIndex > 0 &&
+    IUIChapterComplete* chapter = chapterScreen ? chapterScreen() : nullptr;
+    if (allowChapterIntro && chapter && level && mode == ZLXGameMode::Classic && level->packIndex > 0 &&
         level->puzzleIndex == 0) {
-        co_await chapterScreen->DoShowChapterIntro(level->packIndex);
+        co_await chapter->DoShowChapterIntro(level->packIndex);
     }
 
     phrase.ShowLines(false, false);

@@ -29,7 +29,7 @@ void SequenceTest::SetUp() {
     ui.block.overlay = FakeTutorial{};
     ui.block.collectable = FakeCollectable{};
     view->uiGame = &ui;
-    view->chapterScreen = &chapter;
+    view->chapterScreen = [this] { return static_cast<IUIChapterComplete*>(&chapter); };
     view->showResults = [this] { ++results; };
     view->reportHerring = [this] { ++herringReports; };
     view->reportHintUsed = [this](const std::string& type) { hintReports.push_back(type); };
@@ -38,7 +38,7 @@ void SequenceTest::SetUp() {
 void SequenceTest::TearDown() {
     if (view) {
         view->uiGame = nullptr;
-        view->chapterScreen = nullptr;
+        view->chapterScreen = {};
     }
     BoardTest::TearDown();
 }
