@@ -324,14 +324,7 @@ std::uint32_t PackSeed(const std::string& packId) {
 
 bool Build(const BuildOptions& options, BuiltFiles& files) {
     // The pack data regenerates pieces through the game's generator.
-    ZLXPackData::SetPiecesGenerator(
-        {[](const std::string& phrase) { return ZLXPhraseModel::PhraseIsSmall(phrase); },
-         [](const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord, int seed,
-            bool easy, bool small, bool smallToken,
-            const std::optional<std::string>& slicing) -> std::optional<PackJson> {
-             return ZLXPuzzleGenerator::GeneratePiecesData(phrase, phraseIndex, tokenWord.value_or(""), seed, easy,
-                                                           small, smallToken, slicing.value_or(""));
-         }});
+    ZLXPackData::SetPiecesGenerator(ZLXPackData::GamePiecesGenerator());
 
     int errors = 0;
     const int sink = engine::Log::AddSink([&errors](engine::LogLevel level, const std::string&) {

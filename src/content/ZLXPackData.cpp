@@ -2,6 +2,8 @@
 
 #include "content/PackSerializer.h"
 #include "engine/core/Log.h"
+#include "gameplay/generator/ZLXPuzzleGenerator.h"
+#include "gameplay/model/ZLXPhraseModel.h"
 
 namespace {
 
@@ -32,6 +34,16 @@ int NextSeed(engine::Random& random) {
 
 void ZLXPackData::SetPiecesGenerator(PiecesGenerator generator) {
     Generator() = std::move(generator);
+}
+
+ZLXPackData::PiecesGenerator ZLXPackData::GamePiecesGenerator() {
+    return {[](const std::string& phrase) { return ZLXPhraseModel::PhraseIsSmall(phrase); },
+            [](const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord, int seed,
+               bool easy, bool small, bool smallToken,
+               const std::optional<std::string>& slicing) -> std::optional<PackJson> {
+                return ZLXPuzzleGenerator::GeneratePiecesData(phrase, phraseIndex, tokenWord.value_or(""), seed, easy,
+                                                              small, smallToken, slicing.value_or(""));
+            }};
 }
 
 const PackJson* ZLXPackData::Record(int puzzleIndex) const {

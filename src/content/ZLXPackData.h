@@ -25,6 +25,9 @@ public:
             generatePiecesData;
     };
     static void SetPiecesGenerator(PiecesGenerator generator);
+    // The hooks over the game's own phrase generator, which the game and the
+    // pack tool install.
+    static PiecesGenerator GamePiecesGenerator();
 
     // The number of phrases of a puzzle; -1 for an index outside the pack.
     int GetPhraseCount(int puzzleIndex) const;

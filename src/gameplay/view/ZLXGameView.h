@@ -26,7 +26,11 @@
 #include "gameplay/model/ZLXModelServices.h"
 #include "shell/services/HintType.h"
 
+class IUIChapterComplete;
+class IUIClassicPhraseWord;
 class IUIGame;
+class IUIHintSelector;
+class ThemeData;
 class TutorialView;
 class ZLXPieceView;
 namespace Tarnwick::ZeltoCore {
@@ -63,6 +67,18 @@ public:
     // header's spent-coins animation).
     std::function<ZLXGameModel*()> levelGameModel = [] { return static_cast<ZLXGameModel*>(nullptr); };
     std::function<void(LoadType)> onLevelStart = [](LoadType) {};
+    // Also wired by the level loading: the theme of the level (when unset, the pack's theme by the level's mode
+    // and pack index), the hint report to analytics ("hint" or "powerup"), the herring report to analytics, and
+    // the results of the solved phrase (GameController::ShowResults).
+    std::function<const ThemeData*()> levelTheme;
+    std::function<void(const std::string&)> reportHintUsed = [](const std::string&) {};
+    std::function<void()> reportHerring = [] {};
+    std::function<void()> showResults = [] {};
+    // The burst-effect emitter: adds the effect of that number at a world position.
+    std::function<void(int, engine::Vector2)> addBurstEffect = [](int, engine::Vector2) {};
+    IUIHintSelector* hintSelector = nullptr;       // neutral stand-in when unset
+    // The chapter screen of the game screen; none: no chapter intro.
+    std::function<IUIChapterComplete*()> chapterScreen = [] { return static_cast<IUIChapterComplete*>(nullptr); };
 
     // Process-wide events.
     static engine::Event<>& onPuzzleEntered();
@@ -122,8 +138,34 @@ public:
     virtual engine::Routine DoPuzzleEnter(bool doFooterFade);
     virtual engine::Routine DoPhraseEnter(RectTransition* transition);
     virtual engine::Routine DoPhraseResize(RectTransition* enterTransition);
+    virtual engine::Routine RefreshPhraseView();
+    // Shows the classic header unless the level is a special event.
+    void InitHeader();
     // Puts a phrase box transition at its end without playing it.
     virtual void SkipTransition(RectTransition* transition);
+
+    // The reactions during play (their own source file).
+    engine::Routine DidFindWord(ZLXPieceModel* mergePiece, ZLXChainResult chain);
+    void DoShowHerrings(const std::vector<ZLXGameModel::HerringResult>& herrings);
+    engine::Routine DoSolvePhrase();
+    void FindWordEffect(const std::vector<ZLXChainResult>& chains);
+    void MeldEffect(const std::vector<ZLXChainResult>& chains, ZLXPieceView* pieceView, bool isNextPuzzle);
+    engine::Vector3 GetChainCOM(const std::vector<ZLXChainResult>& chains) const;
+    // Charges and gives a hint on the word; false (nothing charged, nothing given) when there is nothing to give
+    // or the player cannot pay for it.
+    bool ShowHint(IUIClassicPhraseWord& word, HintType hintType);
+    bool isHintFree(HintType hintType) const;
+    void UseFreeHint(HintType hintType);
+    engine::Routine RewardHintAchievement(HintType hintType);
+    engine::Routine DoUsePowerup(IUIClassicPhraseWord* word, std::vector<ZLXPieceModel*> pieces, bool isToken,
+                                 bool hintSolvesPuzzle);
+    bool isSuggestValid() const;
+    void SuggestWord();
+    void SuggestHint();
+    // Debug: solves the current phrase (or the whole puzzle) at once.
+    void Autosolve(bool completePuzzle);
+    // The pieces of the current phrase's word that are on the board and not yet found (maxPieces -1: any number).
+    std::vector<ZLXPieceModel*> FindCurrentWordPieces(const std::string& wordText, int maxPieces) const;
 
     // The reactions to the model (their own source file).
     virtual void gameModel_onMeld(ZLXPieceModel& piece);
@@ -166,6 +208,11 @@ protected:
     std::string targetDragTargetText_;
 
     int currentPortionIndex() const;
+    IUIHintSelector& selector() const;
+    // After the wait, adds the next portion of the phrase when the one on the board is used up and the puzzle
+    // is still on that phrase.
+    engine::Routine DoNextPortion(int phraseIndex);
+    bool CanAddNextPortion(int phraseIndex) const;
 
 private:
     engine::Routine DoClueLoad(bool allowChapterIntro);

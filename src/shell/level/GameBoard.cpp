@@ -17,9 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
+#include "shell/config/AppConfig.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -118,6 +120,19 @@ void GameBoard::Build(GameController& game) {
         v.levelGameModel = [] {
             return LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr;
         };
+        v.levelTheme = [] {
+            const LevelContext& level = LevelContext::current();
+            const AppConfig::ThemeConfig& themes = AppConfig::Get().theme;
+            if (level.specialEvent) return themes.GetTheme(level.specialEvent->themeId.value_or(std::string()));
+            const ZLXGameMode mode = level.gameModel ? level.gameModel->gameMode : ZLXGameMode::Classic;
+            return themes.GetPackTheme(mode, level.packIndex);
+        };
+        v.reportHintUsed = [](const std::string& type) {
+            Services::Analytics().UseHint(LevelContext::current(), type);
+        };
+        v.reportHerring = [] { Services::Analytics().Herring(LevelContext::current()); };
+        v.showResults = [&game] { game.ShowResults(); };
+        v.chapterScreen = [&game] { return &game.chapterComplete(); };
     });
     board->SetActive(false);
     auto* link = root->AddComponent<ZLXGameViewLink>();

@@ -427,14 +427,7 @@ void Main::SingletonAwake() {
 
     // The gameplay reaches the content, the level and the generator through
     // its narrow services.
-    ZLXPackData::SetPiecesGenerator(
-        {[](const std::string& phrase) { return ZLXPhraseModel::PhraseIsSmall(phrase); },
-         [](const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord, int seed,
-            bool easy, bool small, bool smallToken,
-            const std::optional<std::string>& slicing) -> std::optional<PackJson> {
-             return ZLXPuzzleGenerator::GeneratePiecesData(phrase, phraseIndex, tokenWord.value_or(""), seed, easy,
-                                                           small, smallToken, slicing.value_or(""));
-         }});
+    ZLXPackData::SetPiecesGenerator(ZLXPackData::GamePiecesGenerator());
     PuzzleGeneratorConfig::InstallModelSettings();
     ZLXModelServices::SetLevelProvider([]() -> ZLXLevelState* { return &LevelContext::current(); });
     ZLXModelServices::SetApplicationVersion([] { return Main::ApplicationVersion(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
 
 class ZLXPieceModel;
@@ -21,6 +22,21 @@ public:
     // Marks the word solved and claimed; the token look when `isToken`; a
     // collect sound and the word's glow when `animate`.
     virtual void SetSolved(bool /*isSolved*/, bool /*isToken*/, bool /*animate*/) {}
+    // Where a collectable flying to this word lands.
+    virtual engine::Vector3 worldPosition() const { return {}; }
+};
+
+// A word collectable of the classic block's pool: flies a found word from the
+// board into its slot of the phrase box.
+class IUIWordCollectable {
+public:
+    virtual ~IUIWordCollectable() = default;
+    virtual void SetWord(IUIClassicPhraseWord* /*word*/, bool /*isTokenWord*/) {}
+    // Flies along the classic block's word path that fits `pathOffset` (the
+    // start's offset from the board's safe zone, CollectPath::GetPath).
+    virtual void Collect(engine::Vector2 /*pathOffset*/, engine::Vector3 /*from*/, engine::Vector3 /*to*/,
+                         float /*duration*/, const engine::AnimationCurve& /*curve*/, float /*delay*/) {}
+    virtual bool isCollecting() const { return false; }
 };
 
 // The progress row under the phrase.
@@ -55,6 +71,18 @@ public:
     virtual void AnimatePadding(float /*toPadding*/, bool /*showFooter*/, bool /*scalePhrase*/, float /*duration*/,
                                 const engine::AnimationCurve& /*curve*/) {}
     virtual void AnimateEnter() {}
+    // The line tween (lineEnterTween) that shows the lines: its delay, a play
+    // from its beginning (ResetAndPlay(true)) or from where it is, and a stop
+    // back to its beginning (Stop, Reset(true)).
+    virtual void SetLineEnterDelay(float /*delay*/) {}
+    virtual void PlayLineEnter(bool /*fromBeginning*/) {}
+    virtual void StopLineEnter() {}
+    // The preferred height of the clue's layout element (clueEnterLayout).
+    virtual void SetClueEnterHeight(float /*height*/) {}
+    // The daily puzzle's clue tween group (dailyPuzzleClueEnterTween.Show) and
+    // its puzzle-enter tween (dailyPuzzlePuzzleEnterTween.ResetAndPlay(true)).
+    virtual void ShowDailyClueEnter() {}
+    virtual void PlayDailyPuzzleEnter() {}
     virtual float GetSizeWithPadding(float /*padding*/, bool /*phraseScaled*/) { return 0.0f; }
     // The first unclaimed word whose text equals `wordText`, or none.
     virtual IUIClassicPhraseWord* GetNextUnclaimed(const std::string& /*wordText*/) { return nullptr; }

@@ -14,6 +14,7 @@ class ThemeData;
 class IUIClassicPhrase;
 class IUIClassicTutorial;
 class IUIHintButton;
+class IUIWordCollectable;
 
 // The in-game header.
 class IUIClassicHeader {
@@ -34,6 +35,8 @@ public:
     // Objects switched on and off; none in the stand-in.
     virtual engine::GameObject* clueButtonContainer() { return nullptr; }
     virtual engine::GameObject* powerupButtonContainer() { return nullptr; }
+    // A word collectable from the block's pool; none in the stand-in.
+    virtual IUIWordCollectable* GetWordCollectable() { return nullptr; }
 };
 
 class IUIGame {

@@ -61,7 +61,7 @@ TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
 
     ASSERT_TRUE(ZLXBoardPreview::Register("classic_1:0"));
     engine::SceneManager::LoadScene(ZLXBoardPreview::kSceneName);
-    engine.RunFor(2.0f);
+    engine.RunFor(5.0f);  // the clue shows first, then the pieces spawn
     auto* board = engine::GameObject::Find("Board");
     ASSERT_TRUE(board);
     auto* view = board->GetComponent<ZLXGameView>();

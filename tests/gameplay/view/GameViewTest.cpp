@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/screens/RectTransition.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,7 +69,8 @@ TEST_F(BoardTest, SpawnStaggerFollowsTheQueueLength) {
         for (std::size_t i = 1; i < times.size(); ++i) {
             EXPECT_NEAR(times[i] - times[i - 1], c.stagger, 1.0f / 60.0f + 1e-4f);
         }
-        for (auto* p : view->pieces()) EXPECT_TRUE(p->model->isReady());
+        // A piece that is a whole word by itself is found as it spawns and leaves; the others stay ready.
+        for (auto* p : view->pieces()) EXPECT_TRUE(p->model->isReady() || p->model->isConsumed());
         TearDown();
     }
     SetUp();
@@ -161,7 +163,8 @@ TEST_F(BoardTest, ClassicLoadStartsTheThrottleOnlyForALaterChapter) {
 
 TEST_F(BoardTest, NextPhraseLoadKeepsTheModelAndTheTransition) {
     LoadRecord(PiecesRecord(2));
-    auto* transition = reinterpret_cast<ZLXGameView::RectTransition*>(0x1);  // never dereferenced by the board
+    ZLXGameView::RectTransition stored;  // no rectangles: it ends as soon as it plays
+    auto* transition = &stored;
     view->LoadPuzzle(ZLXGameView::LoadType::Fast, false, transition);
     engine.RunFor(0.5f);
     ZLXGameModel* loaded = view->model();
