@@ -21,9 +21,16 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// The results panel is a stand-in in the composed scene; this one counts its
+// showings, and the test presses its continue as a player would.
+struct CountingResults : IUIClassicResults {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
 class PlayThroughTest : public GameFixture {};
 
-TEST_F(PlayThroughTest, TheFirstStartEndsOnTheTutorialWhoseFirstWordThePlayerDrags) {
+TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
     StartUp();
     EXPECT_TRUE(engine::SceneManager::GetSceneByName(GameScenes::Main).IsValid());
     EXPECT_TRUE(engine::SceneManager::GetSceneByName(GameScenes::Game).IsValid());
@@ -37,6 +44,9 @@ TEST_F(PlayThroughTest, TheFirstStartEndsOnTheTutorialWhoseFirstWordThePlayerDra
     Picture("tutorial_start");
 
     ZLXGameModel* tutorial = player.model();
+    CountingResults results;
+    ASSERT_TRUE(GameController::hasInstance());
+    GameController::Instance()->uiResults = &results;
     ASSERT_EQ(player.AnswerPieces(0).size(), 2u);
     ASSERT_TRUE(player.BuildWord(0));
     ASSERT_TRUE(engine.RunUntil([&] { return tutorial->tileGraph()->pieces().empty(); }, 5.0f))
@@ -44,6 +54,68 @@ TEST_F(PlayThroughTest, TheFirstStartEndsOnTheTutorialWhoseFirstWordThePlayerDra
     EXPECT_EQ(player.foundWords, (Strings{"GOOD"}));
     EXPECT_TRUE(player.herrings.empty());
     Picture("tutorial_first_word");
+
+    // The second portion arrives once the first word has left; its word ends the tutorial.
+    ASSERT_TRUE(engine.RunUntil([&] { return player.AnswerPieces(1).size() > 0; }, 10.0f))
+        << "the tutorial's second portion never arrived";
+    ASSERT_TRUE(player.WaitForPlay());
+    Picture("tutorial_second_portion");
+    ASSERT_TRUE(player.PlayPhrase());
+    EXPECT_EQ(player.foundWords, (Strings{"GOOD", "LUCK"}));
+    EXPECT_EQ(player.solvedPhrases, (std::vector<int>{0}));
+    EXPECT_TRUE(player.herrings.empty());
+    ASSERT_TRUE(engine.RunUntil([&] { return results.shown > 0; }, 10.0f)) << "no results after the tutorial";
+    ASSERT_TRUE(LevelContext::current().result);
+    EXPECT_TRUE(LevelContext::current().result->didCompletePuzzle);
+    Picture("tutorial_solved");
+
+    ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
+    ASSERT_TRUE(player.WaitForNewModel(tutorial, 20.0f)) << "the next puzzle never reached the board";
+    EXPECT_EQ(LevelContext::current().packId(), "classic_0");
+    EXPECT_EQ(LevelContext::current().puzzleIndex, 1);
+    EXPECT_FALSE(player.view()->isTutorial());
+    Picture("second_puzzle");
+}
+
+// A classic puzzle of several phrases played to its end: each solved phrase
+// shows the results, whose continue brings the next phrase, and the last one
+// moves the level on to the next puzzle.
+TEST_F(PlayThroughTest, DISABLED_EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuzzle) {
+    StartUp();
+    CountingResults results;
+    GameController::Instance()->uiResults = &results;
+    const ZLXGameModel* before = player.model();
+    ASSERT_TRUE(Main::SkipToLevel(3, false));
+    ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
+    const int puzzle = LevelContext::current().puzzleIndex;
+    EXPECT_EQ(puzzle, 2);
+    ZLXGameModel* model = player.model();
+    const auto phraseCount = static_cast<int>(model->puzzleModel->phrases.size());
+    ASSERT_GT(phraseCount, 1) << "the puzzle has a single phrase";
+    Picture("classic_first_phrase");
+    for (int phrase = 0; phrase < phraseCount; ++phrase) {
+        SCOPED_TRACE("phrase " + std::to_string(phrase));
+        EXPECT_EQ(player.model()->puzzleModel->phraseIndex, phrase);
+        EXPECT_EQ(LevelContext::current().phraseIndex, phrase);
+        const int shown = results.shown;
+        ASSERT_TRUE(player.PlayPhrase());
+        ASSERT_EQ(player.solvedPhrases.size(), static_cast<std::size_t>(phrase + 1));
+        ASSERT_TRUE(engine.RunUntil([&] { return results.shown > shown; }, 10.0f));
+        const bool last = phrase + 1 == phraseCount;
+        EXPECT_EQ(LevelContext::current().result->didCompletePuzzle, last);
+        if (!last) {
+            ZLXGameModel* current = player.model();
+            ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
+            ASSERT_TRUE(player.WaitForNewModel(current, 20.0f));
+            EXPECT_EQ(LevelContext::current().puzzleIndex, puzzle);
+        }
+    }
+    EXPECT_EQ(player.solvedPhrases.size(), static_cast<std::size_t>(phraseCount));
+    Picture("classic_solved");
+    ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
+    ASSERT_TRUE(player.WaitForNewModel(player.model(), 20.0f));
+    EXPECT_EQ(LevelContext::current().puzzleIndex, puzzle + 1);
+    EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
 }
 
 // Daily and special-event levels started through Main's operations, on a set
