@@ -9,10 +9,12 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "content/SpecialEventsManager.h"
+#include "shell/config/AppConfig.h"
 #include "shell/config/GameTime.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
+#include "shell/services/IUIClassicPhrase.h"
 #include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 
@@ -80,6 +82,9 @@ TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
 // A classic puzzle of several phrases played to its end: each solved phrase
 // shows the results, whose continue brings the next phrase, and the last one
 // moves the level on to the next puzzle.
+// Off while pieces spawn outside the screen once the board camera zooms out
+// (the player cannot press them), and while the pieces are drawn at one size
+// whatever the camera's zoom, so that they overlap where the model has room.
 TEST_F(PlayThroughTest, DISABLED_EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuzzle) {
     StartUp();
     CountingResults results;
@@ -116,6 +121,65 @@ TEST_F(PlayThroughTest, DISABLED_EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuz
     ASSERT_TRUE(player.WaitForNewModel(player.model(), 20.0f));
     EXPECT_EQ(LevelContext::current().puzzleIndex, puzzle + 1);
     EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
+}
+
+// A word of the phrase box as the hint buttons name it; it keeps the piece a
+// clue shows and whether a powerup solved it.
+struct HintedWord : IUIClassicPhraseWord {
+    explicit HintedWord(std::string text) : text(std::move(text)) {}
+    std::string wordText() const override { return text; }
+    bool isSolved() const override { return solved; }
+    void ShowHint(ZLXPieceModel& piece) override { hinted.push_back(&piece); }
+    void SetSolved(bool isSolved, bool, bool) override { solved = isSolved; }
+    std::string text;
+    std::vector<ZLXPieceModel*> hinted;
+    bool solved = false;
+};
+
+// Hints on a first chapter's level, where they are paid for: a clue shows one
+// piece of the word and a powerup takes the whole word off the board, each
+// charged once from the player's coins.
+TEST_F(PlayThroughTest, AClueShowsAPieceAndAPowerupSolvesTheWordEachPaidOnce) {
+    StartUp();
+    const ZLXGameModel* before = player.model();
+    ASSERT_TRUE(Main::LoadPuzzle(1, 0, 0, std::nullopt, nullptr, false, false));
+    ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
+    ASSERT_EQ(LevelContext::current().packIndex, 1);
+    ZLXGameView& view = *player.view();
+    ZLXGameModel& model = *player.model();
+    IPlayerData& data = Services::PlayerData();
+    const int clueCost = AppConfig::Get().hints.GetHintCost(HintType::Clue);
+    const int powerupCost = AppConfig::Get().hints.GetHintCost(HintType::Powerup);
+    data.EarnCoins(clueCost + powerupCost - data.GetCoinBalance() + 1, true);
+    data.SpendHintBalance(HintType::Clue, data.GetHintBalance(HintType::Clue));
+    data.SpendHintBalance(HintType::Powerup, data.GetHintBalance(HintType::Powerup));
+    ASSERT_EQ(data.GetCoinBalance(), clueCost + powerupCost + 1);
+
+    std::size_t wordIndex = 0;
+    while (player.AnswerPieces(wordIndex).empty()) ASSERT_LT(++wordIndex, 8u) << "no word is all on the board";
+    const std::vector<ZLXPieceModel*> pieces = player.AnswerPieces(wordIndex);
+    HintedWord word(model.puzzleModel->phrase()->words.words[wordIndex]);
+
+    ASSERT_TRUE(view.ShowHint(word, HintType::Clue));
+    ASSERT_EQ(word.hinted.size(), 1u);
+    EXPECT_NE(std::find(pieces.begin(), pieces.end(), word.hinted[0]), pieces.end());
+    EXPECT_EQ(data.GetCoinBalance(), powerupCost + 1);
+    EXPECT_EQ(data.GetHintsUsed(HintType::Clue), 1);
+
+    ASSERT_TRUE(view.ShowHint(word, HintType::Powerup));
+    EXPECT_EQ(data.GetCoinBalance(), 1);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            return std::all_of(pieces.begin(), pieces.end(), [&](ZLXPieceModel* p) { return !p->tileGraph(); });
+        },
+        10.0f))
+        << "the powered word's pieces stayed on the board";
+    EXPECT_TRUE(word.solved);
+    EXPECT_FALSE(model.puzzleModel->phrase()->words.isNewCleanWord(model.puzzleModel->phrase()->words.cleanWords[wordIndex]));
+    Picture("powerup");
+    // Too poor for another: nothing is given and nothing is taken.
+    EXPECT_FALSE(view.ShowHint(word, HintType::Clue));
+    EXPECT_EQ(data.GetCoinBalance(), 1);
 }
 
 // Daily and special-event levels started through Main's operations, on a set
