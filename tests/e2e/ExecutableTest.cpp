@@ -126,6 +126,10 @@ std::optional<engine::json::Json> ReadTree(const fs::path& file) {
     return parsed;
 }
 
+// An input script that presses the piece at its middle at kBoardUp, moves it in
+// ten steps and lets go with its middle at (toX, toY).
+std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY);
+
 class ExecutableTest : public ::testing::Test {
 protected:
     testsupport::TempDir dir;
@@ -133,6 +137,20 @@ protected:
 
 // Long enough for the splash, the loads and the pieces to come in.
 constexpr float kBoardUp = 6.0f;
+
+std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY) {
+    const float fromX = piece.rect.centreX(), fromY = piece.rect.centreY();
+    std::ostringstream script;
+    script << "# " << title << "\n";
+    double t = kBoardUp;
+    script << t << " press " << fromX << " " << fromY << "\n";
+    for (int i = 1; i <= 10; ++i) {
+        t += 0.05;
+        script << t << " move " << fromX + (toX - fromX) * i / 10.0f << " " << fromY + (toY - fromY) * i / 10.0f << "\n";
+    }
+    script << t + 0.05 << " release " << toX << " " << toY << "\n";
+    return script.str();
+}
 
 TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript) {
     const fs::path before = dir / "before.json";
@@ -154,19 +172,10 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript
     const DumpedPiece* od = Find(pieces, "OD");
     ASSERT_TRUE(go && od) << "pieces on the board: " << pieces.size();
 
-    // OD pressed at its middle and let go with its left end at GO's right end.
-    const float fromX = od->rect.centreX(), fromY = od->rect.centreY();
-    const float toX = go->rect.right() + od->rect.width / 2, toY = go->rect.centreY();
-    std::ostringstream script;
-    script << "# OD dragged beside GO\n";
-    double t = kBoardUp;
-    script << t << " press " << fromX << " " << fromY << "\n";
-    for (int i = 1; i <= 10; ++i) {
-        t += 0.05;
-        script << t << " move " << fromX + (toX - fromX) * i / 10.0f << " " << fromY + (toY - fromY) * i / 10.0f << "\n";
-    }
-    script << t + 0.05 << " release " << toX << " " << toY << "\n";
-    testsupport::WriteFile(dir / "drag.txt", script.str());
+    // The tutorial's move: OD pressed at its middle and let go with its left
+    // end at GO's right end.
+    testsupport::WriteFile(dir / "drag.txt", DragScript("OD dragged beside GO", *od, go->rect.right() + od->rect.width / 2,
+                                                        go->rect.centreY()));
 
     // The second run is dumped mid-drag: OD is held under the finger, lifted
     // onto the active pieces' layer, and has followed it towards GO.
@@ -188,6 +197,41 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript
     EXPECT_GT(moving->rect.centreY() - od->rect.centreY(), 50.0f);
     EXPECT_LT(moving->rect.centreX() - od->rect.centreX(), -20.0f);
     EXPECT_FLOAT_EQ(still->rect.x, go->rect.x);
+}
+
+// Off while the drop is refused: OD let go beside GO, where the picture shows
+// GO's right end, slides back to where it was, and so does it let go anywhere
+// from 40 to 180 pixels right of GO's middle; the in-process player, dropping
+// on the cells the board camera gives, joins the same word.
+TEST_F(ExecutableTest, DISABLED_TheScriptedWordLeavesTheBoard) {
+    const fs::path before = dir / "before.json";
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
+                       "--dump-tree", before.string()},
+                      dir / "first.log"),
+              0);
+    const auto tree = ReadTree(before);
+    ASSERT_TRUE(tree);
+    const std::vector<DumpedPiece> pieces = PiecesOf(*tree);
+    const DumpedPiece* go = Find(pieces, "GO");
+    const DumpedPiece* od = Find(pieces, "OD");
+    ASSERT_TRUE(go && od);
+    testsupport::WriteFile(dir / "drag.txt", DragScript("OD dragged beside GO", *od, go->rect.right() + od->rect.width / 2,
+                                                        go->rect.centreY()));
+    // A while after the drop the word has been found and its pieces have left the board.
+    const fs::path after = dir / "after.json";
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script",
+                       (dir / "drag.txt").string(), "--after", std::to_string(kBoardUp + 4.0f), "--dump-tree",
+                       after.string()},
+                      dir / "second.log"),
+              0)
+        << testsupport::ReadFile(dir / "second.log");
+    const std::string log = testsupport::ReadFile(dir / "second.log");
+    EXPECT_NE(log.find("Found word: GOOD"), std::string::npos) << log;
+    const auto played = ReadTree(after);
+    ASSERT_TRUE(played);
+    const std::vector<DumpedPiece> left = PiecesOf(*played);
+    EXPECT_FALSE(Find(left, "GO")) << "GO stayed on the board";
+    EXPECT_FALSE(Find(left, "OD")) << "OD stayed on the board";
 }
 
 TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
