@@ -181,7 +181,7 @@ void Art::DrawShadow(Image& target, const RectF& rect, const CornerRadii& radii,
     });
 }
 
-std::shared_ptr<const Image> Art::RoundedRect(const RoundedRectSpec& s) {
+std::shared_ptr<const Image> Art::RoundedRect(const RoundedRectShape& s) {
     Key key("rrect");
     key << s.width << s.height << s.radii << s.fill << s.borderWidth << s.border;
     return Cached(key, [&] {
@@ -194,7 +194,7 @@ std::shared_ptr<const Image> Art::RoundedRect(const RoundedRectSpec& s) {
 
 std::shared_ptr<const Image> Art::Pill(int width, int height, const Paint& fill, float borderWidth,
                                        const Paint& border) {
-    return RoundedRect(RoundedRectSpec{width, height, CornerRadii::Uniform(height * 0.5f), fill, borderWidth, border});
+    return RoundedRect(RoundedRectShape{width, height, CornerRadii::Uniform(height * 0.5f), fill, borderWidth, border});
 }
 
 std::shared_ptr<const Image> Art::Circle(int diameter, const Paint& paint) {
@@ -227,7 +227,7 @@ std::shared_ptr<const Image> Art::Gradient(int width, int height, const Paint& p
     });
 }
 
-std::shared_ptr<const Image> Art::Tile(const TileSpec& s) {
+std::shared_ptr<const Image> Art::Tile(const TileShape& s) {
     Key key("tile");
     key << s.size << s.fill << (s.roundTopLeft ? 1 : 0) << (s.roundTopRight ? 1 : 0) << (s.roundBottomRight ? 1 : 0)
         << (s.roundBottomLeft ? 1 : 0) << s.radiusFraction << s.borderWidth << s.highlightAlpha;
@@ -271,7 +271,7 @@ SlicedImage Art::SlicedRoundedRect(float radius, const Paint& fill, float border
     const int side = static_cast<int>(inset) * 2 + 2;
     SlicedImage out;
     out.borders = SliceBorders{inset, inset, inset, inset};
-    out.image = RoundedRect(RoundedRectSpec{side, side, CornerRadii::Uniform(radius), fill, borderWidth, border});
+    out.image = RoundedRect(RoundedRectShape{side, side, CornerRadii::Uniform(radius), fill, borderWidth, border});
     return out;
 }
 

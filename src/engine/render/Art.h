@@ -57,21 +57,21 @@ struct SlicedImage {
     float padding = 0;
 };
 
-struct RoundedRectSpec {
+struct RoundedRectShape {
     int width = 0;
     int height = 0;
     CornerRadii radii;
     Paint fill;
     float borderWidth = 0;  // drawn inside the shape's edge
     Paint border;
-    friend constexpr bool operator==(const RoundedRectSpec&, const RoundedRectSpec&) = default;
+    friend constexpr bool operator==(const RoundedRectShape&, const RoundedRectShape&) = default;
 };
 
 // The game's letter tile: a square block with rounded corners (about 18% of
 // its side), the fill, a thin border one shade darker and a faint highlight
 // across its top. Corners listed as square stay square so that tiles of one
 // piece join without inner rounding.
-struct TileSpec {
+struct TileShape {
     int size = 64;
     Rgba8 fill = Rgba8::White();
     bool roundTopLeft = true;
@@ -81,7 +81,7 @@ struct TileSpec {
     float radiusFraction = 0.18f;
     float borderWidth = 0;  // 0: 1 px, 2 px from 96 px tiles up
     float highlightAlpha = 0.22f;
-    friend constexpr bool operator==(const TileSpec&, const TileSpec&) = default;
+    friend constexpr bool operator==(const TileShape&, const TileShape&) = default;
 };
 
 class Art {
@@ -105,14 +105,14 @@ public:
     static void DrawShadow(Image& target, const RectF& rect, const CornerRadii& radii, float blur, Rgba8 colour);
 
     // --- ready-made, cached by their parameters ---------------------------
-    static std::shared_ptr<const Image> RoundedRect(const RoundedRectSpec& spec);
+    static std::shared_ptr<const Image> RoundedRect(const RoundedRectShape& shape);
     // A rounded rectangle whose radius is half its height.
     static std::shared_ptr<const Image> Pill(int width, int height, const Paint& fill, float borderWidth = 0,
                                              const Paint& border = Paint{});
     static std::shared_ptr<const Image> Circle(int diameter, const Paint& paint);
     static std::shared_ptr<const Image> Ring(int diameter, float thickness, const Paint& paint);
     static std::shared_ptr<const Image> Gradient(int width, int height, const Paint& paint);
-    static std::shared_ptr<const Image> Tile(const TileSpec& spec);
+    static std::shared_ptr<const Image> Tile(const TileShape& shape);
     // The shadow of a width x height rounded rectangle; the image is larger
     // than the shape by `padding` on every side.
     static SlicedImage Shadow(int width, int height, const CornerRadii& radii, float blur, Rgba8 colour);

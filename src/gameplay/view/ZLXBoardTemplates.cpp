@@ -56,15 +56,15 @@ protected:
         const engine::Vector2 size = target->size();
         if (size == drawn_ || size.x <= 0.0f || size.y <= 0.0f) return;
         drawn_ = size;
-        engine::RoundedRectSpec spec;
-        spec.width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
-        spec.height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
-        spec.radii =
-            engine::CornerRadii::Uniform(std::min(kCornerRadiusPixels, 0.5f * std::min(spec.width, spec.height)));
-        spec.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
-        spec.borderWidth = borderWidth;
-        spec.border = engine::Paint::Solid(ToArt(border));
-        target->sprite = engine::Sprite::FromImage(*engine::Art::RoundedRect(spec), kPixelsPerUnit);
+        engine::RoundedRectShape shape;
+        shape.width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
+        shape.height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
+        shape.radii =
+            engine::CornerRadii::Uniform(std::min(kCornerRadiusPixels, 0.5f * std::min(shape.width, shape.height)));
+        shape.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
+        shape.borderWidth = borderWidth;
+        shape.border = engine::Paint::Solid(ToArt(border));
+        target->sprite = engine::Sprite::FromImage(*engine::Art::RoundedRect(shape), kPixelsPerUnit);
     }
 
 private:

@@ -177,18 +177,18 @@ TEST(Art, ShadowFallsOffSmoothlyAroundTheShape) {
 }
 
 TEST(Art, HouseTileHasDarkerBorderAndTopHighlight) {
-    engine::TileSpec spec;
-    spec.size = 100;
-    spec.fill = Rgba8(120, 160, 200);
-    spec.roundTopLeft = false;
-    const auto tile = Art::Tile(spec);
+    engine::TileShape shape;
+    shape.size = 100;
+    shape.fill = Rgba8(120, 160, 200);
+    shape.roundTopLeft = false;
+    const auto tile = Art::Tile(shape);
     EXPECT_EQ(tile->At(0, 0).a, 255);  // square corner
     EXPECT_EQ(tile->At(99, 0).a, 0);   // rounded corner (radius 18)
-    EXPECT_EQ(tile->At(50, 75), spec.fill);
+    EXPECT_EQ(tile->At(50, 75), shape.fill);
     const Rgba8 border = tile->At(50, 99);
-    EXPECT_LT(border.b, spec.fill.b);
+    EXPECT_LT(border.b, shape.fill.b);
     const Rgba8 sheen = tile->At(50, 3);
-    EXPECT_GT(sheen.r, spec.fill.r);
+    EXPECT_GT(sheen.r, shape.fill.r);
 }
 
 TEST(Art, ShapesAreCachedByTheirParameters) {

@@ -85,7 +85,7 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
           0.4f, false, card);
 
     // A rotated tile with its letter.
-    TileSpec tileSpec;
+    TileShape tileSpec;
     tileSpec.size = 120;
     tileSpec.fill = Rgba8(255, 214, 120);
     GameObject* tile = GameObject::Create("Tile");

@@ -36,7 +36,7 @@ Box BoxIn(const RectTransform& group, const RectTransform& child) {
 }
 
 // Sizes of a child as its LayoutElement gives them; -1 leaves one unset.
-struct ChildSpec {
+struct ChildSetup {
     float minW = -1, prefW = -1, flexW = -1, minH = -1, prefH = -1, flexH = -1;
     Vector2 sizeDelta = Vector2(100, 100);
     bool ignore = false;
@@ -50,7 +50,7 @@ struct GroupCase {
     float spacing = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool controlW = true, controlH = true, expandW = true, expandH = true, scaleW = false, reverse = false;
-    std::vector<ChildSpec> children;
+    std::vector<ChildSetup> children;
     std::vector<Box> expected;  // per child; the ignored ones are not checked
 };
 
@@ -60,18 +60,18 @@ protected:
         canvas_ = MakeCanvas();
         return MakeRect("Group", canvas_->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     }
-    static RectTransform* Child(RectTransform* parent, const ChildSpec& spec, int i) {
+    static RectTransform* Child(RectTransform* parent, const ChildSetup& setup, int i) {
         RectTransform* rt = MakeRect("Child" + std::to_string(i), parent->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {0.5f, 0.5f}, {0, 0}, spec.sizeDelta);
-        rt->SetLocalScale(Vector3(spec.scale, spec.scale, 1));
+                                     {0.5f, 0.5f}, {0, 0}, setup.sizeDelta);
+        rt->SetLocalScale(Vector3(setup.scale, setup.scale, 1));
         auto* e = rt->gameObject()->AddComponent<LayoutElement>();
-        e->SetMinWidth(spec.minW);
-        e->SetPreferredWidth(spec.prefW);
-        e->SetFlexibleWidth(spec.flexW);
-        e->SetMinHeight(spec.minH);
-        e->SetPreferredHeight(spec.prefH);
-        e->SetFlexibleHeight(spec.flexH);
-        e->SetIgnoreLayout(spec.ignore);
+        e->SetMinWidth(setup.minW);
+        e->SetPreferredWidth(setup.prefW);
+        e->SetFlexibleWidth(setup.flexW);
+        e->SetMinHeight(setup.minH);
+        e->SetPreferredHeight(setup.prefH);
+        e->SetFlexibleHeight(setup.flexH);
+        e->SetIgnoreLayout(setup.ignore);
         return rt;
     }
     Canvas* canvas_ = nullptr;
@@ -89,27 +89,27 @@ void ExpectBox(const Box& got, const Box& want, const std::string& what) {
 // surplus by flexible size; alignment only when nothing is flexible.
 TEST_F(LayoutTest, RowAndColumnGroupsMatchTheUsualAlgorithm) {
     auto pref = [](float w, float h) {
-        ChildSpec c;
+        ChildSetup c;
         c.prefW = w;
         c.prefH = h;
         return c;
     };
     auto sized = [](float w, float h) {
-        ChildSpec c;
+        ChildSetup c;
         c.sizeDelta = Vector2(w, h);
         return c;
     };
-    ChildSpec flex1 = pref(50, 10), flex3 = pref(50, 10);
+    ChildSetup flex1 = pref(50, 10), flex3 = pref(50, 10);
     flex1.flexW = 1;
     flex3.flexW = 3;
-    ChildSpec squeezed;
+    ChildSetup squeezed;
     squeezed.minW = 100;
     squeezed.prefW = 200;
-    ChildSpec wide;
+    ChildSetup wide;
     wide.minW = 200;
-    ChildSpec ignored = pref(10, 10);
+    ChildSetup ignored = pref(10, 10);
     ignored.ignore = true;
-    ChildSpec half = pref(100, 10);
+    ChildSetup half = pref(100, 10);
     half.scale = 0.5f;
     const RectOffset pad{10, 20, 5, 15};
 
@@ -308,7 +308,7 @@ TEST_F(LayoutTest, FittersSizeNestedGroupsToTheirContent) {
         auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
         h->spacing = 4;
         h->childForceExpandWidth = h->childForceExpandHeight = false;
-        ChildSpec a, b;
+        ChildSetup a, b;
         a.prefW = 40;
         a.prefH = 20;
         b.prefW = 60;
@@ -437,9 +437,9 @@ TEST_F(LayoutTest, RebuildsOnlyWhenDirty) {
     RectTransform* group = Group(Vector2(300, 200));
     auto* h = group->gameObject()->AddComponent<HorizontalLayoutGroup>();
     h->childForceExpandWidth = false;
-    ChildSpec spec;
-    spec.prefW = 50;
-    RectTransform* a = Child(group, spec, 0);
+    ChildSetup setup;
+    setup.prefW = 50;
+    RectTransform* a = Child(group, setup, 0);
     engine.Step();
     const int settled = LayoutRebuilder::rebuildCount();
     engine.RunFor(0.2f);
@@ -456,7 +456,7 @@ TEST_F(LayoutTest, RebuildsOnlyWhenDirty) {
         {"an element's size", [&] { a->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(70); },
          [&] { EXPECT_NEAR(a->rect().width, 70, 0.01f); }},
         {"a group setting", [&] { h->padding.left = 12; }, [&] { EXPECT_NEAR(BoxIn(*group, *a).x, 12, 0.01f); }},
-        {"a new child", [&] { b = Child(group, spec, 1); }, [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 82, 0.01f); }},
+        {"a new child", [&] { b = Child(group, setup, 1); }, [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 82, 0.01f); }},
         {"a child hidden", [&] { a->gameObject()->SetActive(false); },
          [&] { EXPECT_NEAR(BoxIn(*group, *b).x, 12, 0.01f); }},
         {"the alignment", [&] { h->childAlignment = TextAnchor::UpperRight; },
