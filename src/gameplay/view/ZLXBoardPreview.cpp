@@ -4,14 +4,10 @@
 #include <cctype>
 
 #include "core/camera/GameCamera.h"
-#include "core/camera/GameCameraSettings.h"
 #include "engine/core/Log.h"
-#include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -68,20 +64,6 @@ protected:
     void OnDestroy() override { ZLXModelServices::SetLevelProvider({}); }
 };
 
-// Keeps the background gradient covering the camera's view at any zoom.
-class BackgroundFit : public engine::Component {
-public:
-    engine::Camera* camera = nullptr;
-    engine::SpriteRenderer* sprite = nullptr;
-
-protected:
-    void LateUpdate() override {
-        if (!camera || !sprite) return;
-        const float h = 2.0f * camera->orthographicSize;
-        sprite->SetSize({h * camera->aspect() * 1.1f, h * 1.1f});
-    }
-};
-
 bool IsPackIdChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -92,39 +74,10 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
     ZLXModelServices::Install(std::make_unique<PreviewPieceLabel>());
 
     const ZLXBoardStyle style;
-    // Pieces are 5 cells high: the fit may zoom out far enough for a whole phrase.
-    auto cameraSettings =
-        std::make_unique<Tarnwick::ZeltoCore::GameCameraSettings>(Tarnwick::ZeltoCore::GameCameraSettings::Get());
-    cameraSettings->maxAutoZoom = std::max(cameraSettings->maxAutoZoom, 60.0f);
-    Tarnwick::ZeltoCore::GameCameraSettings::Set(std::move(cameraSettings));
     // The board camera: 60 cells high, the board's middle at the screen's centre.
-    auto* cameraRoot = engine::GameObject::Create("Board camera");
-    auto* offset = engine::GameObject::Create("Offset", cameraRoot);
-    offset->transform()->SetLocalPosition({0, 0, -10});
-    offset->SetTag("MainCamera");
-    auto* camera = offset->AddComponent<engine::Camera>();
-    camera->orthographicSize = 30.0f;
-    camera->backgroundColor = engine::Color(0.96f, 0.94f, 0.90f, 1.0f);
-    auto* gameCamera =
-        cameraRoot->AddComponentWith<Tarnwick::ZeltoCore::GameCamera>([&](Tarnwick::ZeltoCore::GameCamera& c) {
-            c.cameraOffset = offset->transform();
-            c.camera = camera;
-        });
-
-    // A soft vertical gradient behind the board.
-    auto* background = engine::GameObject::Create("Background", offset);
-    background->transform()->SetLocalPosition({0, 0, 20});
-    auto* bg = background->AddComponent<engine::SpriteRenderer>();
-    bg->sprite = engine::Sprite::FromImage(
-        *engine::Art::Gradient(32, 256,
-                               engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
-        1.0f);
-    bg->drawMode = engine::SpriteDrawMode::Sliced;
-    bg->SetSortingOrder(-1000);
-    background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
-        fit.camera = camera;
-        fit.sprite = bg;
-    });
+    const ZLXBoardTemplates::BoardCamera boardCamera = ZLXBoardTemplates::BuildBoardCamera(nullptr);
+    boardCamera.offset->SetTag("MainCamera");
+    Tarnwick::ZeltoCore::GameCamera* gameCamera = boardCamera.gameCamera;
     const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
                                                             static_cast<float>(engine::Screen::height())
                                                       : 0.5625f;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/camera/GameCamera.h"
+#include "core/camera/GameCameraSettings.h"
 #include "core/view/BlockTile.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Art.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -168,4 +171,58 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
         }
         return go;
     };
+}
+
+namespace {
+
+// Keeps the background gradient covering the camera's view at any zoom.
+class BackgroundFit : public engine::Component {
+public:
+    engine::Camera* camera = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (!camera || !sprite) return;
+        const float h = 2.0f * camera->orthographicSize;
+        sprite->SetSize({h * camera->aspect() * 1.1f, h * 1.1f});
+    }
+};
+
+}  // namespace
+
+ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameObject* parent) {
+    using Tarnwick::ZeltoCore::GameCamera;
+    using Tarnwick::ZeltoCore::GameCameraSettings;
+    auto settings = std::make_unique<GameCameraSettings>(GameCameraSettings::Get());
+    settings->maxAutoZoom = std::max(settings->maxAutoZoom, 60.0f);
+    GameCameraSettings::Set(std::move(settings));
+
+    BoardCamera board;
+    auto* cameraRoot = engine::GameObject::Create("Board camera", parent);
+    board.offset = engine::GameObject::Create("Offset", cameraRoot);
+    board.offset->transform()->SetLocalPosition({0, 0, -10});
+    engine::Camera* camera = board.offset->AddComponent<engine::Camera>();
+    camera->orthographicSize = 30.0f;
+    camera->backgroundColor = engine::Color(0.96f, 0.94f, 0.90f, 1.0f);
+    board.camera = camera;
+    board.gameCamera = cameraRoot->AddComponentWith<GameCamera>([&](GameCamera& c) {
+        c.cameraOffset = board.offset->transform();
+        c.camera = camera;
+    });
+
+    auto* background = engine::GameObject::Create("Background", board.offset);
+    background->transform()->SetLocalPosition({0, 0, 20});
+    auto* bg = background->AddComponent<engine::SpriteRenderer>();
+    bg->sprite = engine::Sprite::FromImage(
+        *engine::Art::Gradient(32, 256,
+                               engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
+        1.0f);
+    bg->drawMode = engine::SpriteDrawMode::Sliced;
+    bg->SetSortingOrder(-1000);
+    background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
+        fit.camera = camera;
+        fit.sprite = bg;
+    });
+    return board;
 }

@@ -6,6 +6,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 
+namespace engine {
+class Camera;
+}
+namespace Tarnwick::ZeltoCore {
+class GameCamera;
+}
+
 struct ZLXBoardStyle {
     engine::Color tile{0.99f, 0.97f, 0.92f, 1.0f};
     engine::Color border{0.80f, 0.74f, 0.64f, 1.0f};
@@ -21,4 +28,15 @@ public:
     static engine::Prefab TileTemplate(const ZLXBoardStyle& style = {});
     // Builds a piece view (ZLXPieceView) under the parent.
     static engine::Prefab PieceTemplate(const ZLXBoardStyle& style = {});
+
+    // The board camera under `parent` (the scene root when null): a GameCamera
+    // whose "Offset" child holds a camera 60 cells high, with a soft gradient
+    // behind the board that covers the view at any zoom. Lets the camera's fit
+    // zoom out far enough for a whole phrase of 5-cell-high pieces.
+    struct BoardCamera {
+        Tarnwick::ZeltoCore::GameCamera* gameCamera = nullptr;
+        engine::Camera* camera = nullptr;
+        engine::GameObject* offset = nullptr;
+    };
+    static BoardCamera BuildBoardCamera(engine::GameObject* parent);
 };

@@ -4,13 +4,9 @@
 #include <memory>
 
 #include "core/camera/GameCamera.h"
-#include "core/camera/GameCameraSettings.h"
-#include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -44,60 +40,19 @@ private:
     }
 };
 
-// Keeps the background covering the camera's view at any zoom.
-class BackgroundFit : public engine::Component {
-public:
-    engine::Camera* camera = nullptr;
-    engine::SpriteRenderer* sprite = nullptr;
-
-protected:
-    void LateUpdate() override {
-        if (!camera || !sprite) return;
-        const float h = 2.0f * camera->orthographicSize;
-        sprite->SetSize({h * camera->aspect() * 1.1f, h * 1.1f});
-    }
-};
-
 }  // namespace
 
 void GameBoard::Build(GameController& game) {
     using Tarnwick::ZeltoCore::GameCamera;
-    using Tarnwick::ZeltoCore::GameCameraSettings;
     engine::GameObject* root = game.gameObject();
     engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
     const ZLXBoardStyle style;
 
-    // Pieces are 5 cells high: the fit may zoom out far enough for a whole phrase.
-    auto settings = std::make_unique<GameCameraSettings>(GameCameraSettings::Get());
-    settings->maxAutoZoom = std::max(settings->maxAutoZoom, 60.0f);
-    GameCameraSettings::Set(std::move(settings));
-
-    auto* cameraRoot = engine::GameObject::Create("Board camera", root);
-    auto* offset = engine::GameObject::Create("Offset", cameraRoot);
-    offset->transform()->SetLocalPosition({0, 0, -10});
-    auto* camera = offset->AddComponent<engine::Camera>();
-    camera->orthographicSize = 30.0f;
-    camera->depth = 1.0f;
+    const ZLXBoardTemplates::BoardCamera boardCamera = ZLXBoardTemplates::BuildBoardCamera(root);
+    boardCamera.camera->depth = 1.0f;
     // Presses on the board find the pieces through the board camera.
-    offset->AddComponent<engine::ui::Physics2DRaycaster>();
-    camera->backgroundColor = engine::Color(0.96f, 0.94f, 0.90f, 1.0f);
-    auto* gameCamera = cameraRoot->AddComponentWith<GameCamera>([&](GameCamera& c) {
-        c.cameraOffset = offset->transform();
-        c.camera = camera;
-    });
-    auto* background = engine::GameObject::Create("Background", offset);
-    background->transform()->SetLocalPosition({0, 0, 20});
-    auto* bg = background->AddComponent<engine::SpriteRenderer>();
-    bg->sprite = engine::Sprite::FromImage(
-        *engine::Art::Gradient(32, 256,
-                               engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
-        1.0f);
-    bg->drawMode = engine::SpriteDrawMode::Sliced;
-    bg->SetSortingOrder(-1000);
-    background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
-        fit.camera = camera;
-        fit.sprite = bg;
-    });
+    boardCamera.offset->AddComponent<engine::ui::Physics2DRaycaster>();
+    GameCamera* gameCamera = boardCamera.gameCamera;
 
     const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
                                                             static_cast<float>(engine::Screen::height())
