@@ -31,6 +31,7 @@
 #include "shell/level/Main.h"
 #include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
+#include "shell/startup/StartupScenes.h"
 
 namespace {
 
@@ -38,19 +39,6 @@ double MaxRssMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-void ResetGame() {
-    LevelContext::Reset();
-    GameContext::Reset();
-    Services::Reset();
-    PackRepository::Reset();
-    TokenRepository::Reset();
-    SpecialEventRepository::Reset();
-    SpecialEventsManager::Reset();
-    Translation::Reset();
-    PackCache::SetPackSerializer(nullptr);
-    ZLXModelServices::Reset();
 }
 
 // Plays the current puzzle to its end; false when the player got stuck.
@@ -87,7 +75,7 @@ void BM_PlayFirstPuzzles(benchmark::State& state) {
             state.PauseTiming();
             engine.Shutdown();
         }
-        ResetGame();
+        StartupScenes::ResetGameState();
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
         platform::Storage::ResetToDefaults();

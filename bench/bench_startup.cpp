@@ -60,19 +60,6 @@ struct DataFolder {
     }
 };
 
-void ResetGame() {
-    LevelContext::Reset();
-    GameContext::Reset();
-    Services::Reset();
-    PackRepository::Reset();
-    TokenRepository::Reset();
-    SpecialEventRepository::Reset();
-    SpecialEventsManager::Reset();
-    Translation::Reset();
-    PackCache::SetPackSerializer(nullptr);
-    ZLXModelServices::Reset();
-}
-
 void BM_StartupToBoard(benchmark::State& state) {
     DataFolder data;
     engine::Screen::SetSize(540, 960);
@@ -94,7 +81,7 @@ void BM_StartupToBoard(benchmark::State& state) {
         simulated += n * static_cast<double>(engine::Engine::kDefaultStep);
         state.PauseTiming();
         engine.Shutdown();
-        ResetGame();
+        StartupScenes::ResetGameState();
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
@@ -126,13 +113,12 @@ void BM_StartupToInteractiveBoard(benchmark::State& state) {
         simulated += n * static_cast<double>(engine::Engine::kDefaultStep);
         state.PauseTiming();
         engine.Shutdown();
-        ResetGame();
+        StartupScenes::ResetGameState();
         state.ResumeTiming();
     }
     state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
-    state.counters["beyond_waits_s"] =
-        benchmark::Counter(simulated - kDesignerWaits * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["beyond_waits_s"] = benchmark::Counter(
+        simulated - kDesignerWaits * static_cast<double>(state.iterations()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartupToInteractiveBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -144,7 +130,7 @@ void BM_MainContentLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(PackRepository::numPacks());
         state.PauseTiming();
         engine.Shutdown();
-        ResetGame();
+        StartupScenes::ResetGameState();
         state.ResumeTiming();
     }
 }

@@ -21,6 +21,7 @@
 #include "shell/level/Main.h"
 #include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
+#include "shell/startup/StartupScenes.h"
 
 namespace e2e {
 
@@ -38,20 +39,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     engine.Shutdown();
     renderer.reset();
-    LevelContext::Reset();
-    GameContext::Reset();
-    Services::Reset();
-    PackRepository::Reset();
-    TokenRepository::Reset();
-    SpecialEventRepository::Reset();
-    SpecialEventsManager::Reset();
-    Translation::Reset();
-    PackCache::SetPackSerializer(nullptr);
-    ZLXModelServices::Reset();
-    GameTime::ResetDate();
-    Main::easyDailyPuzzleGenerated = false;
-    AppConfig::Unload();
-    ChapterConfig::Unload();
+    StartupScenes::ResetGameState();
     platform::Storage::ResetToDefaults();
     platform::Preferences::Reload();
 }
@@ -59,7 +47,9 @@ void GameFixture::TearDown() {
 void GameFixture::StartUp() {
     engine::SceneManager::LoadScene(GameScenes::Preload);
     ASSERT_TRUE(engine.RunUntil(
-        [] { return LevelContext::hasGameModel() && !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid(); },
+        [] {
+            return LevelContext::hasGameModel() && !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid();
+        },
         15.0f))
         << "the start-up did not reach a board";
     ASSERT_TRUE(player.WaitForPlay()) << "the first board never took moves";

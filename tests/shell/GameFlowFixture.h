@@ -26,6 +26,7 @@
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
 #include "shell/services/Services.h"
+#include "shell/startup/StartupScenes.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -116,20 +117,7 @@ protected:
 
     void TearDown() override {
         engine.Shutdown();
-        LevelContext::Reset();
-        GameContext::Reset();
-        Services::Reset();
-        PackRepository::Reset();
-        TokenRepository::Reset();
-        SpecialEventRepository::Reset();
-        SpecialEventsManager::Reset();
-        Translation::Reset();
-        PackCache::SetPackSerializer(nullptr);
-        ZLXModelServices::Reset();
-        GameTime::ResetDate();
-        Main::easyDailyPuzzleGenerated = false;
-        AppConfig::Unload();
-        ChapterConfig::Unload();
+        StartupScenes::ResetGameState();
         platform::Storage::ResetToDefaults();
         platform::Preferences::Reload();
     }

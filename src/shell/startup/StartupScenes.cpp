@@ -4,6 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "content/PackCache.h"
+#include "content/PackRepository.h"
+#include "content/SpecialEventRepository.h"
+#include "content/SpecialEventsManager.h"
+#include "content/TokenRepository.h"
+#include "content/Translation.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -17,9 +23,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/model/ZLXModelServices.h"
 #include "shell/audio/GameAudio.h"
+#include "shell/config/AppConfig.h"
+#include "shell/config/ChapterConfig.h"
+#include "shell/config/GameTime.h"
+#include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
+#include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
+#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainCamera.h"
 #include "shell/startup/MainController.h"
@@ -284,4 +297,21 @@ void StartupHandover::Update() {
     if (!main || !main->isPlayerDataReady() || !main->isStartupComplete() || !GameController::Instance()) return;
     handedOver_ = true;
     Main::LoadLatestClassicPuzzle(true);
+}
+
+void StartupScenes::ResetGameState() {
+    LevelContext::Reset();
+    GameContext::Reset();
+    Services::Reset();
+    PackRepository::Reset();
+    TokenRepository::Reset();
+    SpecialEventRepository::Reset();
+    SpecialEventsManager::Reset();
+    Translation::Reset();
+    PackCache::SetPackSerializer(nullptr);
+    ZLXModelServices::Reset();
+    GameTime::ResetDate();
+    Main::easyDailyPuzzleGenerated = false;
+    AppConfig::Unload();
+    ChapterConfig::Unload();
 }
