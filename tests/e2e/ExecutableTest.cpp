@@ -199,11 +199,9 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript
     EXPECT_FLOAT_EQ(still->rect.x, go->rect.x);
 }
 
-// Off while the drop is refused: OD let go beside GO, where the picture shows
-// GO's right end, slides back to where it was, and so does it let go anywhere
-// from 40 to 180 pixels right of GO's middle; the in-process player, dropping
-// on the cells the board camera gives, joins the same word.
-TEST_F(ExecutableTest, DISABLED_TheScriptedWordLeavesTheBoard) {
+// The tutorial's move played from outside: OD let go where the dumped tree
+// shows GO's right end joins the word, which leaves the board.
+TEST_F(ExecutableTest, TheScriptedWordLeavesTheBoard) {
     const fs::path before = dir / "before.json";
     ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
                        "--dump-tree", before.string()},

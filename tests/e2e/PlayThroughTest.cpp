@@ -82,10 +82,7 @@ TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
 // A classic puzzle of several phrases played to its end: each solved phrase
 // shows the results, whose continue brings the next phrase, and the last one
 // moves the level on to the next puzzle.
-// Off while pieces spawn outside the screen once the board camera zooms out
-// (the player cannot press them), and while the pieces are drawn at one size
-// whatever the camera's zoom, so that they overlap where the model has room.
-TEST_F(PlayThroughTest, DISABLED_EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuzzle) {
+TEST_F(PlayThroughTest, EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuzzle) {
     StartUp();
     CountingResults results;
     GameController::Instance()->uiResults = &results;
@@ -117,9 +114,10 @@ TEST_F(PlayThroughTest, DISABLED_EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuz
     }
     EXPECT_EQ(player.solvedPhrases.size(), static_cast<std::size_t>(phraseCount));
     Picture("classic_solved");
+    const ZLXGameModel* solved = player.model();
     ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
-    ASSERT_TRUE(player.WaitForNewModel(player.model(), 20.0f));
-    EXPECT_EQ(LevelContext::current().puzzleIndex, puzzle + 1);
+    ASSERT_TRUE(player.WaitForNewModel(solved, 20.0f));
+    EXPECT_EQ(LevelContext::current().levelNumber(), 4);  // the tutorial pack has three puzzles
     EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
 }
 
@@ -212,10 +210,9 @@ TEST_F(OtherModesTest, TheDailyPuzzleOfTheSetDayLoads) {
     PlayFirstPhrase(ZLXGameMode::Daily, "daily");
 }
 
-// Off while it fails in about one run of three: the first piece of a word,
-// dropped in a clear, visible part of the board, lands several cells away
-// from where it was let go, and the word is not always found.
-TEST_F(OtherModesTest, DISABLED_TheDailyPuzzleTakesADraggedWord) {
+// A word of the daily puzzle built by drags: its first piece dropped in a
+// clear part of the board stays where it was let go, and the rest join it.
+TEST_F(OtherModesTest, TheDailyPuzzleTakesADraggedWord) {
     GameTime::SetDate(GameTime::Parse("10:00:00 2024-03-05").value());
     StartUp();
     tutorial_ = player.model();

@@ -173,10 +173,19 @@ bool TestPlayer::LayPieces(const std::vector<ZLXPieceModel*>& pieces) {
         width += piece->GetSize().col;
         height = std::max(height, piece->GetSize().row);
     }
-    const std::optional<Coord> at = FindClearArea(height, width);
+    // The tutorial takes only a move that joins two pieces: the first one stays
+    // where it stands and the others join it.
+    ZLXGameView* v = view();
+    const bool joinInPlace = v && v->isTutorial();
+    const std::optional<Coord> at = joinInPlace ? std::optional<Coord>(pieces.front()->puzzleCoord)
+                                                : FindClearArea(height, width);
     if (!at) return false;
     Coord next = *at;
     for (ZLXPieceModel* piece : pieces) {
+        if (joinInPlace && piece == pieces.front()) {
+            next = piece->puzzleCoord + Coord(0, piece->GetSize().col);
+            continue;
+        }
         if (piece->isConsumed() || !piece->tileGraph()) return true;  // taken by a word found on the way
         if (!Drag(*piece, next)) return false;
         next = piece->puzzleCoord + Coord(0, piece->GetSize().col);

@@ -13,6 +13,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/view/DropTarget.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
@@ -225,4 +228,26 @@ ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameO
         fit.sprite = bg;
     });
     return board;
+}
+
+engine::ui::RectTransform* ZLXBoardTemplates::SafeZone(engine::GameObject* parent, engine::Camera& boardCamera) {
+    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone canvas", parent);
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = &boardCamera;
+    // On the board's plane: the camera stands 10 units in front of it.
+    canvas->planeDistance = -boardCamera.transform()->localPosition().z;
+    auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = engine::Vector2(kSafeZoneCanvasHeight * 0.5625f, kSafeZoneCanvasHeight);
+    scaler->matchWidthOrHeight = 1.0f;
+
+    auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone", canvasObject);
+    auto* zone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());
+    zone->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+    zone->SetAnchorMax(engine::Vector2(1.0f, 0.5f));
+    zone->SetSizeDelta(engine::Vector2(-4.0f, 44.0f));
+    zone->SetAnchoredPosition(engine::Vector2(0.0f, -6.0f));
+    canvas->UpdateRootRect();
+    return zone;
 }

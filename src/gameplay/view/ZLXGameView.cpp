@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXPhraseModel.h"
@@ -303,6 +304,9 @@ engine::Routine ZLXGameView::ResizePlayArea(GameCamera::ResetMode resetMode) {
     if (puzzle && playZoneSize.safeZone) {
         engine::Vector3 topLeft;
         engine::Vector3 bottomRight;
+        // The safe zone's canvas follows the camera at the start of a frame; take it where the fit left it.
+        if (auto* canvas = playZoneSize.safeZone->gameObject()->GetComponentInParent<engine::ui::Canvas>(true))
+            canvas->rootCanvas()->UpdateRootRect();
         TarnWickUtil::GetUIRectBounds(*playZoneSize.safeZone, topLeft, bottomRight);
         const Coord min = puzzle->InverseTransformCoord(WorldToLocal(topLeft), TileGraph::TransformMode::Ceiling);
         const Coord max = puzzle->InverseTransformCoord(WorldToLocal(bottomRight), TileGraph::TransformMode::Floor);

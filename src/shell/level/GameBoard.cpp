@@ -54,20 +54,13 @@ void GameBoard::Build(GameController& game) {
     boardCamera.offset->AddComponent<engine::ui::Physics2DRaycaster>();
     GameCamera* gameCamera = boardCamera.gameCamera;
 
-    const float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
-                                                            static_cast<float>(engine::Screen::height())
-                                                      : 0.5625f;
-    // The board's screen area: the lower part of the view, under the phrase box.
-    auto* zoneObject = engine::GameObject::Create<engine::ui::RectTransform>("Safe zone", root);
-    auto* safeZone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());
-    safeZone->SetSizeDelta({60.0f * aspect - 4.0f, 44.0f});
-    safeZone->SetAnchoredPosition({0.0f, -6.0f});
+    engine::ui::RectTransform* safeZone = ZLXBoardTemplates::SafeZone(root, *boardCamera.camera);
 
     auto* board = engine::GameObject::Create("Board", root);
     ZLXGameView* view = board->AddComponentWith<ZLXGameView>([&](ZLXGameView& v) {
         v.tileViewTemplate = ZLXBoardTemplates::TileTemplate(style);
         v.pieceViewTemplate = ZLXBoardTemplates::PieceTemplate(style);
-        v.playZoneSize.playArea.size = {60.0f * aspect - 4.0f, 44.0f};
+        v.playZoneSize.playArea.size = safeZone->rect().size();
         v.playZoneSize.safeZone = safeZone;
         v.safeZoneSource = safeZone;
         v.boardCamera = gameCamera;

@@ -2,7 +2,10 @@
 // for people to look at.
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
+#include "core/model/TileGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -97,5 +100,65 @@ TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
     ASSERT_TRUE(engine::RenderPipeline::Capture(*renderer).SavePng(std::filesystem::path(ZELTO_BINARY_DIR) /
                                                                    "board_preview_drag.png"));
 }
+
+// A big puzzle after its enter sequence: every piece the fit was made for is on the screen, inside the board's
+// screen area and inside the placement limits, whatever the screen's shape.
+struct FitCase {
+    const char* puzzle;
+    int width;
+    int height;
+    friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.puzzle << " at " << c.width << "x" << c.height; }
+};
+
+class BoardFitTest : public BoardPreviewTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(BoardFitTest, EveryPieceOfTheEnteredPortionIsOnTheScreen) {
+    const FitCase c = GetParam();
+    engine::Screen::SetSize(c.width, c.height);
+    ASSERT_TRUE(ZLXBoardPreview::Register(c.puzzle));
+    engine::SceneManager::LoadScene(ZLXBoardPreview::kSceneName);
+    ZLXGameView* view = nullptr;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            auto* board = engine::GameObject::Find("Board");
+            view = board ? board->GetComponent<ZLXGameView>() : nullptr;
+            return view && view->isPlaying() && !view->isAddingPieces();
+        },
+        20.0f));
+    engine.RunFor(0.5f);  // the last spawned piece settles
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    ASSERT_GT(view->pieces().size(), 5u);
+    Tarnwick::ZeltoCore::Coord limitMin, limitMax;
+    view->puzzle->GetPlacementLimits(limitMin, limitMax);
+    for (auto* p : view->pieces()) {
+        Tarnwick::ZeltoCore::Coord min, max;  // max exclusive
+        p->model->GetBounds(min, max);
+        const std::string name = p->model->ToString();
+        const engine::Vector3 topLeft = camera->WorldToScreenPoint(view->CoordToWorld(min));
+        const engine::Vector3 bottomRight = camera->WorldToScreenPoint(view->CoordToWorld(max));
+        EXPECT_GE(topLeft.x, 0.0f) << name;
+        EXPECT_LE(topLeft.y, static_cast<float>(c.height)) << name;
+        EXPECT_LE(bottomRight.x, static_cast<float>(c.width)) << name;
+        EXPECT_GE(bottomRight.y, 0.0f) << name;
+        EXPECT_FALSE(p->isOutOfBounds()) << name;
+        EXPECT_TRUE(min.row >= limitMin.row && min.col >= limitMin.col) << name;
+        EXPECT_TRUE(max.row - 1 <= limitMax.row && max.col - 1 <= limitMax.col) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BigPuzzles, BoardFitTest,
+                         ::testing::Values(FitCase{"special_winter_fair:0", 540, 960},
+                                           FitCase{"special_winter_fair:0", 768, 1024},
+                                           FitCase{"special_winter_fair:0", 960, 540}, FitCase{"classic_6:7", 540, 960},
+                                           FitCase{"daily_01_05:0", 540, 960}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             std::string name = std::string(info.param.puzzle) + "_" +
+                                                std::to_string(info.param.width) + "x" +
+                                                std::to_string(info.param.height);
+                             for (char& ch : name)
+                                 if (ch == ':') ch = '_';
+                             return name;
+                         });
 
 }  // namespace
