@@ -121,6 +121,36 @@ TEST_F(PlayThroughTest, EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuzzle) {
     EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
 }
 
+// Without a results screen the game goes on by itself: after a beat the next
+// phrase enters the board, and the puzzle's last phrase brings the next puzzle.
+TEST_F(PlayThroughTest, WithoutAResultsScreenTheNextPhraseAndTheNextPuzzleFollowByThemselves) {
+    StartUp();
+    const ZLXGameModel* before = player.model();
+    ASSERT_TRUE(Main::SkipToLevel(3, false));
+    ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
+    ZLXGameModel* model = player.model();
+    const auto phraseCount = static_cast<int>(model->puzzleModel->phrases.size());
+    ASSERT_GT(phraseCount, 1);
+    for (int phrase = 0; phrase + 1 < phraseCount; ++phrase) {
+        SCOPED_TRACE("phrase " + std::to_string(phrase));
+        ASSERT_TRUE(player.PlayPhrase());
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                ZLXGameView* view = player.view();
+                return model->puzzleModel->phraseIndex == phrase + 1 && view && view->isPlaying() &&
+                       !player.AnswerPieces(0).empty();
+            },
+            10.0f))
+            << "the next phrase never entered the board";
+        EXPECT_EQ(player.model(), model) << "the next phrase loaded the puzzle anew";
+        ASSERT_TRUE(player.WaitForPlay());
+    }
+    ASSERT_TRUE(player.PlayPhrase());
+    ASSERT_TRUE(player.WaitForNewModel(model, 20.0f)) << "the next puzzle never reached the board";
+    EXPECT_EQ(LevelContext::current().levelNumber(), 4);
+    EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
+}
+
 // A word of the phrase box as the hint buttons name it; it keeps the piece a
 // clue shows and whether a powerup solved it.
 struct HintedWord : IUIClassicPhraseWord {

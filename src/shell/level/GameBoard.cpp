@@ -14,6 +14,7 @@
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/config/AppConfig.h"
+#include "shell/level/EndOfPhraseStandIn.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
@@ -31,6 +32,9 @@ public:
     }
     void LoadPuzzle(bool allowChapterIntro) override {
         if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::Clue, allowChapterIntro, nullptr);
+    }
+    void LoadNextPhrase() override {
+        if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
     }
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
 
@@ -86,4 +90,5 @@ void GameBoard::Build(GameController& game) {
     auto* link = root->AddComponent<ZLXGameViewLink>();
     link->view = view;
     game.gameView = link;
+    EndOfPhraseStandIn::Install(game);
 }

@@ -39,6 +39,8 @@ public:
     // Loads the current level's puzzle with its clue, entering through the
     // phrase box's clue transition.
     virtual void LoadPuzzle(bool /*allowChapterIntro*/) {}
+    // Brings the next phrase of the puzzle shown onto the board.
+    virtual void LoadNextPhrase() {}
     // Fades the footer in or out; ends when the fade is done.
     virtual engine::Routine DoFooterFade(bool isShown);
     // Closes the board's hint selector.
