@@ -41,13 +41,17 @@ double MaxRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// Plays the current puzzle to its end; false when the player got stuck.
+// Plays the puzzle shown to its end, each phrase after the one before has
+// gone on by itself; false when the player got stuck.
 bool PlayPuzzle(e2e::TestPlayer& player) {
-    ZLXGameModel* model = player.model();
-    for (int phrase = 0; phrase < 8 && model && !model->isComplete(); ++phrase) {
-        if (!player.WaitForPlay(20.0f) || !player.PlayPhrase()) return false;
+    const ZLXGameModel* model = player.model();
+    if (!model || !model->puzzleModel || !player.WaitForPlay(20.0f)) return false;
+    const auto phrases = static_cast<std::int32_t>(model->puzzleModel->phrases.size());
+    for (std::int32_t phrase = 0; phrase < phrases; ++phrase) {
+        if (phrase > 0 && !player.WaitForPhrase(model, phrase)) return false;
+        if (!player.PlayPhrase()) return false;
     }
-    return model && model->isComplete();
+    return true;
 }
 
 void BM_PlayFirstPuzzles(benchmark::State& state) {
@@ -67,11 +71,10 @@ void BM_PlayFirstPuzzles(benchmark::State& state) {
             e2e::TestPlayer player(engine);
             zelto::ComposeGame();
             engine::SceneManager::LoadScene(GameScenes::Preload);
-            if (!player.WaitForPlay(20.0f) || !PlayPuzzle(player)) ++stuck;
-            // The puzzle after the tutorial.
-            const ZLXGameModel* tutorial = player.model();
-            if (Main::LoadLatestClassicPuzzle(false) && player.WaitForNewModel(tutorial) && !PlayPuzzle(player))
-                ++stuck;
+            const ZLXGameModel* tutorial = player.WaitForPlay(20.0f) ? player.model() : nullptr;
+            if (!tutorial || !PlayPuzzle(player)) ++stuck;
+            // The puzzle after the tutorial comes by itself.
+            if (!player.WaitForNewModel(tutorial, 20.0f) || !PlayPuzzle(player)) ++stuck;
             state.PauseTiming();
             engine.Shutdown();
         }

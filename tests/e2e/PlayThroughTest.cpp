@@ -134,16 +134,7 @@ TEST_F(PlayThroughTest, WithoutAResultsScreenTheNextPhraseAndTheNextPuzzleFollow
     for (int phrase = 0; phrase + 1 < phraseCount; ++phrase) {
         SCOPED_TRACE("phrase " + std::to_string(phrase));
         ASSERT_TRUE(player.PlayPhrase());
-        ASSERT_TRUE(engine.RunUntil(
-            [&] {
-                ZLXGameView* view = player.view();
-                return model->puzzleModel->phraseIndex == phrase + 1 && view && view->isPlaying() &&
-                       !player.AnswerPieces(0).empty();
-            },
-            10.0f))
-            << "the next phrase never entered the board";
-        EXPECT_EQ(player.model(), model) << "the next phrase loaded the puzzle anew";
-        ASSERT_TRUE(player.WaitForPlay());
+        ASSERT_TRUE(player.WaitForPhrase(model, phrase + 1)) << "the next phrase never entered the board";
     }
     ASSERT_TRUE(player.PlayPhrase());
     ASSERT_TRUE(player.WaitForNewModel(model, 20.0f)) << "the next puzzle never reached the board";

@@ -46,6 +46,18 @@ bool TestPlayer::WaitForNewModel(const ZLXGameModel* before, float limitSeconds)
     return WaitForPlay(limitSeconds);
 }
 
+bool TestPlayer::WaitForPhrase(const ZLXGameModel* shown, std::int32_t phraseIndex, float limitSeconds) {
+    const bool entered = engine_.RunUntil(
+        [&] {
+            ZLXGameModel* m = model();
+            ZLXGameView* v = view();
+            return m == shown && m->puzzleModel && m->puzzleModel->phraseIndex == phraseIndex && v &&
+                   v->isPlaying() && !AnswerPieces(0).empty();
+        },
+        limitSeconds);
+    return entered && WaitForPlay(limitSeconds);
+}
+
 void TestPlayer::Watch() {
     ZLXGameModel* m = model();
     if (m == watched_) return;

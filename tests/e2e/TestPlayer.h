@@ -48,6 +48,9 @@ public:
     bool WaitForPlay(float limitSeconds = 10.0f);
     // Steps until the current model is another than `before` and takes moves.
     bool WaitForNewModel(const ZLXGameModel* before, float limitSeconds = 15.0f);
+    // Runs until the model shown has moved on to the given phrase, whose
+    // pieces are on the board, and the board takes input again.
+    bool WaitForPhrase(const ZLXGameModel* shown, std::int32_t phraseIndex, float limitSeconds = 10.0f);
 
     // The screen point (pixels, bottom-left origin) of the centre of a board cell.
     engine::Vector2 ScreenOfCell(Coord cell) const;
