@@ -1,9 +1,11 @@
 #include "e2e/TestPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/camera/GameCamera.h"
+#include "core/camera/GameCameraSettings.h"
 #include "core/model/Spiral.h"
 #include "core/view/TarnWickUtil.h"
 #include "engine/render/Screen.h"
@@ -14,6 +16,7 @@
 #include "gameplay/model/ZLXText.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
+#include "shell/config/AppConfig.h"
 
 namespace e2e {
 
@@ -34,7 +37,7 @@ bool TestPlayer::WaitForPlay(float limitSeconds) {
         [this] {
             ZLXGameView* v = view();
             return v && v->model() && v->isPlaying() && !v->isAddingPieces() && v->allPiecesReady() &&
-                   !v->hasActivePiece();
+                   !v->hasActivePiece() && !(v->gameCamera && v->gameCamera->isResettingView());
         },
         limitSeconds);
     if (ready) Watch();
@@ -85,16 +88,55 @@ bool TestPlayer::Settle(float limitSeconds) {
     return engine_.RunUntil(
         [this] {
             ZLXGameView* v = view();
-            return !v || !v->model() || (!v->hasActivePiece() && !v->isAddingPieces() && v->allPiecesReady());
+            return !v || !v->model() ||
+                   (!v->hasActivePiece() && !v->isAddingPieces() && v->allPiecesReady() &&
+                    !(v->gameCamera && v->gameCamera->isResettingView()));
         },
         limitSeconds);
+}
+
+std::optional<engine::Rect> TestPlayer::ZoneOnScreen() const {
+    ZLXGameView* v = view();
+    engine::Camera* cam = camera();
+    if (!v || !cam || !v->safeZoneSource) return std::nullopt;
+    engine::Vector3 topLeft;
+    engine::Vector3 bottomRight;
+    Tarnwick::ZeltoCore::TarnWickUtil::GetUIRectBounds(*v->safeZoneSource, topLeft, bottomRight);
+    const engine::Vector3 a = cam->WorldToScreenPoint(engine::Vector3(topLeft.x, bottomRight.y, 0.0f));
+    const engine::Vector3 b = cam->WorldToScreenPoint(engine::Vector3(bottomRight.x, topLeft.y, 0.0f));
+    const float xMin = std::max(a.x, 0.0f);
+    const float yMin = std::max(a.y, 0.0f);
+    const float xMax = std::min<float>(b.x, engine::Screen::width());
+    const float yMax = std::min<float>(b.y, engine::Screen::height());
+    return engine::Rect::MinMaxRect(xMin, yMin, std::max(xMin, xMax), std::max(yMin, yMax));
 }
 
 bool TestPlayer::Drag(ZLXPieceModel& piece, Coord target) {
     Watch();
     const Coord size = piece.GetSize();
-    // Inside the piece's body, away from its edges.
-    const Coord grip(size.row / 2, std::max(0, std::min(size.col / 2, 1)));
+    // The piece is held by one of its cells, away from its ends when it can
+    // be: the one whose screen points before and after the move lie deepest
+    // inside the board's area, clear of the band at its edges where a held
+    // piece scrolls the camera.
+    const std::optional<engine::Rect> zone = ZoneOnScreen();
+    const float band = Tarnwick::ZeltoCore::GameCameraSettings::Get().autoScrollThreshold * engine::Screen::dpi();
+    const auto depth = [&](engine::Vector2 p) {
+        if (!zone) return 0.0f;
+        return std::min({p.x - zone->xMin(), zone->xMax() - p.x, p.y - zone->yMin(), zone->yMax() - p.y}) - band;
+    };
+    const std::int32_t firstCol = size.col > 2 ? 1 : 0;
+    const std::int32_t lastCol = size.col > 2 ? size.col - 2 : size.col - 1;
+    Coord grip(size.row / 2, firstCol);
+    float best = -1e9f;
+    for (std::int32_t r = 0; r < size.row; ++r)
+        for (std::int32_t c = firstCol; c <= lastCol; ++c) {
+            const float d = std::min(depth(ScreenOfCell(piece.puzzleCoord + Coord(r, c))),
+                                     depth(ScreenOfCell(target + Coord(r, c))));
+            if (d > best + 0.5f) {
+                best = d;
+                grip = Coord(r, c);
+            }
+        }
     const engine::Vector2 from = ScreenOfCell(piece.puzzleCoord + grip);
     const engine::Vector2 to = ScreenOfCell(target + grip);
     engine::Input::InjectTouchBegan(0, from);
@@ -134,6 +176,21 @@ std::vector<ZLXPieceModel*> TestPlayer::AnswerPieces(std::size_t wordIndex) cons
 }
 
 std::optional<Coord> TestPlayer::FindClearArea(std::int32_t rows, std::int32_t cols) const {
+    // Far enough from every other piece that a drop there snaps to none of
+    // them: the snap circle lies on the middle of a piece's end, so it reaches
+    // its radius beside the piece and less above and below it. On a crowded
+    // board, one free cell around.
+    const auto& settings = AppConfig::Get().puzzlePieces;
+    const float radius = view() && view()->isTutorial() ? settings.snapTutorialThreshold : settings.snapThreshold;
+    const auto colsApart = static_cast<std::int32_t>(std::ceil(radius)) + 1;
+    const auto rowsApart = std::max(1, static_cast<std::int32_t>(std::ceil(radius - 0.5f * rows)) + 1);
+    if (auto far = FindClearArea(rows, cols, Coord(rowsApart, colsApart))) return far;
+    return FindClearArea(rows, cols, Coord(1, 1));
+}
+
+std::optional<Coord> TestPlayer::FindClearArea(std::int32_t rows, std::int32_t cols, Coord margin,
+                                               std::optional<std::int32_t> clearCols) const {
+    const std::int32_t clearWidth = clearCols.value_or(cols);
     ZLXGameModel* m = model();
     Tarnwick::ZeltoCore::TileGraph* graph = m ? m->tileGraph() : nullptr;
     if (!graph) return std::nullopt;
@@ -141,27 +198,20 @@ std::optional<Coord> TestPlayer::FindClearArea(std::int32_t rows, std::int32_t c
     Coord max;
     graph->GetPlacementLimits(min, max);
     // A person drops where they can see: on the screen, inside the board's safe zone.
-    ZLXGameView* v = view();
-    engine::Camera* cam = camera();
-    if (!v || !cam || !v->safeZoneSource) return std::nullopt;
-    engine::Vector3 topLeft;
-    engine::Vector3 bottomRight;
-    Tarnwick::ZeltoCore::TarnWickUtil::GetUIRectBounds(*v->safeZoneSource, topLeft, bottomRight);
-    const engine::Vector3 zoneMin = cam->WorldToScreenPoint(engine::Vector3(topLeft.x, bottomRight.y, 0.0f));
-    const engine::Vector3 zoneMax = cam->WorldToScreenPoint(engine::Vector3(bottomRight.x, topLeft.y, 0.0f));
+    const std::optional<engine::Rect> zone = ZoneOnScreen();
+    if (!zone) return std::nullopt;
     const auto visible = [&](Coord cell) {
         const engine::Vector2 p = ScreenOfCell(cell);
-        return p.x > std::max(zoneMin.x, 0.0f) && p.x < std::min<float>(zoneMax.x, engine::Screen::width()) &&
-               p.y > std::max(zoneMin.y, 0.0f) && p.y < std::min<float>(zoneMax.y, engine::Screen::height());
+        return p.x > zone->xMin() && p.x < zone->xMax() && p.y > zone->yMin() && p.y < zone->yMax();
     };
     auto clear = [&](Coord at) {
         if (at.row < min.row || at.col < min.col || at.row + rows - 1 > max.row || at.col + cols - 1 > max.col)
             return false;
         if (!visible(at) || !visible(at + Coord(rows - 1, cols - 1))) return false;
-        for (std::int32_t r = -1; r <= rows; ++r)
-            for (std::int32_t c = -1; c <= cols; ++c) {
+        for (std::int32_t r = -margin.row; r < rows + margin.row; ++r)
+            for (std::int32_t c = -margin.col; c < clearWidth + margin.col; ++c) {
                 const Coord cell = at + Coord(r, c);
-                const bool own = r >= 0 && r < rows && c >= 0 && c < cols;
+                const bool own = r >= 0 && r < rows && c >= 0 && c < clearWidth;
                 if (own && !graph->isInBounds(cell)) return false;
                 if (graph->GetTile(cell)) return false;
             }
@@ -185,13 +235,18 @@ bool TestPlayer::LayPieces(const std::vector<ZLXPieceModel*>& pieces) {
         width += piece->GetSize().col;
         height = std::max(height, piece->GetSize().row);
     }
-    // The tutorial takes only a move that joins two pieces: the first one stays
-    // where it stands and the others join it.
+    // On a crowded board the first piece goes where it has room and the
+    // others join it, shoving aside what stands in their way. The tutorial
+    // takes only moves that join two pieces: its first piece stays put.
     ZLXGameView* v = view();
-    const bool joinInPlace = v && v->isTutorial();
-    const std::optional<Coord> at = joinInPlace ? std::optional<Coord>(pieces.front()->puzzleCoord)
-                                                : FindClearArea(height, width);
-    if (!at) return false;
+    std::optional<Coord> at;
+    if (!v || !v->isTutorial()) {
+        at = FindClearArea(height, width);
+        // Room for the first piece, with the rest of the word's row inside the board.
+        if (!at) at = FindClearArea(height, width, Coord(0, 0), pieces.front()->GetSize().col);
+    }
+    const bool joinInPlace = !at;
+    if (joinInPlace) at = pieces.front()->puzzleCoord;
     Coord next = *at;
     for (ZLXPieceModel* piece : pieces) {
         if (joinInPlace && piece == pieces.front()) {
@@ -199,7 +254,8 @@ bool TestPlayer::LayPieces(const std::vector<ZLXPieceModel*>& pieces) {
             continue;
         }
         if (piece->isConsumed() || !piece->tileGraph()) return true;  // taken by a word found on the way
-        if (!Drag(*piece, next)) return false;
+        // A piece that already stands there is left alone.
+        if (piece->puzzleCoord != next && !Drag(*piece, next)) return false;
         next = piece->puzzleCoord + Coord(0, piece->GetSize().col);
     }
     return true;
@@ -225,8 +281,13 @@ bool TestPlayer::PlayPhrase(int maxMoves) {
         if (model() != m || m->puzzleModel->phraseIndex != phraseIndex) return true;
         const ZLXPhraseModel* phrase = m->puzzleModel->phrase();
         if (!phrase) return false;
+        // Each move starts at another word, so that a word whose pieces keep
+        // ending where they do not join gives the others their turn, which
+        // changes the board around it.
         bool built = false;
-        for (std::size_t w = 0; w < phrase->words.words.size() && !built; ++w) {
+        const std::size_t count = phrase->words.words.size();
+        for (std::size_t k = 0; k < count && !built; ++k) {
+            const std::size_t w = (static_cast<std::size_t>(move) + k) % count;
             if (!phrase->words.isNewCleanWord(phrase->words.cleanWords[w])) continue;
             built = BuildWord(w);
         }

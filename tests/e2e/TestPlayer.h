@@ -52,6 +52,8 @@ public:
     // pieces are on the board, and the board takes input again.
     bool WaitForPhrase(const ZLXGameModel* shown, std::int32_t phraseIndex, float limitSeconds = 10.0f);
 
+    // The board's screen area (its safe zone) on the screen, in pixels.
+    std::optional<engine::Rect> ZoneOnScreen() const;
     // The screen point (pixels, bottom-left origin) of the centre of a board cell.
     engine::Vector2 ScreenOfCell(Coord cell) const;
     // A touch drag of the piece: pressed inside it, moved in steps, released so
@@ -72,9 +74,14 @@ public:
     // Builds missing words until the current phrase is solved.
     bool PlayPhrase(int maxMoves = 40);
 
-    // A clear rectangle of the board, inside the placement limits with one
-    // empty cell around it, searched outwards from the middle of the limits.
+    // A clear rectangle of the board inside the placement limits and on the
+    // screen, searched outwards from the middle of the limits: with no piece
+    // within the snap radius around it, or on a crowded board one empty cell.
     std::optional<Coord> FindClearArea(std::int32_t rows, std::int32_t cols) const;
+    // The same with `margin` empty rows and columns around the rectangle;
+    // with `clearCols`, only that many columns from its left need be empty.
+    std::optional<Coord> FindClearArea(std::int32_t rows, std::int32_t cols, Coord margin,
+                                       std::optional<std::int32_t> clearCols = std::nullopt) const;
 
     // What the model reported while watched, in order.
     std::vector<std::string> foundWords;

@@ -151,7 +151,9 @@ bool ZLXBoardPreview::Register(const std::string& puzzleRef) {
         engine::Log::Error("ZLXBoardPreview::Register() expected PACKID:INDEX, got \"" + puzzleRef + "\"");
         return false;
     }
-    int packIndex = 0;
+    // A classic pack's index is its chapter; any other pack stands outside the
+    // chapters, so that its first puzzle does not run as the board tutorial.
+    int packIndex = -1;
     if (ref->packId.rfind("classic_", 0) == 0) {
         const std::string digits = ref->packId.substr(8);
         if (!digits.empty() && digits.size() < 6 &&

@@ -22,6 +22,9 @@
 
 namespace {
 
+// How far behind the piece bodies the border colliders lie, in board units.
+constexpr float kBorderColliderDepth = 0.5f;
+
 // A piece is 5 cells high: corners of about 18% of that height.
 constexpr float kCornerRadiusPixels = 18.0f;
 constexpr float kPixelsPerUnit = 20.0f;
@@ -123,8 +126,11 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
         engine::GameObject* colliders = engine::GameObject::Create("Colliders", body);
         view->colliderRoot = colliders->transform();
         // The body and the wider border around it take the pointer; the ends are the snap targets.
+        // The border lies a little behind the bodies, so that a press inside a piece takes that piece and
+        // not a neighbour whose border reaches over it.
         view->colliderBody = colliders->AddComponent<engine::BoxCollider2D>();
         engine::GameObject* border = engine::GameObject::Create("Border", colliders);
+        border->transform()->SetLocalPosition({0.0f, 0.0f, kBorderColliderDepth});
         view->colliderBorder = border->AddComponent<engine::BoxCollider2D>();
         const int snapLayer = ZLXPieceView::SnapTargetLayer();
         for (const char* end : {"Left", "Right"}) {

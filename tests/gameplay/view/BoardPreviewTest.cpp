@@ -129,6 +129,7 @@ TEST_P(BoardFitTest, EveryPieceOfTheEnteredPortionIsOnTheScreen) {
     auto* camera = engine::Camera::main();
     ASSERT_TRUE(camera);
     ASSERT_GT(view->pieces().size(), 5u);
+    EXPECT_FALSE(view->isTutorial()) << "only the first classic puzzle runs the board tutorial";
     Tarnwick::ZeltoCore::Coord limitMin, limitMax;
     view->puzzle->GetPlacementLimits(limitMin, limitMax);
     for (auto* p : view->pieces()) {

@@ -95,6 +95,37 @@ TEST_F(SnapTest, AnInjectedTouchDragSnapsThePieceBesideItsNeighbour) {
     engine::DestroyImmediate(events);
 }
 
+// Side by side, each piece's border collider reaches over its neighbour's
+// edge: a press inside a piece's body takes that piece, whichever came first.
+TEST_F(SnapTest, APressInsideAPieceTakesItAndNotTheNeighbourWhoseBorderReachesOver) {
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::ui::EventSystem>();
+    LoadRecord(Pieces());
+    SpawnAll();
+    ZLXPieceView* ab = View("AB");
+    ZLXPieceView* gh = View("GH");
+    Place(*ab, {0, -10});  // columns -10..-6
+    Place(*gh, {0, -5});   // columns -5..-1
+    engine.Step();
+    const struct {
+        const char* name;
+        Coord cell;
+        ZLXPieceView* pressed;
+        ZLXPieceView* other;
+    } cases[] = {{"AB by its right edge", {2, -6}, ab, gh}, {"GH by its left edge", {2, -5}, gh, ab}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vector2 at = ScreenOfCell(c.cell);
+        engine::Input::InjectTouchBegan(0, at);
+        engine.Step();
+        EXPECT_EQ(c.pressed->state, PieceViewState::Active);
+        EXPECT_NE(c.other->state, PieceViewState::Active);
+        engine::Input::InjectTouchEnded(0, at);
+        Settle();
+    }
+    engine::DestroyImmediate(events);
+}
+
 TEST_F(SnapTest, EqualDistancesPreferTheLeftEndScan) {
     LoadRecord(Pieces());
     SpawnAll();
