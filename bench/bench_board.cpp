@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraSettings.h"
@@ -281,27 +281,13 @@ void BM_BareSdlBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlBoard)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.iterations > 0) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    const auto find = [&](const char* name) {
-        auto it = t.find(name);
-        return it == t.end() ? 0.0 : it->second;
-    };
+    const auto find = [&](const char* name) { return reporter.TimeOf(name); };
     const double board = find("BM_EngineBoard"), bare = find("BM_BareSdlBoard");
     if (board > 0 && bare > 0) std::printf("board frame / bare SDL2 frame: %.2f\n", board / bare);
     benchmark::Shutdown();

@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "GameComposition.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
@@ -24,8 +24,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/model/ZLXModelServices.h"
-#include "platform/prefs/Preferences.h"
-#include "platform/storage/Storage.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
@@ -59,11 +57,7 @@ void BM_PlayFirstPuzzles(benchmark::State& state) {
     int stuck = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("zelto-bench-play-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
-        platform::Storage::SetDataPath(data);
-        platform::Preferences::Reload();
+        auto data = std::make_unique<bench::DataFolder>("play");
         engine::Screen::SetSize(540, 960);
         state.ResumeTiming();
         {
@@ -79,9 +73,7 @@ void BM_PlayFirstPuzzles(benchmark::State& state) {
             engine.Shutdown();
         }
         StartupScenes::ResetGameState();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-        platform::Storage::ResetToDefaults();
+        data.reset();
         state.ResumeTiming();
     }
     if (stuck > 0) state.SkipWithError("the test player got stuck");

@@ -7,10 +7,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -140,28 +140,13 @@ void BM_BareSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdl)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.iterations > 0) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    auto find = [&](const char* name) {
-        auto it = t.find(name);
-        return it == t.end() ? 0.0 : it->second;
-    };
+    const auto find = [&](const char* name) { return reporter.TimeOf(name); };
     const double scene = find("BM_SlicedSpritesWithLabels"), bare = find("BM_BareSdl"), empty = find("BM_EmptyFrame");
     if (scene > 0 && bare > 0 && empty > 0) {
         std::printf("scene / bare SDL2: %.2f\n", scene / bare);

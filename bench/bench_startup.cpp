@@ -13,12 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "GameComposition.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
@@ -33,8 +32,6 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "platform/prefs/Preferences.h"
-#include "platform/storage/Storage.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
@@ -45,23 +42,9 @@
 
 namespace {
 
-struct DataFolder {
-    std::filesystem::path path;
-    DataFolder() {
-        path = std::filesystem::temp_directory_path() / ("zelto-bench-startup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        platform::Storage::SetDataPath(path);
-        platform::Preferences::Reload();
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-        platform::Storage::ResetToDefaults();
-    }
-};
 
 void BM_StartupToBoard(benchmark::State& state) {
-    DataFolder data;
+    const bench::DataFolder data("startup");
     engine::Screen::SetSize(540, 960);
     double frames = 0;
     double simulated = 0;
@@ -93,7 +76,7 @@ BENCHMARK(BM_StartupToBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 constexpr double kDesignerWaits = 0.35 + 1.0 + 0.3 + 0.25;
 
 void BM_StartupToInteractiveBoard(benchmark::State& state) {
-    DataFolder data;
+    const bench::DataFolder data("startup");
     engine::Screen::SetSize(540, 960);
     double simulated = 0;
     for (auto _ : state) {
@@ -123,7 +106,7 @@ void BM_StartupToInteractiveBoard(benchmark::State& state) {
 BENCHMARK(BM_StartupToInteractiveBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MainContentLoad(benchmark::State& state) {
-    DataFolder data;
+    const bench::DataFolder data("startup");
     for (auto _ : state) {
         engine::Engine engine;
         engine::GameObject::Create("Main")->AddComponent<Main>();

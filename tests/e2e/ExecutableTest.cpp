@@ -126,18 +126,11 @@ std::optional<engine::json::Json> ReadTree(const fs::path& file) {
     return parsed;
 }
 
-// An input script that presses the piece at its middle at kBoardUp, moves it in
-// ten steps and lets go with its middle at (toX, toY).
-std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY);
-
-class ExecutableTest : public ::testing::Test {
-protected:
-    testsupport::TempDir dir;
-};
-
 // Long enough for the splash, the loads and the pieces to come in.
 constexpr float kBoardUp = 6.0f;
 
+// An input script that presses the piece at its middle at kBoardUp, moves it in
+// ten steps and lets go with its middle at (toX, toY).
 std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY) {
     const float fromX = piece.rect.centreX(), fromY = piece.rect.centreY();
     std::ostringstream script;
@@ -152,30 +145,44 @@ std::string DragScript(const std::string& title, const DumpedPiece& piece, float
     return script.str();
 }
 
+class ExecutableTest : public ::testing::Test {
+protected:
+    // Runs the game to its board with the tree dumped, reads the tutorial's
+    // pieces GO and OD from it, and writes the tutorial's move to drag.txt:
+    // OD pressed at its middle and let go with its left end at GO's right end.
+    void DumpTheBoardAndScriptTheTutorialMove() {
+        const fs::path before = dir / "before.json";
+        ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after",
+                           std::to_string(kBoardUp), "--dump-tree", before.string()},
+                          dir / "first.log"),
+                  0)
+            << testsupport::ReadFile(dir / "first.log");
+        const auto read = ReadTree(before);
+        ASSERT_TRUE(read);
+        tree = *read;
+        pieces = PiecesOf(tree);
+        // The tutorial's first word, GOOD, in two pieces.
+        go = Find(pieces, "GO");
+        od = Find(pieces, "OD");
+        ASSERT_TRUE(go && od) << "pieces on the board: " << pieces.size();
+        testsupport::WriteFile(dir / "drag.txt", DragScript("OD dragged beside GO", *od,
+                                                            go->rect.right() + od->rect.width / 2, go->rect.centreY()));
+    }
+
+    testsupport::TempDir dir;
+    engine::json::Json tree;
+    std::vector<DumpedPiece> pieces;
+    const DumpedPiece* go = nullptr;
+    const DumpedPiece* od = nullptr;
+};
+
 TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript) {
-    const fs::path before = dir / "before.json";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
-                       "--dump-tree", before.string()},
-                      dir / "first.log"),
-              0)
-        << testsupport::ReadFile(dir / "first.log");
+    ASSERT_NO_FATAL_FAILURE(DumpTheBoardAndScriptTheTutorialMove());
     // The shipped content starts without complaint about themes or token pictures.
     const std::string firstLog = testsupport::ReadFile(dir / "first.log");
     EXPECT_EQ(firstLog.find("no theme asset"), std::string::npos) << firstLog;
     EXPECT_EQ(firstLog.find("Unknown sprite sheet"), std::string::npos) << firstLog;
-    const auto tree = ReadTree(before);
-    ASSERT_TRUE(tree);
-    EXPECT_EQ((*tree)["screen"]["width"].get<int>(), 540);
-    const std::vector<DumpedPiece> pieces = PiecesOf(*tree);
-    // The tutorial's first word, GOOD, in two pieces.
-    const DumpedPiece* go = Find(pieces, "GO");
-    const DumpedPiece* od = Find(pieces, "OD");
-    ASSERT_TRUE(go && od) << "pieces on the board: " << pieces.size();
-
-    // The tutorial's move: OD pressed at its middle and let go with its left
-    // end at GO's right end.
-    testsupport::WriteFile(dir / "drag.txt", DragScript("OD dragged beside GO", *od, go->rect.right() + od->rect.width / 2,
-                                                        go->rect.centreY()));
+    EXPECT_EQ(tree["screen"]["width"].get<int>(), 540);
 
     // The second run is dumped mid-drag: OD is held under the finger, lifted
     // onto the active pieces' layer, and has followed it towards GO.
@@ -202,19 +209,7 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript
 // The tutorial's move played from outside: OD let go where the dumped tree
 // shows GO's right end joins the word, which leaves the board.
 TEST_F(ExecutableTest, TheScriptedWordLeavesTheBoard) {
-    const fs::path before = dir / "before.json";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
-                       "--dump-tree", before.string()},
-                      dir / "first.log"),
-              0);
-    const auto tree = ReadTree(before);
-    ASSERT_TRUE(tree);
-    const std::vector<DumpedPiece> pieces = PiecesOf(*tree);
-    const DumpedPiece* go = Find(pieces, "GO");
-    const DumpedPiece* od = Find(pieces, "OD");
-    ASSERT_TRUE(go && od);
-    testsupport::WriteFile(dir / "drag.txt", DragScript("OD dragged beside GO", *od, go->rect.right() + od->rect.width / 2,
-                                                        go->rect.centreY()));
+    ASSERT_NO_FATAL_FAILURE(DumpTheBoardAndScriptTheTutorialMove());
     // A while after the drop the word has been found and its pieces have left the board.
     const fs::path after = dir / "after.json";
     ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script",

@@ -138,15 +138,17 @@ bool TestPlayer::Drag(ZLXPieceModel& piece, Coord target) {
             }
         }
     const engine::Vector2 from = ScreenOfCell(piece.puzzleCoord + grip);
-    const engine::Vector2 to = ScreenOfCell(target + grip);
     engine::Input::InjectTouchBegan(0, from);
     engine_.Step();
+    // The finger heads for where the target cell is now on the screen, which
+    // moves when the camera scrolls at an edge.
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
+        const engine::Vector2 to = ScreenOfCell(target + grip);
         engine::Input::InjectTouchMoved(0, from + (to - from) * (static_cast<float>(i) / kSteps));
         engine_.Step();
     }
-    engine::Input::InjectTouchEnded(0, to);
+    engine::Input::InjectTouchEnded(0, ScreenOfCell(target + grip));
     engine_.Step();
     return Settle(5.0f);
 }

@@ -61,6 +61,10 @@ struct Vector2 {
     static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 one() { return {1.0f, 1.0f}; }
 
+    // A component by axis: 0 is x, any other axis y.
+    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
+    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+
     float magnitude() const { return std::sqrt(x * x + y * y); }
     float sqrMagnitude() const { return x * x + y * y; }
     Vector2 normalized() const {
@@ -100,6 +104,10 @@ struct Vector3 {
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
+
+    // A component by axis: 0 is x, 1 y, any other z.
+    constexpr float& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
+    constexpr float operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
     static constexpr Vector3 up() { return {0.0f, 1.0f, 0.0f}; }
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }

@@ -8,15 +8,6 @@
 
 namespace engine::ui {
 
-namespace {
-float Along(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float Along(Vector3 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
     out.insert(out.end(),
                {spacing, childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f,
@@ -28,7 +19,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {
     if (!controlSize) {
-        min = Along(child.sizeDelta(), axis);
+        min = child.sizeDelta()[axis];
         preferred = min;
         flexible = 0;
     } else {
@@ -51,7 +42,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (useScale) {
-            const float s = Along(child->localScale(), axis);
+            const float s = child->localScale()[axis];
             min *= s;
             preferred *= s;
             flexible *= s;
@@ -77,7 +68,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     const RectTransform* rt = rectTransform();
     if (rt == nullptr) return;
-    const float size = Along(rt->rect().size(), axis);
+    const float size = rt->rect().size()[axis];
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -92,13 +83,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : children) {
             float min, preferred, flexible;
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
-            const float scale = useScale ? Along(child->localScale(), axis) : 1.0f;
+            const float scale = useScale ? child->localScale()[axis] : 1.0f;
             const float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
             const float start = GetStartOffset(axis, required * scale);
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required, scale);
             } else {
-                const float offsetInCell = (required - Along(child->sizeDelta(), axis)) * alignment;
+                const float offsetInCell = (required - child->sizeDelta()[axis]) * alignment;
                 SetChildPositionAlongAxis(*child, axis, start + offsetInCell, scale);
             }
         }
@@ -122,13 +113,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
-        const float scale = useScale ? Along(child->localScale(), axis) : 1.0f;
+        const float scale = useScale ? child->localScale()[axis] : 1.0f;
         float childSize = Mathf::Lerp(min, preferred, minMaxLerp);
         childSize += flexible * flexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, pos, childSize, scale);
         } else {
-            const float offsetInCell = (childSize - Along(child->sizeDelta(), axis)) * alignment;
+            const float offsetInCell = (childSize - child->sizeDelta()[axis]) * alignment;
             SetChildPositionAlongAxis(*child, axis, pos + offsetInCell, scale);
         }
         pos += childSize * scale + spacing;

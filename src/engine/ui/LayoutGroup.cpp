@@ -17,10 +17,6 @@ bool TakesPart(const RectTransform& rect) {
     return true;
 }
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 }  // namespace
 
 void LayoutGroup::CollectChildren() {
@@ -59,17 +55,17 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor) const {
     child.SetAnchors(Vector2(0, 1), Vector2(0, 1));
     Vector2 sizeDelta = child.sizeDelta();
-    At(sizeDelta, axis) = size;
+    sizeDelta[axis] = size;
     child.SetSizeDelta(sizeDelta);
     Vector2 anchored = child.anchoredPosition();
     const Vector2 pivot = child.pivot();
-    At(anchored, axis) = axis == 0 ? pos + size * pivot.x * scaleFactor : -pos - size * (1.0f - pivot.y) * scaleFactor;
+    anchored[axis] = axis == 0 ? pos + size * pivot.x * scaleFactor : -pos - size * (1.0f - pivot.y) * scaleFactor;
     child.SetAnchoredPosition(anchored);
 }
 
 void LayoutGroup::SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scaleFactor) const {
     const Vector2 sd = child.sizeDelta();
-    SetChildAlongAxis(child, axis, pos, axis == 0 ? sd.x : sd.y, scaleFactor);
+    SetChildAlongAxis(child, axis, pos, sd[axis], scaleFactor);
 }
 
 bool LayoutGroup::isRootLayoutGroup() const {

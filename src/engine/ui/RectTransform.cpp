@@ -8,15 +8,6 @@
 
 namespace engine::ui {
 
-namespace {
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 RectTransform* UIBehaviour::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
@@ -161,7 +152,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int a = static_cast<int>(axis);
-    At(sizeDelta_, a) = size - At(ParentSize(), a) * (At(anchorMax_, a) - At(anchorMin_, a));
+    sizeDelta_[a] = size - ParentSize()[a] * (anchorMax_[a] - anchorMin_[a]);
     Resync();
 }
 
@@ -169,11 +160,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool far = edge == Edge::Top || edge == Edge::Right;
     const float anchor = far ? 1.0f : 0.0f;
-    At(anchorMin_, a) = anchor;
-    At(anchorMax_, a) = anchor;
-    At(sizeDelta_, a) = size;
-    const float p = At(pivot_, a);
-    At(anchoredPosition_, a) = far ? -inset - size * (1.0f - p) : inset + size * p;
+    anchorMin_[a] = anchor;
+    anchorMax_[a] = anchor;
+    sizeDelta_[a] = size;
+    const float p = pivot_[a];
+    anchoredPosition_[a] = far ? -inset - size * (1.0f - p) : inset + size * p;
     Resync();
 }
 

@@ -12,12 +12,6 @@ namespace engine::ui {
 
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
 float MinOf(const Rect& r, int axis) {
     return axis == 0 ? r.xMin() : r.yMin();
 }
@@ -87,7 +81,7 @@ void ScrollRect::UpdateBounds() const {
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = SizeOf(viewBounds_, axis) - SizeOf(bounds, axis);
         if (excess <= 0) continue;
-        const float p = At(pivot, axis);
+        const float p = pivot[axis];
         if (axis == 0) {
             bounds.x -= excess * p;
             bounds.width = viewBounds_.width;
@@ -237,21 +231,21 @@ void ScrollRect::LateUpdate() {
         } else if (!dragging_ && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
             Vector2 position = c->anchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
-                if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
+                if (movementType == MovementType::Elastic && offset[axis] != 0) {
                     // Springs back to the edge.
-                    float speed = At(velocity_, axis);
+                    float speed = velocity_[axis];
                     float smoothTime = elasticity;
                     if (scrolling_) smoothTime *= 3.0f;
-                    const float current = At(c->anchoredPosition(), axis);
-                    At(position, axis) = Mathf::SmoothDamp(current, current + At(offset, axis), speed, smoothTime, dt);
+                    const float current = c->anchoredPosition()[axis];
+                    position[axis] = Mathf::SmoothDamp(current, current + offset[axis], speed, smoothTime, dt);
                     if (std::fabs(speed) < 1) speed = 0;
-                    At(velocity_, axis) = speed;
+                    velocity_[axis] = speed;
                 } else if (inertia) {
-                    At(velocity_, axis) *= std::pow(decelerationRate, dt);
-                    if (std::fabs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
-                    At(position, axis) += At(velocity_, axis) * dt;
+                    velocity_[axis] *= std::pow(decelerationRate, dt);
+                    if (std::fabs(velocity_[axis]) < 1) velocity_[axis] = 0;
+                    position[axis] += velocity_[axis] * dt;
                 } else {
-                    At(velocity_, axis) = 0;
+                    velocity_[axis] = 0;
                 }
             }
             if (movementType == MovementType::Clamped) {
@@ -302,8 +296,8 @@ Vector2 ScrollRect::AnchoredPositionFor(Vector2 normalized) const {
     Vector2 anchored = c->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = SizeOf(contentBounds_, axis) - SizeOf(viewBounds_, axis);
-        const float targetMin = MinOf(viewBounds_, axis) - At(normalized, axis) * hidden;
-        At(anchored, axis) += targetMin - MinOf(contentBounds_, axis);
+        const float targetMin = MinOf(viewBounds_, axis) - normalized[axis] * hidden;
+        anchored[axis] += targetMin - MinOf(contentBounds_, axis);
     }
     return anchored;
 }
@@ -313,13 +307,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (c == nullptr) return;
     EnsureLayout();
     Vector2 target(0, 0);
-    At(target, axis) = value;
-    const float wanted = At(AnchoredPositionFor(target), axis);
+    target[axis] = value;
+    const float wanted = AnchoredPositionFor(target)[axis];
     Vector2 anchored = c->anchoredPosition();
-    if (std::fabs(At(anchored, axis) - wanted) > 0.01f) {
-        At(anchored, axis) = wanted;
+    if (std::fabs(anchored[axis] - wanted) > 0.01f) {
+        anchored[axis] = wanted;
         c->SetAnchoredPosition(anchored);
-        At(velocity_, axis) = 0;
+        velocity_[axis] = 0;
         UpdateBounds();
     }
 }
@@ -368,7 +362,7 @@ Vector2 ScrollRect::NormalizedPositionToShow(const RectTransform& item, float ma
         if (MinOf(r, axis) - margin + move < MinOf(viewBounds_, axis))
             move = MinOf(viewBounds_, axis) - (MinOf(r, axis) - margin);
         const float newMin = MinOf(contentBounds_, axis) + move;
-        At(result, axis) = Mathf::Clamp01((MinOf(viewBounds_, axis) - newMin) / hidden);
+        result[axis] = Mathf::Clamp01((MinOf(viewBounds_, axis) - newMin) / hidden);
     }
     return result;
 }

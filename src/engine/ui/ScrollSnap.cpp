@@ -8,12 +8,6 @@
 
 namespace engine::ui {
 
-namespace {
-float Along(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 RectTransform* ScrollSnap::Page(int page) const {
     const RectTransform* c = content.Get();
     if (c == nullptr || page < 0) return nullptr;
@@ -60,11 +54,11 @@ int ScrollSnap::NearestPage() const {
     const int n = pageCount();
     if (c == nullptr || n == 0) return 0;
     const int axis = Axis();
-    const float here = Along(c->anchoredPosition(), axis);
+    const float here = c->anchoredPosition()[axis];
     int best = 0;
     float bestDistance = Mathf::Infinity;
     for (int i = 0; i < n; ++i) {
-        const float d = std::fabs(Along(AnchoredPositionForPage(i), axis) - here);
+        const float d = std::fabs(AnchoredPositionForPage(i)[axis] - here);
         if (d < bestDistance) {
             bestDistance = d;
             best = i;
@@ -90,7 +84,7 @@ void ScrollSnap::OnBeginDrag(PointerEventData& e) {
 }
 
 void ScrollSnap::OnDragEnded() {
-    const float speed = Along(velocity(), Axis());
+    const float speed = velocity()[Axis()];
     int target = NearestPage();
     if (std::fabs(speed) >= flickSpeed) {
         // Content moving left (or up) brings the next page.

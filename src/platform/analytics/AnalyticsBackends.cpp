@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "platform/async/AnswerLater.h"
 #include "platform/storage/Storage.h"
 
 namespace fs = std::filesystem;
@@ -14,19 +14,6 @@ using engine::json::OrderedJson;
 
 namespace platform {
 namespace {
-
-// Runs `work` on the main thread in a later frame, unless its owner is gone.
-void Answer(const std::shared_ptr<bool>& owner, std::function<void()> work, const char* context) {
-    std::weak_ptr<bool> alive = owner;
-    engine::MainThread::Post([alive, work = std::move(work), context] {
-        if (alive.expired()) return;
-        try {
-            work();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string(context) + ": a callback failed: " + e.what());
-        }
-    });
-}
 
 // Whether a non-empty file's last byte is something other than a newline.
 bool EndsUnfinished(const fs::path& file) {
@@ -110,7 +97,7 @@ fs::path LocalProductAnalytics::File() {
 }
 
 void LocalProductAnalytics::Initialise(std::function<void()> onDone) {
-    Answer(
+    AnswerLater(
         alive_,
         [onDone = std::move(onDone)] {
             if (onDone) onDone();
@@ -120,7 +107,7 @@ void LocalProductAnalytics::Initialise(std::function<void()> onDone) {
 
 void LocalProductAnalytics::CheckRequiredConsents(std::function<void(bool, const std::vector<std::string>&)> onDone) {
     // The local service needs no consent.
-    Answer(
+    AnswerLater(
         alive_,
         [onDone = std::move(onDone)] {
             if (onDone) onDone(true, {});
@@ -152,7 +139,7 @@ fs::path LocalMobileAnalytics::File() {
 
 void LocalMobileAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
     const DependencyStatus status = status_;
-    Answer(
+    AnswerLater(
         alive_,
         [onDone = std::move(onDone), status] {
             if (onDone) onDone(status);

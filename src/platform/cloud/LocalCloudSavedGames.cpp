@@ -6,7 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "platform/async/AnswerLater.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 
@@ -89,15 +89,7 @@ bool LocalCloudSavedGames::IsValidName(const std::string& filename) {
 }
 
 void LocalCloudSavedGames::Answer(std::function<void()> work) {
-    std::weak_ptr<bool> alive = alive_;
-    engine::MainThread::Post([alive, work = std::move(work)] {
-        if (alive.expired()) return;
-        try {
-            work();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("LocalCloudSavedGames: a callback failed: ") + e.what());
-        }
-    });
+    AnswerLater(alive_, std::move(work), "LocalCloudSavedGames");
 }
 
 void LocalCloudSavedGames::Authenticate(SignInCallback onSignedIn) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "platform/async/AnswerLater.h"
 #include "platform/storage/Storage.h"
 
 namespace fs = std::filesystem;
@@ -81,15 +81,7 @@ bool LocalGameServices::Write() const {
 }
 
 void LocalGameServices::Answer(std::function<void()> work) {
-    std::weak_ptr<bool> alive = alive_;
-    engine::MainThread::Post([alive, work = std::move(work)] {
-        if (alive.expired()) return;
-        try {
-            work();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("LocalGameServices: a callback failed: ") + e.what());
-        }
-    });
+    AnswerLater(alive_, std::move(work), "LocalGameServices");
 }
 
 bool LocalGameServices::SignIn() {

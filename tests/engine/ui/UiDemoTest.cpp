@@ -19,37 +19,16 @@ using namespace engine;
 using engine::ui::Label;
 using engine::ui::RectTransform;
 
-const Rgba8 kInk(38, 40, 58);
-const Rgba8 kPrimary(91, 91, 214);
-const Rgba8 kMuted(104, 106, 128);
+using uitest::kInk;
+using uitest::kMuted;
+using uitest::kPrimary;
 
-Color C(Rgba8 c) {
-    return Color::FromBytes(c.r, c.g, c.b, c.a);
-}
-
-class UiDemo : public uitest::UiTest {
+class UiDemo : public uitest::UiDemoTest {
 protected:
     // A rectangle pinned to its parent's top edge, inset from both sides.
     static RectTransform* TopRow(const std::string& name, GameObject* parent, float top, float height, float side) {
         RectTransform* rt = MakeRect(name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * side, height});
         return rt;
-    }
-    static Label* Text(const std::string& name, GameObject* parent, const std::string& text, float size, bool bold,
-                       Rgba8 colour, TextAlign align = TextAlign::Left) {
-        auto* label =
-            MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Label>();
-        label->SetText(text);
-        label->fontSize = size;
-        label->bold = bold;
-        label->SetColor(C(colour));
-        label->alignment = align;
-        return label;
-    }
-    static ui::Image* Sliced(GameObject* go, const SlicedImage& art) {
-        auto* img = go->AddComponent<ui::Image>();
-        img->sprite = Sprite::FromArt(art, 100);
-        img->type = ui::Image::Type::Sliced;
-        return img;
     }
     // A card with its soft shadow, as panels and popups look.
     static RectTransform* Card(const std::string& name, GameObject* parent, float top, float height) {

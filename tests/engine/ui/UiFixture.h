@@ -6,10 +6,14 @@
 
 #include <string>
 
+#include "engine/render/Art.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
@@ -45,6 +49,37 @@ protected:
         rt->SetSizeDelta(sizeDelta);
         rt->SetAnchoredPosition(anchoredPosition);
         return rt;
+    }
+};
+
+// The house colours and builders of the demo screens drawn to pictures.
+inline const engine::Rgba8 kInk(38, 40, 58);
+inline const engine::Rgba8 kPrimary(91, 91, 214);
+inline const engine::Rgba8 kMuted(104, 106, 128);
+
+class UiDemoTest : public UiTest {
+protected:
+    static engine::Color C(engine::Rgba8 c) { return engine::Color::FromBytes(c.r, c.g, c.b, c.a); }
+    // A rectangle covering its parent.
+    static RectTransform* Stretch(const std::string& name, GameObject* parent) {
+        return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    }
+    // A label covering its parent.
+    static engine::ui::Label* Text(const std::string& name, GameObject* parent, const std::string& text, float size,
+                                   bool bold, engine::Rgba8 colour, engine::TextAlign align = engine::TextAlign::Left) {
+        auto* label = Stretch(name, parent)->gameObject()->AddComponent<engine::ui::Label>();
+        label->SetText(text);
+        label->fontSize = size;
+        label->bold = bold;
+        label->SetColor(C(colour));
+        label->alignment = align;
+        return label;
+    }
+    static engine::ui::Image* Sliced(GameObject* go, const engine::SlicedImage& art) {
+        auto* img = go->AddComponent<engine::ui::Image>();
+        img->sprite = engine::Sprite::FromArt(art, 100);
+        img->type = engine::ui::Image::Type::Sliced;
+        return img;
     }
 };
 

@@ -27,52 +27,35 @@ using namespace engine;
 using engine::ui::Label;
 using engine::ui::RectTransform;
 
-const Rgba8 kInk(38, 40, 58);
-const Rgba8 kPrimary(91, 91, 214);
-const Rgba8 kMuted(104, 106, 128);
+using uitest::kInk;
+using uitest::kMuted;
+using uitest::kPrimary;
 const Rgba8 kTrackOff(206, 206, 222);
-
-Color C(Rgba8 c) {
-    return Color::FromBytes(c.r, c.g, c.b, c.a);
-}
 
 // A menu screen built from the layout kit: a header bar, a scrolling list of
 // a card of toggle rows and pill buttons, and a footer; drawn headless to a
 // picture for people to look at.
-class UiLayoutDemo : public uitest::UiTest {
+class UiLayoutDemo : public uitest::UiDemoTest {
 protected:
-    static RectTransform* Stretch(const std::string& name, GameObject* parent) {
-        return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    }
     static RectTransform* Item(const std::string& name, GameObject* parent, float height) {
         RectTransform* rt = MakeRect(name, parent, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {100, height});
         rt->gameObject()->AddComponent<ui::LayoutElement>()->SetPreferredHeight(height);
         return rt;
     }
-    static Label* Text(GameObject* parent, const std::string& text, float size, bool bold, Rgba8 colour,
+    // A single line, centred on its row.
+    static Label* Line(GameObject* parent, const std::string& text, float size, bool bold, Rgba8 colour,
                        TextAlign align) {
-        auto* label = Stretch("Label", parent)->gameObject()->AddComponent<Label>();
-        label->SetText(text);
-        label->fontSize = size;
-        label->bold = bold;
-        label->SetColor(C(colour));
-        label->alignment = align;
+        Label* label = Text("Label", parent, text, size, bold, colour, align);
         label->verticalAlignment = ui::VerticalAlign::Middle;
         label->enableWordWrapping = false;
         return label;
-    }
-    static ui::Image* Sliced(GameObject* go, const SlicedImage& art) {
-        auto* img = go->AddComponent<ui::Image>();
-        img->sprite = Sprite::FromArt(art, 100);
-        img->type = ui::Image::Type::Sliced;
-        return img;
     }
     static void Button(GameObject* list, const std::string& text, bool primary) {
         RectTransform* rt = Item(text, list, 96);
         Sliced(rt->gameObject(),
                primary ? Art::SlicedRoundedRect(48, Paint::Solid(kPrimary))
                        : Art::SlicedRoundedRect(48, Paint::Solid(Rgba8::White()), 3, Paint::Solid(kPrimary)));
-        Text(rt->gameObject(), text, 30, true, primary ? Rgba8::White() : kPrimary, TextAlign::Center);
+        Line(rt->gameObject(), text, 30, true, primary ? Rgba8::White() : kPrimary, TextAlign::Center);
         rt->gameObject()->AddComponent<ui::Button>();
     }
     // A switch at twice its 88 x 48 size: a pill track and a white knob at
@@ -96,7 +79,7 @@ protected:
         auto* te = textBox->gameObject()->AddComponent<ui::LayoutElement>();
         te->SetFlexibleWidth(1);
         te->SetPreferredHeight(88);
-        Text(textBox->gameObject(), text, 28, false, kInk, TextAlign::Left);
+        Line(textBox->gameObject(), text, 28, false, kInk, TextAlign::Left);
         RectTransform* track = MakeRect("Switch", row->gameObject(), {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {1, 1});
         auto* se = track->gameObject()->AddComponent<ui::LayoutElement>();
         se->SetPreferredWidth(88);
@@ -144,7 +127,7 @@ TEST_F(UiLayoutDemo, MenuScreenRendersToAPng) {
     scroll->horizontal = false;
 
     RectTransform* heading = Item("Heading", content->gameObject(), 40);
-    Text(heading->gameObject(), "Sound and play", 22, true, kMuted, TextAlign::Left);
+    Line(heading->gameObject(), "Sound and play", 22, true, kMuted, TextAlign::Left);
     RectTransform* card = Item("Card", content->gameObject(), 3 * 88 + 16);
     Sliced(card->gameObject(), Art::SlicedRoundedRect(24, Paint::Solid(Rgba8::White())));
     auto* rows = card->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
@@ -159,9 +142,9 @@ TEST_F(UiLayoutDemo, MenuScreenRendersToAPng) {
     // Header and footer over the list.
     RectTransform* header = MakeRect("Header", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 112});
     header->gameObject()->AddComponent<ui::Image>()->SetColor(C(kPrimary));
-    Text(header->gameObject(), "Settings", 44, true, Rgba8::White(), TextAlign::Center);
+    Line(header->gameObject(), "Settings", 44, true, Rgba8::White(), TextAlign::Center);
     RectTransform* footer = MakeRect("Footer", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 72});
-    Text(footer->gameObject(), "Version 1.0", 22, false, kMuted, TextAlign::Center);
+    Line(footer->gameObject(), "Version 1.0", 22, false, kMuted, TextAlign::Center);
 
     engine.Step();
     const Image frame = RenderPipeline::Capture(*renderer);

@@ -46,7 +46,7 @@ struct ChildSetup {
 struct GroupCase {
     std::string name;
     bool vertical = false;
-    RectOffset padding;
+    RectOffset padding{};
     float spacing = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool controlW = true, controlH = true, expandW = true, expandH = true, scaleW = false, reverse = false;

@@ -68,8 +68,9 @@ protected:
         const std::vector<int> shown = list_->shownIndices();
         for (int i = 0; i < list_->itemCount(); ++i) {
             const float start = list_->ItemStart(i), end = start + list_->ItemLength(i);
-            if (end > top && start < top + kViewH)
+            if (end > top && start < top + kViewH) {
                 EXPECT_TRUE(std::find(shown.begin(), shown.end(), i) != shown.end()) << "item " << i;
+            }
         }
     }
 
