@@ -244,7 +244,8 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     bar->SetSizeDelta(Vector2(-2 * style.margin, style.headerHeight));
     bar->SetAnchoredPosition(Vector2(0, -style.spacing));
     GameObject* root = bar->gameObject();
-    auto* header = root->AddComponent<UIGlobalHeader>();
+    // The header is added once its parts exist: enabling it shows them.
+    const engine::Weak<GameObject> self = root;
     const float pillHeight = style.coinSize + 12;
 
     // Coins: a pill with the disc, the balance and the store button.
@@ -266,7 +267,6 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
                                            Vector2(style.coinSize - 6, 2), Vector2(16, 16));
     PopupParts::Circle(dot->gameObject(), 32, style.notification);
     dot->gameObject()->SetActive(false);
-    engine::Weak<UIGlobalHeader> self = header;
     RectTransform* storeRect = PopupParts::Place("Store", coinsRect->gameObject(), Vector2(1, 0.5f), Vector2(-6, 0),
                                                  Vector2(style.coinSize, style.coinSize));
     storeRect->SetPivot(Vector2(1, 0.5f));
@@ -277,8 +277,8 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     store->onClick.Add([self, onStore] {
         if (onStore) {
             onStore();
-        } else if (UIGlobalHeader* h = self.Get()) {
-            h->OnClick_Store();
+        } else if (GameObject* go = self.Get()) {
+            if (auto* h = go->GetComponent<UIGlobalHeader>()) h->OnClick_Store();
         }
     });
 
@@ -334,18 +334,19 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     PopupParts::Text("Text", debug->gameObject(), "", style.small, false, style.muted);
     debug->gameObject()->SetActive(false);
 
-    header->coins = coinsRect->gameObject();
-    header->coinValue = coinText;
-    header->coinsAddedValue = addedText;
-    header->coinsAddedAnimator = animator;
-    header->coinBlingTarget = disc;
-    header->coinNotification = dot->gameObject();
-    header->coinTooltip = tipGroup;
-    header->noAds = noAdsRect->gameObject();
-    header->noAdsValue = daysText;
-    header->noAdsBlingTarget = badge;
-    header->debugAdTimer = debug->gameObject();
-    return header;
+    return root->AddComponentWith<UIGlobalHeader>([&](UIGlobalHeader& header) {
+        header.coins = coinsRect->gameObject();
+        header.coinValue = coinText;
+        header.coinsAddedValue = addedText;
+        header.coinsAddedAnimator = animator;
+        header.coinBlingTarget = disc;
+        header.coinNotification = dot->gameObject();
+        header.coinTooltip = tipGroup;
+        header.noAds = noAdsRect->gameObject();
+        header.noAdsValue = daysText;
+        header.noAdsBlingTarget = badge;
+        header.debugAdTimer = debug->gameObject();
+    });
 }
 
 }  // namespace zelto::ui
