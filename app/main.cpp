@@ -27,8 +27,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/SceneTreeDump.h"
 #include "gameplay/view/ZLXBoardPreview.h"
-#include "ui/kit/SpriteLayers.h"
 #include "platform/storage/Storage.h"
+#include "ui/kit/SpriteLayers.h"
 
 namespace {
 

@@ -101,7 +101,8 @@ void BackgroundThemeFX::ApplyAlpha() {
         if (!system) continue;
         const std::span<engine::ParticleSystem::Particle> buffer(PARTICLE_BUFFER);
         const int count = system->GetParticles(buffer);
-        for (int i = 0; i < count; ++i) PARTICLE_BUFFER[static_cast<std::size_t>(i)].startColor.a = effect.startColor.a * alpha_;
+        for (int i = 0; i < count; ++i)
+            PARTICLE_BUFFER[static_cast<std::size_t>(i)].startColor.a = effect.startColor.a * alpha_;
         system->SetParticles(buffer.first(static_cast<std::size_t>(count)));
     }
 }

@@ -5,9 +5,9 @@
 namespace zelto::ui {
 
 const std::vector<std::string>& SpriteLayers::Order() {
-    static const std::vector<std::string> order{"Default",     BACKGROUND, HINT,    PIECE_PLACED, PIECE_PLACING,
-                                                PIECE_ACTIVE,  PIECE_FX,   GEM_COLLECT, EFFECTS,  UI,
-                                                UI_POPUP};
+    static const std::vector<std::string> order{"Default",     BACKGROUND,   HINT,     PIECE_PLACED,
+                                                PIECE_PLACING, PIECE_ACTIVE, PIECE_FX, GEM_COLLECT,
+                                                EFFECTS,       UI,           UI_POPUP};
     return order;
 }
 

@@ -55,7 +55,8 @@ std::shared_ptr<ThemeData> ThemeData::FromJson(const std::string& assetName, con
                            theme->musicName + "'");
         return nullptr;
     }
-    if (!theme->soundscapeName.empty() && GameAudio::GetSoundscape(theme->soundscapeName)->name != theme->soundscapeName) {
+    if (!theme->soundscapeName.empty() &&
+        GameAudio::GetSoundscape(theme->soundscapeName)->name != theme->soundscapeName) {
         engine::Log::Error("ThemeData::FromJson() the theme asset " + assetName + " names the unknown soundscape '" +
                            theme->soundscapeName + "'");
         return nullptr;

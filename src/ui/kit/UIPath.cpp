@@ -22,8 +22,8 @@ engine::Vector2 UIPath::Evaluate(float t) const {
     return Evaluate(t, WorldXY(origin), WorldXY(originHandle), WorldXY(target), WorldXY(targetHandle));
 }
 
-engine::Vector2 UIPath::Evaluate(float t, engine::Vector2 origin, engine::Vector2 originHandle,
-                                 engine::Vector2 target, engine::Vector2 targetHandle) {
+engine::Vector2 UIPath::Evaluate(float t, engine::Vector2 origin, engine::Vector2 originHandle, engine::Vector2 target,
+                                 engine::Vector2 targetHandle) {
     const float u = 1.0f - t;
     return origin * (u * u * u) + originHandle * (3.0f * u * u * t) + targetHandle * (3.0f * u * t * t) +
            target * (t * t * t);

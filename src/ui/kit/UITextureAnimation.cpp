@@ -34,8 +34,9 @@ UITextureAnimation::Frames UITextureAnimation::LoadFrames(const std::string& pat
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->is_regular_file(ec) && IsPicture(it->path())) files.push_back(it->path());
     }
-    std::sort(files.begin(), files.end(),
-              [](const std::filesystem::path& a, const std::filesystem::path& b) { return a.filename() < b.filename(); });
+    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return a.filename() < b.filename();
+    });
     Frames frames;
     for (const std::filesystem::path& file : files) {
         std::string bytes;
@@ -69,7 +70,8 @@ void UITextureAnimation::ClearPreloadCache() {
 }
 
 std::size_t UITextureAnimation::framesHeld() const {
-    return static_cast<std::size_t>(std::count_if(buffer_.begin(), buffer_.end(), [](const auto& t) { return t != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(buffer_.begin(), buffer_.end(), [](const auto& t) { return t != nullptr; }));
 }
 
 void UITextureAnimation::Awake() {
@@ -114,7 +116,8 @@ engine::Routine UITextureAnimation::Playback() {
         const int due = static_cast<int>(std::floor(elapsed / frameLength + 1e-6));
         if (due >= static_cast<int>(buffer_.size())) break;
         if (due != shown) {
-            std::shared_ptr<engine::Texture2D> previous = shown >= 0 ? buffer_[static_cast<std::size_t>(shown)] : nullptr;
+            std::shared_ptr<engine::Texture2D> previous =
+                shown >= 0 ? buffer_[static_cast<std::size_t>(shown)] : nullptr;
             std::shared_ptr<engine::Texture2D> next = buffer_[static_cast<std::size_t>(due)];
             if (engine::ui::RawImage* image = image_.Get()) image->texture = next;
             // Let go of the frame shown so far; the image holds the new one.
