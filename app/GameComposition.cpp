@@ -12,6 +12,9 @@
 #include "shell/level/GameBoard.h"
 #include "shell/services/Services.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/kit/BoardTheme.h"
+#include "ui/kit/SpriteLayers.h"
+#include "ui/kit/ThemeManager.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
@@ -19,11 +22,13 @@
 namespace zelto {
 
 void ComposeGame() {
-    // The player data, the analytics events, the game services and the global
-    // popups are the real ones; the rest of the interface and the other
-    // platform services answer their neutral stand-ins until their subsystems
-    // install theirs here.
+    // The player data, the themes, the analytics events, the game services
+    // and the global popups are the real ones; the rest of the interface and
+    // the other platform services answer their neutral stand-ins until their
+    // subsystems install theirs here.
+    ui::SpriteLayers::Apply();
     PlayerData::Install();
+    ui::ThemeManager::Install();
     InstallAnalytics();
     InstallGameService();
     Services::Install(std::make_unique<ui::UIGlobalService>());
@@ -35,7 +40,11 @@ void ComposeGame() {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
         ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
     };
-    contents.buildGame = [](GameController& game) { GameBoard::Build(game); };
+    contents.buildGame = [](GameController& game) {
+        const GameBoard::Parts board = GameBoard::Build(game);
+        // Each level's theme switches on the board's background.
+        ui::BoardTheme::Attach(game, board.view, board.background);
+    };
     StartupScenes::Register(std::move(contents));
 }
 
