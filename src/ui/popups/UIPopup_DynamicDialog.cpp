@@ -179,6 +179,7 @@ void UIPopup_DynamicDialog::OnHide() {
 
 }  // namespace zelto::ui
 
+#include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 
@@ -208,9 +209,12 @@ UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent,
     const float width = style.cardWidth - 2 * style.margin;
     auto button = [&](const char* name, Kind kind, void (UIPopup_DynamicDialog::*handler)()) {
         engine::GameObject* row = PopupParts::Row(name, card, style.buttonHeight);
-        PopupParts::PillButton("Button", row, style, kind, "", width, [self, handler] {
+        engine::ui::Button* pill = PopupParts::PillButton("Button", row, style, kind, "", width, [self, handler] {
             if (UIPopup_DynamicDialog* d = self.Get()) (d->*handler)();
         });
+        // The back key presses the last shown of these: cancel, else the
+        // confirm button of a note; never the serious one.
+        if (kind != Kind::Serious) pill->gameObject()->AddComponent<HardwareBackButton>();
         return row;
     };
     dialog->confirmButton = button("Confirm", Kind::Primary, &UIPopup_DynamicDialog::OnClick_Confirm);
