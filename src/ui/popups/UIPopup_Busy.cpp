@@ -37,7 +37,10 @@ namespace zelto::ui {
 UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle& style) {
     using engine::Vector2;
     engine::GameObject* root = PopupParts::PopupRoot("Busy", parent);
-    PopupParts::Backdrop(root, style)->ShowImmediate();
+    // The dimmed screen takes every tap.
+    engine::ui::RectTransform* dim = PopupParts::Stretch("Backdrop", root);
+    dim->SetSizeDelta(Vector2(400, 400));
+    PopupParts::Fill(dim->gameObject(), style.backdrop, true);
     auto* busy = root->AddComponent<UIPopup_Busy>();
 
     // A faint track with a bright arc of beads on it, turning once every 0.9 s.
