@@ -163,7 +163,7 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
                     "Go", false, "Stay");
     EXPECT_EQ(events, std::vector<std::string>{"second no"});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Popup is already open"));
-    EXPECT_EQ(dialog->messageLabel->text(), "First");
+    EXPECT_EQ(dialog->messageLabel->mainText()->text(), "First");
     engine.Step(kStep);
     Tap(ButtonOf(dialog->confirmButton));
     EXPECT_EQ(events, (std::vector<std::string>{"second no", "first yes"}));
@@ -251,7 +251,7 @@ TEST_F(DialogTest, ShortPurchaseOverTheBusyIndicatorIsAnsweredByTheBackKey) {
     };
     buy();
     ASSERT_TRUE(dialog->isOpen());
-    EXPECT_EQ(dialog->messageLabel->text(), "Not enough coins.");
+    EXPECT_EQ(dialog->messageLabel->mainText()->text(), "Not enough coins.");
     EXPECT_EQ(navigator->GetFocusedScreen(), dialog);
     EXPECT_GT(dialog->GetComponent<engine::ui::Canvas>()->sortingOrder(),
               busy->GetComponent<engine::ui::Canvas>()->sortingOrder());

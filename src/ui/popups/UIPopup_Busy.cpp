@@ -71,7 +71,8 @@ UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle&
     engine::ui::RectTransform* text = PopupParts::Place(
         "Message", root, Vector2(0.5f, 0.5f), Vector2(0, -style.indicatorSize / 2 - 24), Vector2(style.cardWidth, 80));
     text->SetPivot(Vector2(0.5f, 0.5f));
-    busy->message = PopupParts::Text("Text", text->gameObject(), "", style.body, true, style.onPrimary);
+    PopupParts::Text("Text", text->gameObject(), "", style.body, true, style.onPrimary);
+    busy->message = text->gameObject()->transform()->Find("Text")->gameObject()->AddComponent<LocalizedLabel>();
     busy->indicator = spinner->gameObject();
     root->SetActive(false);
     return busy;

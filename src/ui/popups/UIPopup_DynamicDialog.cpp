@@ -196,7 +196,9 @@ UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent,
     PopupParts::EnterTween(card, style);
     engine::GameObject* headerRow = PopupParts::Row("HeaderRow", card, 64);
     dialog->headerRoot = headerRow;
-    dialog->headerLabel = PopupParts::Text("Text", headerRow, "", style.heading, true, style.ink);
+    dialog->headerLabel = PopupParts::Text("Text", headerRow, "", style.heading, true, style.ink)
+                              ->gameObject()
+                              ->AddComponent<LocalizedLabel>();
     engine::GameObject* messageRow = PopupParts::Row("Message", card, 0);
     engine::ui::Label* message = messageRow->AddComponent<engine::ui::Label>();
     message->fontSize = style.body;
@@ -204,7 +206,7 @@ UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent,
     message->enableWordWrapping = true;
     message->SetColor(PopupParts::ToColor(style.muted));
     message->raycastTarget = false;
-    dialog->messageLabel = message;
+    dialog->messageLabel = messageRow->AddComponent<LocalizedLabel>();
 
     const float width = style.cardWidth - 2 * style.margin;
     auto button = [&](const char* name, Kind kind, void (UIPopup_DynamicDialog::*handler)()) {
