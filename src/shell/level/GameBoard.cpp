@@ -36,6 +36,7 @@ public:
         if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
     }
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
+    Tarnwick::ZeltoCore::GameView* GetView() override { return view.Get(); }
 
 private:
     static engine::Routine Fade(engine::Weak<ZLXGameView> view, bool isShown) {
