@@ -108,10 +108,10 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name, const st
 
 engine::GameObject* BuildLight(engine::GameObject* parent) {
     const std::vector<Blob> blobs{
-        {{-14.0f, 20.0f}, 30.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.55f), 1.6f},
-        {{16.0f, 8.0f}, 24.0f, engine::Color(1.0f, 0.97f, 0.88f, 0.45f), 1.2f},
-        {{-10.0f, -16.0f}, 34.0f, engine::Color(0.92f, 0.94f, 1.0f, 0.45f), 1.8f},
-        {{18.0f, -24.0f}, 20.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.5f), 1.0f},
+        {{-14.0f, 20.0f}, 30.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.85f), 1.6f},
+        {{16.0f, 8.0f}, 24.0f, engine::Color(1.0f, 0.86f, 0.70f, 0.40f), 1.2f},
+        {{-10.0f, -16.0f}, 34.0f, engine::Color(0.74f, 0.80f, 1.0f, 0.40f), 1.8f},
+        {{18.0f, -24.0f}, 20.0f, engine::Color(0.80f, 0.95f, 0.82f, 0.45f), 1.0f},
     };
     return Build(parent, GameBackground::LIGHT, blobs, engine::Color(1.0f, 1.0f, 1.0f, 0.8f), 1.2f, 0.7f);
 }

@@ -42,7 +42,7 @@ engine::Color C(Rgba8 c, float alpha = 1.0f) {
 // The gallery takes away the canvas it built each picture on; world objects
 // of the picture before go here.
 void ClearWorld(const char* root) {
-    if (GameObject* old = GameObject::Find(root)) engine::Destroy(old);
+    if (GameObject* old = GameObject::Find(root)) engine::DestroyImmediate(old);
 }
 
 // The gallery's own backdrop hides what cameras draw; pictures of world
@@ -53,15 +53,16 @@ void HideBackdrop(const gallery::Shot& shot) {
     }
 }
 
-RectTransform* Dot(GameObject* parent, const std::string& name, float size, const engine::SlicedImage& art,
-                   engine::Color colour) {
+// A round marker of `size` pixels.
+RectTransform* Dot(GameObject* parent, const std::string& name, float size, engine::Color colour) {
+    static const std::shared_ptr<engine::Sprite> disc =
+        engine::Sprite::FromImage(*engine::Art::Circle(96, engine::Paint::Solid(Rgba8::White())), 100);
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     auto* rt = static_cast<RectTransform*>(go->transform());
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetSizeDelta({size, size});
     auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = engine::Sprite::FromArt(art, 100);
-    image->type = engine::ui::Image::Type::Sliced;
+    image->sprite = disc;
     image->SetColor(colour);
     return rt;
 }
@@ -75,28 +76,27 @@ public:
 
 protected:
     void Start() override {
-        const auto disc = engine::Art::SlicedRoundedRect(50, engine::Paint::Solid(Rgba8::White()));
         for (int i = 0; i <= 20; ++i) {
             const float t = static_cast<float>(i) / 20.0f;
-            RectTransform* dot = Dot(gameObject(), "Dot " + std::to_string(i), 10.0f + 8.0f * t, disc,
-                                     C(trail, 0.35f + 0.6f * t));
+            RectTransform* dot =
+                Dot(gameObject(), "Dot " + std::to_string(i), 10.0f + 8.0f * t, C(trail, 0.35f + 0.6f * t));
             const Vector2 at = path->Evaluate(t);
             dot->SetPosition(Vector3(at.x, at.y, 0));
         }
         const Vector2 at = path->Evaluate(0.62f);
-        RectTransform* token = Dot(gameObject(), "Coin", 56.0f, disc, C(coin));
+        RectTransform* token = Dot(gameObject(), "Coin", 56.0f, C(coin));
         token->SetPosition(Vector3(at.x, at.y, 0));
-        Dot(token->gameObject(), "Shine", 30.0f, disc, engine::Color(1, 1, 1, 0.45f));
+        Dot(token->gameObject(), "Shine", 30.0f, engine::Color(1, 1, 1, 0.45f));
     }
 };
 
 TEST_F(UiGallery, MotionPath) {
     Render("path", [](const gallery::Shot& shot) {
-        RectTransform* area = gallery::Column(shot);
-        const float w = static_cast<float>(shot.width) * 0.5f - 80.0f, h = static_cast<float>(shot.height) * 0.5f - 90.0f;
-        const auto ring = engine::Art::SlicedRoundedRect(50, engine::Paint::Solid(Rgba8::White()));
+        RectTransform* area = MakeRect("Area", shot.canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        const float w = static_cast<float>(shot.width) * 0.5f - 80.0f,
+                    h = static_cast<float>(shot.height) * 0.5f - 90.0f;
         auto point = [&](const std::string& name, Vector2 at, float size, engine::Color colour) {
-            RectTransform* p = Dot(area->gameObject(), name, size, ring, colour);
+            RectTransform* p = Dot(area->gameObject(), name, size, colour);
             p->SetAnchoredPosition(at);
             return p->gameObject();
         };
@@ -170,7 +170,8 @@ TEST_F(UiGallery, SunRays) {
 engine::Image BookFrame(const gallery::Theme& theme, int frame, int frames) {
     engine::Image image(320, 180, Rgba8(0, 0, 0, 0));
     engine::Art::FillRoundedRect(image, {0, 0, 320, 180}, engine::CornerRadii::Uniform(24),
-                                 engine::Paint::Vertical(theme.panel, theme.tile), 3, engine::Paint::Solid(theme.primary));
+                                 engine::Paint::Vertical(theme.panel, theme.tile), 3,
+                                 engine::Paint::Solid(theme.primary));
     const float t = static_cast<float>(frame) / static_cast<float>(frames - 1);
     for (int i = 0; i < 5; ++i) {
         engine::Art::FillRoundedRect(image, {40.0f + 50.0f * static_cast<float>(i), 112, 40, 40},
