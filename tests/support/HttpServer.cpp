@@ -19,8 +19,6 @@ extern char** environ;
 namespace testsupport {
 namespace {
 
-// The compiler may name this file relative to the build folder, and the tests
-// run from the checkout: the script is found from the checkout's root.
 std::filesystem::path ScriptPath() {
     return std::filesystem::path(ZELTO_SOURCE_DIR) / "tests" / "support" / "http_fixture_server.py";
 }
