@@ -10,6 +10,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/kit/ZLXButton.h"
 #include "utility/tween/TweenScale.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
@@ -25,11 +26,6 @@ namespace {
 // Fast at the start, settling at the end.
 engine::AnimationCurve EaseOut() {
     return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, 2.0f, 2.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
-}
-
-Rgba8 Darker(Rgba8 c) {
-    return Rgba8(static_cast<std::uint8_t>(c.r * 0.9f), static_cast<std::uint8_t>(c.g * 0.9f),
-                 static_cast<std::uint8_t>(c.b * 0.9f), c.a);
 }
 
 }  // namespace
@@ -128,20 +124,15 @@ engine::ui::Label* PopupParts::Text(const std::string& name, GameObject* parent,
 engine::ui::Button* PopupParts::PillButton(const std::string& name, GameObject* parent, const PopupStyle& style,
                                            ButtonKind kind, const std::string& label, float width,
                                            std::function<void()> onClick) {
-    RectTransform* rt = Place(name, parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width, style.buttonHeight));
-    rt->SetPivot(Vector2(0.5f, 0.5f));
-    const float radius = style.buttonHeight / 2;
-    const Rgba8 fill = kind == ButtonKind::Primary   ? style.primary
-                       : kind == ButtonKind::Serious ? style.serious
-                                                     : style.card;
-    engine::ui::Image* image = kind == ButtonKind::Secondary
-                                   ? RoundedFill(rt->gameObject(), radius, style.card, 3.0f, style.primary)
-                                   : RoundedFill(rt->gameObject(), radius, fill, 0.0f, Darker(fill));
-    image->raycastTarget = true;
-    Text("Label", rt->gameObject(), label, style.buttonText, true,
-         kind == ButtonKind::Secondary ? style.primary : style.onPrimary)
-        ->enableWordWrapping = false;
-    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
+    ZLXButtonStyle look;
+    look.primary = kind != ButtonKind::Secondary;
+    look.fill = kind == ButtonKind::Serious ? style.serious : style.primary;
+    look.text = style.onPrimary;
+    look.background = style.card;
+    look.width = width;
+    look.height = style.buttonHeight;
+    look.fontSize = style.buttonText;
+    ZLXButton* button = ZLXButton::Build(parent, name, "", look, label);
     // Wired like a scene's button: for the button's whole life.
     if (onClick) button->onClick.Add(std::move(onClick));
     return button;

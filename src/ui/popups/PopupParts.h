@@ -38,7 +38,7 @@ public:
     static engine::GameObject* Card(engine::GameObject* parent, const PopupStyle& style, engine::Vector2 size);
     static engine::ui::Label* Text(const std::string& name, engine::GameObject* parent, const std::string& text,
                                    float size, bool bold, engine::Rgba8 colour);
-    // A pill button of the reference height with its label.
+    // The house pill button (ZLXButton) of the reference height with its label.
     enum class ButtonKind { Primary, Secondary, Serious };
     static engine::ui::Button* PillButton(const std::string& name, engine::GameObject* parent, const PopupStyle& style,
                                           ButtonKind kind, const std::string& label, float width,

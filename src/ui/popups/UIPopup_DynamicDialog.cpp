@@ -26,7 +26,13 @@ void SetButton(const engine::Weak<engine::GameObject>& button, const std::option
     if (!go) return;
     go->SetActive(label.has_value());
     if (!label) return;
-    if (auto* text = go->transform()->GetComponentInChildren<engine::ui::Label>(true)) text->SetText(*label);
+    // The first text among the button's children: a translated label shows it
+    // as its literal text.
+    if (auto* text = go->transform()->GetComponentInChildren<LocalizedLabel>(true)) {
+        text->SetText(*label);
+    } else if (auto* plain = go->transform()->GetComponentInChildren<engine::ui::Label>(true)) {
+        plain->SetText(*label);
+    }
 }
 
 template <typename T>
