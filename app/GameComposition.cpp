@@ -1,6 +1,8 @@
 #include "GameComposition.h"
 
 #include "content/TokenRepository.h"
+#include "content/Translation.h"
+#include "engine/text/FontLibrary.h"
 #include "content/TokenSheets.h"
 #include "playerdata/PlayerData.h"
 #include "services/analytics/AnalyticsService.h"
@@ -26,6 +28,9 @@ void ComposeGame() {
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
+    // Languages drawn with an operating-system font pick it from the fonts
+    // fontconfig knows.
+    Translation::SetInstalledFontLister(&engine::FontLibrary::InstalledFontNames);
     StartupScenes::Contents contents;
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
