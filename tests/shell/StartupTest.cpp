@@ -129,7 +129,7 @@ TEST_F(StartupTest, FocusAndPauseBeforeThePlayerDataReachOnlyTheServicesThatExis
 }
 
 TEST_F(StartupTest, TheComposedGameScenePutsTheFirstPuzzlesPiecesOnTheBoard) {
-    StartupScenes::Register({{}, [](GameController& game) { GameBoard::Build(game); }});
+    StartupScenes::Register({.buildGame = [](GameController& game) { GameBoard::Build(game); }});
     StartUp();
     auto* view = engine::FindObjectOfType<ZLXGameView>();
     ASSERT_NE(view, nullptr);
