@@ -39,7 +39,7 @@ void BoardTheme::LoadTheme(const ThemeData* theme) {
     if (BackgroundThemeFX* fx = backgroundFX.Get()) fx->Load(theme);
 }
 
-BoardTheme* BoardTheme::Attach(GameController& game, ZLXGameView* view, engine::SpriteRenderer* background) {
+BoardTheme* BoardTheme::Build(engine::GameObject* root, engine::SpriteRenderer* background) {
     BackgroundThemeFX* fx = nullptr;
     if (background) {
         background->SetSortingLayerName(SpriteLayers::BACKGROUND);
@@ -49,10 +49,14 @@ BoardTheme* BoardTheme::Attach(GameController& game, ZLXGameView* view, engine::
             [&](FollowZoom& f) { f.camera = background->gameObject()->GetComponentInParent<engine::Camera>(true); });
         fx = layer->AddComponent<BackgroundThemeFX>();
     }
-    auto* theme = game.gameObject()->AddComponentWith<BoardTheme>([&](BoardTheme& t) {
+    return root->AddComponentWith<BoardTheme>([&](BoardTheme& t) {
         t.background = background;
         t.backgroundFX = fx;
     });
+}
+
+BoardTheme* BoardTheme::Attach(GameController& game, ZLXGameView* view, engine::SpriteRenderer* background) {
+    BoardTheme* theme = Build(game.gameObject(), background);
     game.uiGame = theme;
     if (view) view->uiGame = theme;
     return theme;

@@ -31,8 +31,10 @@ public:
 
     // Puts the background sprite on the background layer, adds the animated
     // layer "Theme FX" under it (kept the size of the camera's view) and a
-    // BoardTheme on the game root that the controller and the board view use
-    // as their game screen.
+    // BoardTheme on `root`.
+    static BoardTheme* Build(engine::GameObject* root, engine::SpriteRenderer* background);
+    // Builds it on the game root, where the controller and the board view use
+    // it as their game screen.
     static BoardTheme* Attach(GameController& game, ZLXGameView* view, engine::SpriteRenderer* background);
 };
 

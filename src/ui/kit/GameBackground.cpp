@@ -1,16 +1,18 @@
 #include "ui/kit/GameBackground.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "ui/kit/BezierFollow.h"
 #include "ui/kit/SpriteLayers.h"
+#include "ui/kit/UIPath.h"
 
 namespace zelto::ui {
 
@@ -32,6 +34,31 @@ std::shared_ptr<engine::Sprite> SoftDisc(int diameter) {
     return engine::Sprite::FromImage(image, static_cast<float>(diameter));
 }
 
+// Moves its object round a loop of two cubic curves in its parent's space,
+// so the loop goes along wherever the camera takes the background.
+class Drift : public engine::Component {
+public:
+    // Start, start handle, end handle, end.
+    std::array<std::array<engine::Vector2, 4>, 2> curves{};
+    float secondsPerCurve = 5.0f;
+
+protected:
+    void Update() override {
+        t_ += engine::Time::deltaTime() / secondsPerCurve;
+        if (t_ >= 1.0f) {
+            t_ -= std::floor(t_);
+            curve_ = 1 - curve_;
+        }
+        const auto& p = curves[static_cast<std::size_t>(curve_)];
+        const engine::Vector2 at = UIPath::Evaluate(t_, p[0], p[1], p[3], p[2]);
+        transform()->SetLocalPosition(engine::Vector3(at.x, at.y, 0.0f));
+    }
+
+private:
+    float t_ = 0.0f;
+    int curve_ = 0;
+};
+
 struct Blob {
     engine::Vector2 centre;  // in board units of a 60-unit-high view
     float size;
@@ -39,7 +66,7 @@ struct Blob {
     float drift;  // how far a loop swings out
 };
 
-// A blob drifting round a loop of two curves about its centre.
+// A blob drifting round a loop of two curves by its centre.
 void AddBlob(engine::GameObject* effects, const std::shared_ptr<engine::Sprite>& disc, const Blob& blob, int index) {
     engine::GameObject* go = engine::GameObject::Create("Blob " + std::to_string(index), effects);
     go->transform()->SetLocalPosition(engine::Vector3(blob.centre.x, blob.centre.y, 0.0f));
@@ -50,23 +77,14 @@ void AddBlob(engine::GameObject* effects, const std::shared_ptr<engine::Sprite>&
     sprite->SetSortingLayerName(SpriteLayers::BACKGROUND);
     sprite->SetSortingOrder(-500 + index);
 
-    engine::GameObject* routes = engine::GameObject::Create("Routes " + std::to_string(index), effects);
     const float d = blob.drift;
     const engine::Vector2 c = blob.centre;
     const engine::Vector2 there(c.x + d, c.y + 0.5f * d);
-    const engine::Vector2 points[2][4] = {
-        {c, {c.x + d, c.y - d}, {there.x + d, there.y}, there},
-        {there, {there.x - d, there.y + d}, {c.x - d, c.y}, c},
-    };
-    auto* follow = go->AddComponent<BezierFollow>();
-    for (int r = 0; r < 2; ++r) {
-        engine::GameObject* route = engine::GameObject::Create("Route " + std::to_string(r), routes);
-        for (int i = 0; i < 4; ++i) {
-            engine::GameObject* point = engine::GameObject::Create("Point " + std::to_string(i), route);
-            point->transform()->SetLocalPosition(engine::Vector3(points[r][i].x, points[r][i].y, 0.0f));
-        }
-        follow->routes.push_back(route);
-    }
+    go->AddComponentWith<Drift>([&](Drift& drift) {
+        drift.curves = {{{c, {c.x + d, c.y - d}, {there.x + d, there.y}, there},
+                         {there, {there.x - d, there.y + d}, {c.x - d, c.y}, c}}};
+        drift.secondsPerCurve = 5.0f + static_cast<float>(index);
+    });
 }
 
 engine::ParticleSystem* AddMotes(engine::GameObject* effects, engine::Color colour, float speed, float size) {
@@ -108,10 +126,10 @@ engine::GameObject* Build(engine::GameObject* parent, const char* name, const st
 
 engine::GameObject* BuildLight(engine::GameObject* parent) {
     const std::vector<Blob> blobs{
-        {{-14.0f, 20.0f}, 30.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.55f), 1.6f},
-        {{16.0f, 8.0f}, 24.0f, engine::Color(1.0f, 0.97f, 0.88f, 0.45f), 1.2f},
-        {{-10.0f, -16.0f}, 34.0f, engine::Color(0.92f, 0.94f, 1.0f, 0.45f), 1.8f},
-        {{18.0f, -24.0f}, 20.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.5f), 1.0f},
+        {{-14.0f, 20.0f}, 30.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.85f), 1.6f},
+        {{16.0f, 8.0f}, 24.0f, engine::Color(1.0f, 0.86f, 0.70f, 0.40f), 1.2f},
+        {{-10.0f, -16.0f}, 34.0f, engine::Color(0.74f, 0.80f, 1.0f, 0.40f), 1.8f},
+        {{18.0f, -24.0f}, 20.0f, engine::Color(0.80f, 0.95f, 0.82f, 0.45f), 1.0f},
     };
     return Build(parent, GameBackground::LIGHT, blobs, engine::Color(1.0f, 1.0f, 1.0f, 0.8f), 1.2f, 0.7f);
 }

@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "core/view/SpriteSortingLayers.h"
+
 namespace zelto::ui {
 
 class SpriteLayers {
 public:
     static constexpr const char* BACKGROUND = "Background";
     static constexpr const char* HINT = "Hint";
-    static constexpr const char* PIECE_PLACED = "PiecePlaced";
-    static constexpr const char* PIECE_PLACING = "PiecePlacing";
-    static constexpr const char* PIECE_ACTIVE = "PieceActive";
+    // The piece layers are the board views' own.
+    static constexpr const char* PIECE_PLACED = Tarnwick::ZeltoCore::SpriteSortingLayers::kPiecePlaced;
+    static constexpr const char* PIECE_PLACING = Tarnwick::ZeltoCore::SpriteSortingLayers::kPiecePlacing;
+    static constexpr const char* PIECE_ACTIVE = Tarnwick::ZeltoCore::SpriteSortingLayers::kPieceActive;
     // The board's own piece effects (the meld flash), in front of every piece.
-    static constexpr const char* PIECE_FX = "PieceFX";
+    static constexpr const char* PIECE_FX = Tarnwick::ZeltoCore::SpriteSortingLayers::kPieceFX;
     static constexpr const char* GEM_COLLECT = "GemCollect";
     static constexpr const char* EFFECTS = "Effects";
     static constexpr const char* UI = "UI";

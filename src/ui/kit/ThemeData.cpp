@@ -50,13 +50,12 @@ std::shared_ptr<ThemeData> ThemeData::FromJson(const std::string& assetName, con
     r.Read("ink", theme->ink);
     r.Read("accent", theme->accent);
     r.Read("herring", theme->herring);
-    if (!theme->musicName.empty() && !GameAudio::GetMusic(theme->musicName)) {
+    if (!theme->musicName.empty() && !GameAudio::HasMusic(theme->musicName)) {
         engine::Log::Error("ThemeData::FromJson() the theme asset " + assetName + " names the unknown music '" +
                            theme->musicName + "'");
         return nullptr;
     }
-    if (!theme->soundscapeName.empty() &&
-        GameAudio::GetSoundscape(theme->soundscapeName)->name != theme->soundscapeName) {
+    if (!theme->soundscapeName.empty() && !GameAudio::HasSoundscape(theme->soundscapeName)) {
         engine::Log::Error("ThemeData::FromJson() the theme asset " + assetName + " names the unknown soundscape '" +
                            theme->soundscapeName + "'");
         return nullptr;
