@@ -163,7 +163,7 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
                     "Go", false, "Stay");
     EXPECT_EQ(events, std::vector<std::string>{"second no"});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Popup is already open"));
-    EXPECT_EQ(dialog->messageLabel->text(), "First");
+    EXPECT_EQ(dialog->messageLabel->mainText()->text(), "First");
     engine.Step(kStep);
     Tap(ButtonOf(dialog->confirmButton));
     EXPECT_EQ(events, (std::vector<std::string>{"second no", "first yes"}));
@@ -190,12 +190,25 @@ TEST_F(DialogTest, SceneLaidDialogAnswersEachRequestOnce) {
     streak->Confirm([&](Result r) { second.push_back(r); });
     EXPECT_EQ(second, std::vector<Result>{Result::Dismissed});
     EXPECT_TRUE(answers.empty());
-    // The back key (no button of its own) dismisses it.
+    // The back key presses its only button.
     engine.Step(kStep);
     PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(streak->isOpen());
-    EXPECT_EQ(answers, std::vector<Result>{Result::Dismissed});
+    EXPECT_EQ(answers, std::vector<Result>{Result::Confirm});
     EXPECT_FALSE(streak->hasPendingCallback());
+
+    // The back key on a dialog with a cancel button dismisses it.
+    answers.clear();
+    freeCoins->Confirm(record);
+    engine.Step(kStep);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_EQ(answers, std::vector<Result>{Result::Dismissed});
+
+    // Closed by another way, the request is still answered.
+    answers.clear();
+    freeCoins->Confirm(record);
+    navigator->Close(freeCoins);
+    EXPECT_EQ(answers, std::vector<Result>{Result::Dismissed});
 }
 
 TEST_F(DialogTest, SceneLaidStoreShortcutAnswersWithTheStoreResult) {
@@ -238,7 +251,7 @@ TEST_F(DialogTest, ShortPurchaseOverTheBusyIndicatorIsAnsweredByTheBackKey) {
     };
     buy();
     ASSERT_TRUE(dialog->isOpen());
-    EXPECT_EQ(dialog->messageLabel->text(), "Not enough coins.");
+    EXPECT_EQ(dialog->messageLabel->mainText()->text(), "Not enough coins.");
     EXPECT_EQ(navigator->GetFocusedScreen(), dialog);
     EXPECT_GT(dialog->GetComponent<engine::ui::Canvas>()->sortingOrder(),
               busy->GetComponent<engine::ui::Canvas>()->sortingOrder());

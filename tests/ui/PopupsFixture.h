@@ -20,6 +20,7 @@
 #include "playerdata/LoadedPlayerData.h"
 #include "shell/services/ISoundEvents.h"
 #include "shell/startup/MainCamera.h"
+#include "ui/kit/SpriteLayers.h"
 #include "ui/popups/UIGlobal.h"
 
 namespace uitest {
@@ -37,6 +38,7 @@ class PopupsTest : public testsupport::PlayerDataTest {
 protected:
     void SetUp() override {
         engine::Screen::SetSize(540, 960);
+        zelto::ui::SpriteLayers::Apply();
         testsupport::PlayerDataTest::SetUp();
         Services::Install(std::make_unique<RecordingSounds>(sounds));
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");

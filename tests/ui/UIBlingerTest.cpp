@@ -9,7 +9,9 @@
 #include "ui/kit/UIBlingToken.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/kit/UIBlingerTokenTemplate.h"
+#include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
+#include "ui/popups/UIGlobalService.h"
 
 using namespace zelto::ui;
 
@@ -205,6 +207,35 @@ TEST_F(UIBlingerTest, BrokenLevelsAreMendedWhenLoaded) {
         other->tokens.coin, 7, {0, 0}, target, [&f](int n) { f.collected.push_back(n); }, [&f] { ++f.completed; });
     ASSERT_TRUE(engine.RunUntil([&] { return f.completed > 0; }, 5.0f, kStep));
     EXPECT_EQ(std::accumulate(f.collected.begin(), f.collected.end(), 0), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The port the coin economy flies through aims at the active header; with no
+// header to aim at, the whole amount lands at once.
+TEST_F(UIBlingerTest, ThePortFliesToTheActiveHeaderOrLandsAtOnce) {
+    zelto::ui::UIGlobalService port;
+    std::vector<int> collected;
+    int completed = 0;
+    port.Bling(
+        BlingTarget::Coins, 12, {100, 100}, [&](int n) { collected.push_back(n); }, [&] { ++completed; });
+    EXPECT_EQ(collected, std::vector<int>{12});
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(blinger->isBlinging());
+
+    collected.clear();
+    completed = 0;
+    UIGlobalHeader* header = UIGlobalHeader::Create(target->gameObject()->parent(), PopupStyle::Light());
+    engine.Step(kStep);
+    ASSERT_EQ(port.Header(), header);
+    port.Bling(
+        BlingTarget::NoAds, 3, {100, 100}, [&](int n) { collected.push_back(n); }, [&] { ++completed; });
+    EXPECT_TRUE(blinger->isBlinging());
+    EXPECT_TRUE(collected.empty());
+    ASSERT_TRUE(engine.RunUntil([&] { return completed > 0; }, 5.0f, kStep));
+    EXPECT_EQ(collected, (std::vector<int>{1, 1, 1}));
 }
 
 }  // namespace

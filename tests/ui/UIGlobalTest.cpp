@@ -109,7 +109,7 @@ TEST_F(UIGlobalTest, BusyIndicatorIgnoresBackAndRunsTapCallbacksUntilClosed) {
     busy->Close();
     EXPECT_FALSE(busy->isOpen());
     busy->OpenPopup();
-    EXPECT_EQ(busy->message->text(), "") << "enabling empties the message";
+    EXPECT_EQ(busy->message->mainText()->text(), "") << "enabling empties the message";
     Tap(engine::Vector2(270, 200));
     EXPECT_EQ(first, 1) << "Close forgets the callbacks";
     busy->Close();

@@ -252,10 +252,6 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     GameObject* camera = GameObject::Create("Main Camera");
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->backgroundColor = ToColor(kBackgroundTop);
-    // The screens and popups draw with this camera in front of the board's,
-    // which clears the screen; it must not wipe the board.
-    cam->depth = 1.0f;
-    cam->clearBackground = false;
     camera->AddComponent<MainCamera>();
     // Turns touches and clicks into pointer events for the menus and the board.
     GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();

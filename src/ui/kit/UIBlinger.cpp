@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "ui/kit/SpriteLayers.h"
 #include "ui/kit/UIBlingToken.h"
 #include "ui/kit/UIBlingerTokenTemplate.h"
 #include "utility/tween/TweenScale.h"
@@ -245,6 +246,7 @@ UIBlinger* UIBlinger::Create(engine::GameObject* parent, const PopupStyle& style
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
     // In front of every screen and popup.
+    canvas->SetSortingLayerName(SpriteLayers::UI_POPUP);
     canvas->SetSortingOrder(1000);
     auto* blinger = root->AddComponent<UIBlinger>();
     blinger->tokens.coin = CoinToken(style);

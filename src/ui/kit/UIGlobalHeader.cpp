@@ -234,6 +234,33 @@ engine::ui::Image* CoinDisc(GameObject* go, const PopupStyle& style) {
     return image;
 }
 
+// A counter of the bar: a pill from `anchorX` with its icon on the left and
+// its number beside it.
+struct Counter {
+    engine::ui::RectTransform* pill;
+    engine::ui::RectTransform* icon;
+    engine::ui::Label* value;
+};
+
+Counter MakeCounter(const char* name, const char* iconName, const char* valueName, GameObject* root, float anchorX,
+                    float width, float valueWidth, const PopupStyle& style) {
+    const float height = style.coinSize + 12;
+    Counter c{};
+    c.pill = PopupParts::Place(name, root, Vector2(anchorX, 0.5f), Vector2(0, 0), Vector2(width, height));
+    c.pill->SetPivot(Vector2(anchorX, 0.5f));
+    PopupParts::RoundedFill(c.pill->gameObject(), height / 2, style.headerBar, 2.0f, style.cardBorder);
+    c.icon = PopupParts::Place(iconName, c.pill->gameObject(), Vector2(0, 0.5f), Vector2(6, 0),
+                               Vector2(style.coinSize, style.coinSize));
+    c.icon->SetPivot(Vector2(0, 0.5f));
+    engine::ui::RectTransform* value = PopupParts::Place(valueName, c.pill->gameObject(), Vector2(0, 0.5f),
+                                                         Vector2(style.coinSize + 14, 0), Vector2(valueWidth, height));
+    value->SetPivot(Vector2(0, 0.5f));
+    c.value = PopupParts::Text("Text", value->gameObject(), "", style.body, true, style.ink);
+    c.value->alignment = engine::TextAlign::Left;
+    c.value->enableWordWrapping = false;
+    return c;
+}
+
 }  // namespace
 
 UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& style, std::function<void()> onStore) {
@@ -246,28 +273,18 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     GameObject* root = bar->gameObject();
     // The header is added once its parts exist: enabling it shows them.
     const engine::Weak<GameObject> self = root;
-    const float pillHeight = style.coinSize + 12;
-
     // Coins: a pill with the disc, the balance and the store button.
-    RectTransform* coinsRect =
-        PopupParts::Place("Coins", root, Vector2(0, 0.5f), Vector2(0, 0), Vector2(190, pillHeight));
-    coinsRect->SetPivot(Vector2(0, 0.5f));
-    PopupParts::RoundedFill(coinsRect->gameObject(), pillHeight / 2, style.headerBar, 2.0f, style.cardBorder);
-    RectTransform* disc = PopupParts::Place("Coin", coinsRect->gameObject(), Vector2(0, 0.5f), Vector2(6, 0),
-                                            Vector2(style.coinSize, style.coinSize));
-    disc->SetPivot(Vector2(0, 0.5f));
+    const Counter coinCounter = MakeCounter("Coins", "Coin", "CoinValue", root, 0, 200, 90, style);
+    RectTransform* coinsRect = coinCounter.pill;
+    RectTransform* disc = coinCounter.icon;
     CoinDisc(disc->gameObject(), style);
-    RectTransform* value = PopupParts::Place("CoinValue", coinsRect->gameObject(), Vector2(0, 0.5f),
-                                             Vector2(style.coinSize + 14, 0), Vector2(90, pillHeight));
-    value->SetPivot(Vector2(0, 0.5f));
-    engine::ui::Label* coinText = PopupParts::Text("Text", value->gameObject(), "0", style.body, true, style.ink);
-    coinText->alignment = engine::TextAlign::Left;
-    coinText->enableWordWrapping = false;
+    engine::ui::Label* coinText = coinCounter.value;
+    coinText->SetText("0");
     RectTransform* dot = PopupParts::Place("Notification", coinsRect->gameObject(), Vector2(0, 1),
                                            Vector2(style.coinSize - 6, 2), Vector2(16, 16));
     PopupParts::Circle(dot->gameObject(), 32, style.notification);
     dot->gameObject()->SetActive(false);
-    RectTransform* storeRect = PopupParts::Place("Store", coinsRect->gameObject(), Vector2(1, 0.5f), Vector2(-6, 0),
+    RectTransform* storeRect = PopupParts::Place("Store", coinsRect->gameObject(), Vector2(1, 0.5f), Vector2(-8, 0),
                                                  Vector2(style.coinSize, style.coinSize));
     storeRect->SetPivot(Vector2(1, 0.5f));
     PopupParts::Circle(storeRect->gameObject(), 96, style.primary)->raycastTarget = true;
@@ -307,13 +324,9 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     auto* tipGroup = tip->gameObject()->AddComponent<CorvitLib::Tween::TweenGroup>();
 
     // Ad-free days: the crossed "AD" badge and the days.
-    RectTransform* noAdsRect =
-        PopupParts::Place("NoAds", root, Vector2(1, 0.5f), Vector2(0, 0), Vector2(130, pillHeight));
-    noAdsRect->SetPivot(Vector2(1, 0.5f));
-    PopupParts::RoundedFill(noAdsRect->gameObject(), pillHeight / 2, style.headerBar, 2.0f, style.cardBorder);
-    RectTransform* badge = PopupParts::Place("Badge", noAdsRect->gameObject(), Vector2(0, 0.5f), Vector2(6, 0),
-                                             Vector2(style.coinSize, style.coinSize));
-    badge->SetPivot(Vector2(0, 0.5f));
+    const Counter noAdsCounter = MakeCounter("NoAds", "Badge", "NoAdsValue", root, 1, 130, 66, style);
+    RectTransform* noAdsRect = noAdsCounter.pill;
+    RectTransform* badge = noAdsCounter.icon;
     PopupParts::Circle(badge->gameObject(), 96, style.primary);
     PopupParts::Text("AD", badge->gameObject(), "AD", style.small - 2, true, style.onPrimary)->enableWordWrapping =
         false;
@@ -322,12 +335,7 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     cross->SetPivot(Vector2(0.5f, 0.5f));
     cross->SetLocalEulerAngles(engine::Vector3(0, 0, -40));
     PopupParts::RoundedFill(cross->gameObject(), 2.5f, style.notification);
-    RectTransform* days = PopupParts::Place("NoAdsValue", noAdsRect->gameObject(), Vector2(0, 0.5f),
-                                            Vector2(style.coinSize + 14, 0), Vector2(66, pillHeight));
-    days->SetPivot(Vector2(0, 0.5f));
-    engine::ui::Label* daysText = PopupParts::Text("Text", days->gameObject(), "", style.body, true, style.ink);
-    daysText->alignment = engine::TextAlign::Left;
-    daysText->enableWordWrapping = false;
+    engine::ui::Label* daysText = noAdsCounter.value;
     noAdsRect->gameObject()->SetActive(false);
 
     RectTransform* debug = PopupParts::Place("DebugAdTimer", root, Vector2(0.5f, 0), Vector2(0, -24), Vector2(200, 24));

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "utility/tween/TweenScale.h"
@@ -59,6 +60,7 @@ engine::ui::Canvas* PopupParts::ScreenCanvas(GameObject* go, engine::ui::RenderM
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
     canvas->renderMode = mode;
     go->AddComponent<engine::ui::CanvasScaler>();
+    go->AddComponent<engine::ui::GraphicRaycaster>();
     return canvas;
 }
 
@@ -174,7 +176,7 @@ GameObject* PopupParts::Row(const std::string& name, GameObject* card, float hei
 
 GameObject* PopupParts::PopupRoot(const std::string& name, GameObject* parent) {
     GameObject* root = Stretch(name, parent)->gameObject();
-    ScreenCanvas(root, engine::ui::RenderMode::ScreenSpaceCamera);
+    ScreenCanvas(root, engine::ui::RenderMode::ScreenSpaceOverlay);
     return root;
 }
 

@@ -65,6 +65,7 @@ void UIFader::Hide() {
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/kit/SpriteLayers.h"
 #include "ui/popups/PopupParts.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
@@ -74,6 +75,7 @@ UIFader* UIFader::Create(engine::GameObject* parent, const PopupStyle& style) {
     engine::GameObject* root = PopupParts::Stretch("Fader", parent)->gameObject();
     auto* canvas = PopupParts::ScreenCanvas(root, engine::ui::RenderMode::ScreenSpaceOverlay);
     // Over the popups, under the flying tokens.
+    canvas->SetSortingLayerName(SpriteLayers::UI_POPUP);
     canvas->SetSortingOrder(900);
     auto* fader = root->AddComponent<UIFader>();
     engine::GameObject* cover = PopupParts::Stretch("Cover", root)->gameObject();

@@ -5,9 +5,9 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "shell/startup/MainCamera.h"
+#include "ui/kit/SpriteLayers.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/UIPopup.h"
 #include "ui/popups/UIPopup_Busy.h"
@@ -30,14 +30,14 @@ T* Slot(engine::Weak<T> UIGlobal::*field) {
 
 void Place(engine::ui::Canvas& canvas, bool isPopup, int depth) {
     canvas.worldCamera = MainCamera::current();
-    canvas.renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    // Every camera of the engine draws every renderer, and the board's camera
+    // draws after the main one: a canvas in the main camera's pass would be
+    // covered by the board. Drawn as an overlay it keeps its layer, order and
+    // plane distance and stands in front of the board.
+    canvas.renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
     canvas.planeDistance = UIGlobal::kPlaneDistance + depth * UIGlobal::kPlaneStepPerDepth;
     canvas.SetSortingOrder(1 + depth);
-    // The game's layer order names both layers; until it is set they are
-    // added in front of the others.
-    const char* layer = isPopup ? UIGlobal::kPopupLayer : UIGlobal::kScreenLayer;
-    const int id = engine::SortingLayers::NameToId(layer);
-    canvas.SetSortingLayerID(id != 0 ? id : engine::SortingLayers::Add(layer));
+    canvas.SetSortingLayerName(isPopup ? SpriteLayers::UI_POPUP : SpriteLayers::UI);
 }
 
 }  // namespace

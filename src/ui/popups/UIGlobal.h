@@ -29,9 +29,7 @@ class UIPopup_PlaceholderAd;
 
 class UIGlobal : public SingletonBehaviour<UIGlobal> {
 public:
-    // Sorting of the screen canvases.
-    static constexpr const char* kPopupLayer = "UIPopup";
-    static constexpr const char* kScreenLayer = "UI";
+    // Sorting of the screen canvases (on SpriteLayers::UI and UI_POPUP).
     static constexpr float kPlaneDistance = 5.0f;
     static constexpr float kPlaneStepPerDepth = -0.1f;
 
@@ -89,7 +87,7 @@ public:
 
     // Opens the quit confirmation as a popup.
     static void PopupQuitConfirmation();
-    // Attaches the canvas of `screen` to the main camera at plane distance 5,
+    // Places the canvas of `screen` for the main camera at plane distance 5,
     // sorting order 1, on the layer "UI" or, for a popup, "UIPopup". A popup
     // adds its depth to the order and depth x -0.1 to the distance: the
     // number of popups on the navigator's stack, which counts the popup being

@@ -37,7 +37,10 @@ namespace zelto::ui {
 UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle& style) {
     using engine::Vector2;
     engine::GameObject* root = PopupParts::PopupRoot("Busy", parent);
-    PopupParts::Backdrop(root, style)->ShowImmediate();
+    // The dimmed screen takes every tap.
+    engine::ui::RectTransform* dim = PopupParts::Stretch("Backdrop", root);
+    dim->SetSizeDelta(Vector2(400, 400));
+    PopupParts::Fill(dim->gameObject(), style.backdrop, true);
     auto* busy = root->AddComponent<UIPopup_Busy>();
 
     // A faint track with a bright arc of beads on it, turning once every 0.9 s.
@@ -68,7 +71,8 @@ UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle&
     engine::ui::RectTransform* text = PopupParts::Place(
         "Message", root, Vector2(0.5f, 0.5f), Vector2(0, -style.indicatorSize / 2 - 24), Vector2(style.cardWidth, 80));
     text->SetPivot(Vector2(0.5f, 0.5f));
-    busy->message = PopupParts::Text("Text", text->gameObject(), "", style.body, true, style.onPrimary);
+    PopupParts::Text("Text", text->gameObject(), "", style.body, true, style.onPrimary);
+    busy->message = text->gameObject()->transform()->Find("Text")->gameObject()->AddComponent<LocalizedLabel>();
     busy->indicator = spinner->gameObject();
     root->SetActive(false);
     return busy;

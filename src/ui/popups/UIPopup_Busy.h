@@ -9,7 +9,7 @@
 
 #include "engine/scene/Weak.h"
 #include "engine/ui/EventData.h"
-#include "engine/ui/Label.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 
@@ -18,7 +18,7 @@ namespace zelto::ui {
 class UIPopup_Busy : public UIPopup, public engine::ui::IPointerClickHandler {
 public:
     // The message under the indicator; emptied whenever the popup is enabled.
-    engine::Weak<engine::ui::Label> message;
+    engine::Weak<LocalizedLabel> message;
     engine::Weak<engine::GameObject> indicator;
 
     // A turning arc with the message below, over the dimmed screen.

@@ -56,6 +56,7 @@ void UIPopup_Dialog::OnHide() {
 
 }  // namespace zelto::ui
 
+#include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 
@@ -102,20 +103,32 @@ UIPopup_Dialog* UIPopup_Dialog::Create(engine::GameObject* parent, const PopupSt
     dialog->adRewardText = text("AdReward", layout.adReward, style.heading, true, style.primary, 64);
 
     const float width = style.cardWidth - 2 * style.margin;
-    auto button = [&](const char* name, const std::string& label, Kind kind, std::function<void()> onClick) {
+    // The back key presses the cancel button, or the only button.
+    const bool onlyButton = layout.alternative.empty() && layout.cancel.empty();
+    auto button = [&](const char* name, const std::string& label, Kind kind, std::function<void()> onClick, bool back) {
         if (label.empty()) return;
         engine::GameObject* row = PopupParts::Row(name, card, style.buttonHeight);
-        PopupParts::PillButton("Button", row, style, kind, label, width, std::move(onClick));
+        engine::ui::Button* pill = PopupParts::PillButton("Button", row, style, kind, label, width, std::move(onClick));
+        if (back) pill->gameObject()->AddComponent<HardwareBackButton>();
     };
-    button("Confirm", layout.confirm, layout.seriousConfirm ? Kind::Serious : Kind::Primary, [self] {
-        if (UIPopup_Dialog* d = self.Get()) d->OnClick_Confirm();
-    });
-    button("Alternative", layout.alternative, Kind::Secondary, [self] {
-        if (UIPopup_Dialog* d = self.Get()) d->OnClick_Alternative();
-    });
-    button("Cancel", layout.cancel, Kind::Secondary, [self] {
-        if (UIPopup_Dialog* d = self.Get()) d->OnClick_Cancel();
-    });
+    button(
+        "Confirm", layout.confirm, layout.seriousConfirm ? Kind::Serious : Kind::Primary,
+        [self] {
+            if (UIPopup_Dialog* d = self.Get()) d->OnClick_Confirm();
+        },
+        onlyButton);
+    button(
+        "Alternative", layout.alternative, Kind::Secondary,
+        [self] {
+            if (UIPopup_Dialog* d = self.Get()) d->OnClick_Alternative();
+        },
+        false);
+    button(
+        "Cancel", layout.cancel, Kind::Secondary,
+        [self] {
+            if (UIPopup_Dialog* d = self.Get()) d->OnClick_Cancel();
+        },
+        true);
     if (layout.coinHeader) {
         UIGlobalHeader::Create(root, style, [self] {
             if (UIPopup_Dialog* d = self.Get()) d->OnClick_Store();

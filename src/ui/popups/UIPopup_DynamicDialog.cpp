@@ -179,6 +179,7 @@ void UIPopup_DynamicDialog::OnHide() {
 
 }  // namespace zelto::ui
 
+#include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 
@@ -195,7 +196,9 @@ UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent,
     PopupParts::EnterTween(card, style);
     engine::GameObject* headerRow = PopupParts::Row("HeaderRow", card, 64);
     dialog->headerRoot = headerRow;
-    dialog->headerLabel = PopupParts::Text("Text", headerRow, "", style.heading, true, style.ink);
+    dialog->headerLabel = PopupParts::Text("Text", headerRow, "", style.heading, true, style.ink)
+                              ->gameObject()
+                              ->AddComponent<LocalizedLabel>();
     engine::GameObject* messageRow = PopupParts::Row("Message", card, 0);
     engine::ui::Label* message = messageRow->AddComponent<engine::ui::Label>();
     message->fontSize = style.body;
@@ -203,14 +206,17 @@ UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent,
     message->enableWordWrapping = true;
     message->SetColor(PopupParts::ToColor(style.muted));
     message->raycastTarget = false;
-    dialog->messageLabel = message;
+    dialog->messageLabel = messageRow->AddComponent<LocalizedLabel>();
 
     const float width = style.cardWidth - 2 * style.margin;
     auto button = [&](const char* name, Kind kind, void (UIPopup_DynamicDialog::*handler)()) {
         engine::GameObject* row = PopupParts::Row(name, card, style.buttonHeight);
-        PopupParts::PillButton("Button", row, style, kind, "", width, [self, handler] {
+        engine::ui::Button* pill = PopupParts::PillButton("Button", row, style, kind, "", width, [self, handler] {
             if (UIPopup_DynamicDialog* d = self.Get()) (d->*handler)();
         });
+        // The back key presses the last shown of these: cancel, else the
+        // confirm button of a note; never the serious one.
+        if (kind != Kind::Serious) pill->gameObject()->AddComponent<HardwareBackButton>();
         return row;
     };
     dialog->confirmButton = button("Confirm", Kind::Primary, &UIPopup_DynamicDialog::OnClick_Confirm);

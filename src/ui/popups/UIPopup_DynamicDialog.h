@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenGroup.h"
@@ -38,8 +39,8 @@ public:
     static constexpr const char* kOk = "Ok";
 
     engine::Weak<engine::GameObject> headerRoot;
-    engine::Weak<engine::ui::Label> headerLabel;
-    engine::Weak<engine::ui::Label> messageLabel;
+    engine::Weak<LocalizedLabel> headerLabel;
+    engine::Weak<LocalizedLabel> messageLabel;
     engine::Weak<CorvitLib::Tween::TweenGroup> blurTween;
     engine::Weak<engine::GameObject> confirmButton;
     engine::Weak<engine::GameObject> seriousButton;

@@ -10,7 +10,7 @@ namespace zelto::ui {
 
 class UIPopup_PlaceholderAd : public UIPopup {
 public:
-    // A full-screen card "Advertisement" with the time left below it.
+    // A full-screen card "Advertisement" with its badge.
     static UIPopup_PlaceholderAd* Create(engine::GameObject* parent, const PopupStyle& style);
 };
 
