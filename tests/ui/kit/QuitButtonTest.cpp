@@ -42,7 +42,7 @@ TEST_F(QuitButtonTest, AsksFirstAndQuitsOnlyOnConfirm) {
 
     Click(*quit);
     ASSERT_TRUE(dialog->isOpen());
-    EXPECT_EQ(dialog->messageLabel->text(), "Are you sure you want to quit?");
+    EXPECT_EQ(dialog->messageLabel->GetText(), "Are you sure you want to quit?");
     EXPECT_EQ(dialog->seriousButton->GetComponentInChildren<engine::ui::Label>(true)->text(), "Quit");
     EXPECT_FALSE(dialog->headerRoot->activeSelf());
     Tap(ButtonOf(dialog->cancelButton));
