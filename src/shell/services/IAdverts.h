@@ -1,14 +1,17 @@
 #pragma once
-// What the lower subsystems call of the ad service (start-up, pause and the
-// interstitial gate). Until the platform services install theirs, the gate
-// shows nothing and goes on at once, and the rest does nothing.
+// What the lower subsystems call of the ad service (start-up, pause, the
+// interstitial gate and the reward video). Until the platform services install
+// theirs, the gate shows nothing and goes on at once, the reward video is never
+// loaded and answers "not rewarded", and the rest does nothing.
 
 #include <functional>
 #include <string>
 
+#include "engine/scene/Routine.h"
 #include "shell/config/ZLXGameMode.h"
 
 class IInterstitials;
+class IRewardedVideos;
 
 class IAdverts {
 public:
@@ -22,6 +25,8 @@ public:
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     // The interstitial service (the base answers the neutral gate).
     virtual IInterstitials& Interstitial();
+    // The reward-video service (the base has no video).
+    virtual IRewardedVideos& Rewarded();
 };
 
 class IInterstitials {
@@ -36,4 +41,16 @@ public:
                                          bool /*wasPurchased*/) {
         if (Next) Next();
     }
+};
+
+class IRewardedVideos {
+public:
+    virtual ~IRewardedVideos() = default;
+    // A video can be shown now.
+    virtual bool IsLoaded() const { return false; }
+    // Plays a video; `onComplete(rewarded)` runs once, when the flow has ended
+    // (true only when the player watched it to the end). Callers run it as a
+    // routine of their own component and need not wait on it. The base answers
+    // false at once.
+    virtual engine::Routine Show(std::function<void(bool)> onComplete);
 };

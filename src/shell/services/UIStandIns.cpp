@@ -13,6 +13,16 @@ IInterstitials& IAdverts::Interstitial() {
     return neutral;
 }
 
+IRewardedVideos& IAdverts::Rewarded() {
+    static IRewardedVideos neutral;
+    return neutral;
+}
+
+engine::Routine IRewardedVideos::Show(std::function<void(bool)> onComplete) {
+    if (onComplete) onComplete(false);
+    co_return;
+}
+
 IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
     static IUIClassicPhraseProgress neutral;
     return neutral;
