@@ -34,6 +34,10 @@ void Interstitials::Init() {
     Subscribe();
 }
 
+void Interstitials::OnEnable() {
+    Subscribe();
+}
+
 void Interstitials::Subscribe() {
     platform::IAdMediation& service = platform::AdMediation::Get();
     if (subscribedTo_ == &service && readyReport_.Active()) return;

@@ -46,6 +46,7 @@ public:
 
 protected:
     void Init() override;
+    void OnEnable() override;
 
 private:
     // Follows the installed ad-mediation service (again when it was replaced).

@@ -15,6 +15,10 @@ void RewardedVideos::Init() {
     Subscribe();
 }
 
+void RewardedVideos::OnEnable() {
+    Subscribe();
+}
+
 void RewardedVideos::Subscribe() {
     platform::IAdMediation& service = platform::AdMediation::Get();
     if (subscribedTo_ == &service && closedReport_.Active()) return;

@@ -33,6 +33,7 @@ public:
 
 protected:
     void Init() override;
+    void OnEnable() override;
 
 private:
     void Subscribe();
