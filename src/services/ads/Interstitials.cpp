@@ -151,7 +151,8 @@ engine::Routine Interstitials::OfferThenShow(std::function<void()> Next) {
     }
     // A player who bought ad-free days in the offer goes on without the ad.
     if (!IsVIP()) {
-        co_await Show(std::move(Next));
+        engine::Routine show = Show(std::move(Next));
+        co_await std::move(show);
     } else if (Next) {
         Next();
     }
@@ -165,12 +166,16 @@ engine::Routine Interstitials::Show(std::function<void()> onComplete) {
         if (accessPointShowing) GameService::ShowGlobalAchievementAccessPoint(true);
         if (onComplete) onComplete();
     };
+    // Routines with owning arguments are made before they are awaited: an
+    // argument built inside a co_await expression is not safe with g++ 12.
     if (_placeholderMode) {
-        co_await flow_.Placeholder(std::move(wrapper), &AdShowFlow::RecordPlayDate);
+        engine::Routine placeholder = flow_.Placeholder(std::move(wrapper), &AdShowFlow::RecordPlayDate);
+        co_await std::move(placeholder);
     } else if (IsLoaded()) {
-        co_await flow_.Start(std::move(wrapper), [] {
+        engine::Routine start = flow_.Start(std::move(wrapper), [] {
             if (!DebugFlags::FORCE_ADS_FAIL_TO_START) platform::AdMediation::Get().ShowInterstitial();
         });
+        co_await std::move(start);
     } else {
         wrapper();
     }

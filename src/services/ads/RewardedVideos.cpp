@@ -73,12 +73,15 @@ engine::Routine RewardedVideos::Show(std::function<void(bool)> onComplete) {
         if (accessPointShowing) GameService::ShowGlobalAchievementAccessPoint(true);
         if (onComplete) onComplete(rewarded);
     };
+    // Routines with owning arguments are made before they are awaited (see
+    // Interstitials::Show).
     if (_placeholderMode) {
-        co_await flow_.Placeholder([wrapper] { wrapper(false); }, &AdShowFlow::RecordPlayDate);
+        engine::Routine placeholder = flow_.Placeholder([wrapper] { wrapper(false); }, &AdShowFlow::RecordPlayDate);
+        co_await std::move(placeholder);
     } else if (IsLoaded()) {
         _shouldReward = false;
         engine::Weak<RewardedVideos> self(this);
-        co_await flow_.Start(
+        engine::Routine start = flow_.Start(
             [self, wrapper] {
                 RewardedVideos* v = self.Get();
                 wrapper(v && v->_shouldReward);
@@ -86,6 +89,7 @@ engine::Routine RewardedVideos::Show(std::function<void(bool)> onComplete) {
             [] {
                 if (!DebugFlags::FORCE_ADS_FAIL_TO_START) platform::AdMediation::Get().ShowRewardedVideo();
             });
+        co_await std::move(start);
     } else {
         wrapper(false);
     }
