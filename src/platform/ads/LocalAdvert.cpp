@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Art.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,7 @@ void LocalAdvert::Build() {
     GameObject* root = gameObject();
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
+    canvas->SetSortingLayerID(engine::SortingLayers::Add(kSortingLayer));
     canvas->SetSortingOrder(kSortingOrder);
     root->AddComponent<engine::ui::CanvasScaler>();
     root->AddComponent<engine::ui::GraphicRaycaster>();
@@ -127,6 +129,10 @@ void LocalAdvert::Play(const std::string& title, float length, float closableAft
     escapeAnyTime_ = escapeAnyTime;
     elapsed_ = 0;
     playing_ = true;
+    // In front of every layer the game has set up since the host was made.
+    if (auto* canvas = gameObject()->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetSortingLayerID(engine::SortingLayers::Add(kSortingLayer));
+    }
     if (GameObject* c = card.Get()) c->SetActive(true);
     if (auto* label = kind.Get()) label->SetText(title);
     Refresh();

@@ -22,7 +22,9 @@ namespace platform {
 
 class LocalAdvert : public engine::Component {
 public:
-    // Sorting order of the advert's overlay canvas, in front of the game's.
+    // Sorting of the advert's overlay canvas: a layer of its own, added in
+    // front of the game's layers (which keep it in front when reordered).
+    static constexpr const char* kSortingLayer = "DeviceOverlay";
     static constexpr int kSortingOrder = 30000;
 
     // The host object (created on first use, kept across scene loads).
