@@ -9,6 +9,7 @@
 #include "shell/config/ZLXGameMode.h"
 
 class IInterstitials;
+class IRewardedVideos;
 
 class IAdverts {
 public:
@@ -22,6 +23,20 @@ public:
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     // The interstitial service (the base answers the neutral gate).
     virtual IInterstitials& Interstitial();
+    // The reward-video service (the base has no video).
+    virtual IRewardedVideos& Rewarded();
+};
+
+class IRewardedVideos {
+public:
+    virtual ~IRewardedVideos() = default;
+    // Whether a reward video can play now (the base: never).
+    virtual bool IsLoaded() { return false; }
+    // Plays a reward video; `onComplete` receives once whether the reward was
+    // earned (the base answers false at once).
+    virtual void Show(std::function<void(bool)> onComplete) {
+        if (onComplete) onComplete(false);
+    }
 };
 
 class IInterstitials {

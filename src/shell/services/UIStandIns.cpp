@@ -13,6 +13,11 @@ IInterstitials& IAdverts::Interstitial() {
     return neutral;
 }
 
+IRewardedVideos& IAdverts::Rewarded() {
+    static IRewardedVideos neutral;
+    return neutral;
+}
+
 IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
     static IUIClassicPhraseProgress neutral;
     return neutral;
