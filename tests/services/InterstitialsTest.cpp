@@ -7,6 +7,7 @@
 #include "services/AdsFixture.h"
 #include "services/sharing/StoreRating.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+#include "ui/store/UIPopup_RemoveAds.h"
 
 namespace {
 
@@ -160,13 +161,11 @@ class InterstitialOfferFlow : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        engine::GameObject* root = zelto::ui::PopupParts::PopupRoot("RemoveAds", nullptr);
-        offer = root->AddComponent<zelto::ui::UIPopup>();
-        root->SetActive(false);
-        global->removeAds = offer;
+        offer = zelto::ui::UIGlobal::RemoveAds();
+        ASSERT_NE(offer, nullptr);
         SolvedIn(1);
     }
-    zelto::ui::UIPopup* offer = nullptr;
+    zelto::ui::UIPopup_RemoveAds* offer = nullptr;
 };
 
 TEST_F(InterstitialOfferFlow, FirstOpportunityOffersThenTheAdPlaysWhenClosed) {

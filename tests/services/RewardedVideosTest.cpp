@@ -86,12 +86,17 @@ TEST_F(RewardedVideoShow, PlaceholderNeverRewards) {
     videos->_placeholderMode = false;
 }
 
-TEST_F(RewardedVideoShow, ThePortReachesTheVideo) {
-    Services::Install(std::unique_ptr<IAdverts>());
+TEST_F(RewardedVideoShow, ThePortPlaysTheVideoToItsEnd) {
     InstallAdverts();
     IRewardedVideos& port = Services::Adverts().Rewarded();
-    EXPECT_EQ(&port, static_cast<IRewardedVideos*>(videos));
     EXPECT_TRUE(port.IsLoaded());
+    port.Show([this](bool rewarded) { answer = rewarded; });
+    engine.RunFor(4.1f);
+    EXPECT_EQ(mediation->videoShows, 1);
+    mediation->onRewardedVideoRewarded.Raise("DefaultRewardedVideo");
+    mediation->onRewardedVideoClosed.Raise();
+    engine.RunFor(1.1f);
+    EXPECT_EQ(answer, std::optional<bool>(true));
     EXPECT_EQ(&Services::Adverts().Interstitial(), static_cast<IInterstitials*>(interstitials));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
+#include "ui/store/UIPopup_Store.h"
 
 using namespace zelto::ui;
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -20,12 +21,12 @@ using Result = UIPopup_Dialog::Result;
 
 namespace {
 
-// A stand-in for the coin store: records what was open when it opened.
-class FakeStore : public UIPopup {
+// An empty coin store that records what was open when it opened.
+class FakeStore : public UIPopup_Store {
 public:
     std::function<void()> onOpened;
     void OnShow() override {
-        UIPopup::OnShow();
+        UIPopup_Store::OnShow();
         if (onOpened) onOpened();
     }
 };
@@ -169,7 +170,19 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
     EXPECT_EQ(events, (std::vector<std::string>{"second no", "first yes"}));
 }
 
+// A reward video is always ready, so the free-coin dialog's video button takes taps.
+class LoadedVideoAdverts : public IAdverts {
+    class Video : public IRewardedVideos {
+        bool IsLoaded() override { return true; }
+    };
+    Video video_;
+
+public:
+    IRewardedVideos& Rewarded() override { return video_; }
+};
+
 TEST_F(DialogTest, SceneLaidDialogAnswersEachRequestOnce) {
+    Services::Install(std::make_unique<LoadedVideoAdverts>());
     UIPopup_Dialog* streak = UIGlobal::StreakPopup();
     UIPopup_Dialog* freeCoins = UIGlobal::FreeCoinDialog();
     std::vector<Result> answers;

@@ -8,6 +8,9 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+#include "ui/store/UIPopup_Bundle.h"
+#include "ui/store/UIPopup_RemoveAds.h"
+#include "ui/store/UIPopup_Store.h"
 
 using namespace zelto::ui;
 
@@ -45,7 +48,12 @@ TEST_F(UIGlobalTest, RegistryHandsOutItsPopupsAndLeavesLaterSlotsEmpty) {
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(d->isOpen());
     }
-    EXPECT_EQ(UIGlobal::Store(), nullptr);
+    for (UIPopup* offer :
+         std::initializer_list<UIPopup*>{UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(),
+                                         UIGlobal::BundleCoinPromo(), UIGlobal::BundleValue()}) {
+        ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(offer->isOpen());
+    }
     EXPECT_EQ(UIGlobal::PrizeMachine(), nullptr);
     EXPECT_EQ(UIGlobal::Header(), nullptr);
 

@@ -13,7 +13,7 @@
 #include "shell/config/DebugFlags.h"
 #include "shell/level/LevelContext.h"
 #include "ui/popups/UIGlobal.h"
-#include "ui/popups/UIPopup.h"
+#include "ui/store/UIPopup_RemoveAds.h"
 
 namespace {
 
@@ -137,24 +137,27 @@ void Interstitials::DisplayAdvertIfRequired(ZLXGameMode gameMode, const std::str
     const bool offerAllowed = data && (!data->HasWelcomeBundleAvailable() || data->CanAffordAdFreeDay());
     if (IsLoaded() && (testMode || !IsVIP()) && offerAllowed &&
         IsOfferDue(_sessionAdCount, config.FirstAdsOffOfferAdNumber, config.SubsequenctAdsOffOfferAdNumber)) {
-        StartRoutine(OfferThenShow(std::move(Next)));
+        OfferThenShow(std::move(Next));
         return;
     }
     StartRoutine(Show(std::move(Next)));
 }
 
-engine::Routine Interstitials::OfferThenShow(std::function<void()> Next) {
-    engine::Weak<zelto::ui::UIPopup> offer = zelto::ui::UIGlobal::RemoveAds();
-    if (offer) {
-        offer.Get()->OpenPopup();
-        co_await engine::WaitWhile{[&] { return offer && offer.Get()->isOpen(); }};
-    }
-    // A player who bought ad-free days in the offer goes on without the ad.
-    if (!IsVIP()) {
-        engine::Routine show = Show(std::move(Next));
-        co_await std::move(show);
-    } else if (Next) {
-        Next();
+void Interstitials::OfferThenShow(std::function<void()> Next) {
+    engine::Weak<Interstitials> self(this);
+    auto afterOffer = [self, Next = std::move(Next)] {
+        // A player who bought ad-free days in the offer goes on without the ad.
+        Interstitials* interstitials = self.Get();
+        if (interstitials && !IsVIP()) {
+            interstitials->StartRoutine(interstitials->Show(Next));
+        } else if (Next) {
+            Next();
+        }
+    };
+    if (zelto::ui::UIPopup_RemoveAds* offer = zelto::ui::UIGlobal::RemoveAds()) {
+        offer->OpenPopup(std::move(afterOffer));
+    } else {
+        afterOffer();
     }
 }
 

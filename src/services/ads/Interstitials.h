@@ -53,7 +53,9 @@ private:
     void Subscribe();
     void OnComplete();
     engine::Routine HandleLoadFailed();
-    engine::Routine OfferThenShow(std::function<void()> Next);
+    // Opens the remove-ads offer; the ad plays when it closes, unless the
+    // player bought ad-free days in it.
+    void OfferThenShow(std::function<void()> Next);
 
     int _retryCount = 0;
     int _sessionAdCount = 0;

@@ -11,10 +11,9 @@
 #include "engine/scene/Routine.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ads/AdShowFlow.h"
-#include "shell/services/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
-class RewardedVideos : public MonoSingleton<RewardedVideos>, public IRewardedVideos {
+class RewardedVideos : public MonoSingleton<RewardedVideos> {
 public:
     static constexpr float kCompleteDelay = 1.0f;
 
@@ -24,10 +23,10 @@ public:
 
     RewardedVideos();
 
-    bool IsLoaded() const override;
+    bool IsLoaded() const;
     void Load();
     // The show flow; `onComplete(rewarded)` runs once when it has ended.
-    engine::Routine Show(std::function<void(bool)> onComplete) override;
+    engine::Routine Show(std::function<void(bool)> onComplete);
 
     bool shouldReward() const { return _shouldReward; }
 

@@ -47,6 +47,9 @@ IGameService& Services::GameService() {
 ISoundEvents& Services::SoundEvents() {
     return SlotOf<ISoundEvents>().Get();
 }
+ISharing& Services::Sharing() {
+    return SlotOf<ISharing>().Get();
+}
 
 void Services::Install(std::unique_ptr<IPlayerData> service) {
     SlotOf<IPlayerData>().installed = std::move(service);
@@ -75,6 +78,9 @@ void Services::Install(std::unique_ptr<IGameService> service) {
 void Services::Install(std::unique_ptr<ISoundEvents> service) {
     SlotOf<ISoundEvents>().installed = std::move(service);
 }
+void Services::Install(std::unique_ptr<ISharing> service) {
+    SlotOf<ISharing>().installed = std::move(service);
+}
 
 void Services::Reset() {
     SlotOf<IPlayerData>().installed.reset();
@@ -86,4 +92,5 @@ void Services::Reset() {
     SlotOf<INotifications>().installed.reset();
     SlotOf<IGameService>().installed.reset();
     SlotOf<ISoundEvents>().installed.reset();
+    SlotOf<ISharing>().installed.reset();
 }

@@ -17,8 +17,9 @@
 #include "shell/services/IAnalytics.h"
 #include "shell/services/IGameService.h"
 #include "shell/services/INotifications.h"
-#include "shell/services/ISoundEvents.h"
 #include "shell/services/IPlayerData.h"
+#include "shell/services/ISharing.h"
+#include "shell/services/ISoundEvents.h"
 #include "shell/services/IThemeManager.h"
 #include "shell/services/ITitleUI.h"
 #include "shell/services/IUIGlobal.h"
@@ -34,6 +35,7 @@ public:
     static INotifications& Notifications();
     static IGameService& GameService();
     static ISoundEvents& SoundEvents();
+    static ISharing& Sharing();
 
     static void Install(std::unique_ptr<IPlayerData> service);
     static void Install(std::unique_ptr<ITitleUI> service);
@@ -44,6 +46,7 @@ public:
     static void Install(std::unique_ptr<INotifications> service);
     static void Install(std::unique_ptr<IGameService> service);
     static void Install(std::unique_ptr<ISoundEvents> service);
+    static void Install(std::unique_ptr<ISharing> service);
 
     // Puts every neutral stand-in back.
     static void Reset();

@@ -18,11 +18,6 @@ IRewardedVideos& IAdverts::Rewarded() {
     return neutral;
 }
 
-engine::Routine IRewardedVideos::Show(std::function<void(bool)> onComplete) {
-    if (onComplete) onComplete(false);
-    co_return;
-}
-
 IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
     static IUIClassicPhraseProgress neutral;
     return neutral;

@@ -15,6 +15,7 @@
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
+#include "ui/store/UIPopup_Store.h"
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 

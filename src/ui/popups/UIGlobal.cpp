@@ -14,6 +14,10 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+#include "ui/store/UIPopup_Bundle.h"
+#include "ui/store/UIPopup_FreeCoins.h"
+#include "ui/store/UIPopup_RemoveAds.h"
+#include "ui/store/UIPopup_Store.h"
 
 using Tarnwick::ZeltoCore::UIScreen;
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -81,19 +85,19 @@ UIPopup_PlaceholderAd* UIGlobal::PlaceholderAd() {
 UIPopup* UIGlobal::PrizeMachine() {
     return Slot(&UIGlobal::prizeMachine);
 }
-UIPopup* UIGlobal::RemoveAds() {
+UIPopup_RemoveAds* UIGlobal::RemoveAds() {
     return Slot(&UIGlobal::removeAds);
 }
-UIPopup* UIGlobal::Store() {
+UIPopup_Store* UIGlobal::Store() {
     return Slot(&UIGlobal::store);
 }
-UIPopup* UIGlobal::BundleWelcome() {
+UIPopup_Bundle* UIGlobal::BundleWelcome() {
     return Slot(&UIGlobal::bundleWelcome);
 }
-UIPopup* UIGlobal::BundleCoinPromo() {
+UIPopup_Bundle* UIGlobal::BundleCoinPromo() {
     return Slot(&UIGlobal::bundleCoinPromo);
 }
-UIPopup* UIGlobal::BundleValue() {
+UIPopup_Bundle* UIGlobal::BundleValue() {
     return Slot(&UIGlobal::bundleValue);
 }
 UIPopup* UIGlobal::PrevDaily() {
@@ -225,6 +229,34 @@ UIPopup_Dialog::Layout QuitConfirmationLayout() {
     return l;
 }
 
+UIPopup_Bundle::Layout BundleWelcomeLayout() {
+    return {"BundleWelcome", "Welcome bundle", "A welcome gift: two weeks ad free at a special price.",
+            "AD_FREE_DAYS_BUNDLE_WELCOME"};
+}
+
+UIPopup_Bundle::Layout BundleCoinPromoLayout() {
+    return {"BundleCoinPromo", "Coin day bundle", "Today only: a week ad free for fewer coins.",
+            "AD_FREE_DAYS_BUNDLE_COIN_PROMO"};
+}
+
+UIPopup_Bundle::Layout BundleValueLayout() {
+    return {"BundleValue", "Value bundle", "A whole month ad free at our best price.", "AD_FREE_DAYS_BUNDLE_VALUE"};
+}
+
+// The watch-a-video button of the free-coin dialog follows whether a reward
+// video is loaded.
+void FollowVideo(UIPopup_Dialog& dialog) {
+    engine::Transform* button = dialog.transform()->Find("Card/Confirm/Button");
+    if (!button) {
+        engine::Log::Error("UIGlobal::Create() found no video button on the free-coin dialog");
+        return;
+    }
+    auto* group = button->gameObject()->GetComponent<engine::ui::CanvasGroup>();
+    if (!group) group = button->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    dialog.gameObject()->AddComponentWith<UIPopup_FreeCoins>(
+        [group](UIPopup_FreeCoins& f) { f.videoRewardButton = group; });
+}
+
 }  // namespace
 
 UIGlobal* UIGlobal::Create(engine::GameObject* parent, const PopupStyle& style) {
@@ -233,10 +265,16 @@ UIGlobal* UIGlobal::Create(engine::GameObject* parent, const PopupStyle& style) 
         g.dialog = UIPopup_DynamicDialog::Create(root, style);
         g.adFreeTimeDialog = UIPopup_Dialog::Create(root, style, AdFreeTimeLayout());
         g.freeCoinDialog = UIPopup_Dialog::Create(root, style, FreeCoinLayout());
+        FollowVideo(*g.freeCoinDialog.Get());
         g.freeCoinVIPDialog = UIPopup_Dialog::Create(root, style, FreeCoinVIPLayout());
         g.notificationRequestDialog = UIPopup_Dialog::Create(root, style, NotificationRequestLayout());
         g.streakPopup = UIPopup_Dialog::Create(root, style, StreakLayout());
         g.quitConfirmation = UIPopup_Dialog::Create(root, style, QuitConfirmationLayout());
+        g.store = UIPopup_Store::Create(root, style);
+        g.removeAds = UIPopup_RemoveAds::Create(root, style);
+        g.bundleWelcome = UIPopup_Bundle::Create(root, style, BundleWelcomeLayout());
+        g.bundleCoinPromo = UIPopup_Bundle::Create(root, style, BundleCoinPromoLayout());
+        g.bundleValue = UIPopup_Bundle::Create(root, style, BundleValueLayout());
         g.busyIndicator = UIPopup_Busy::Create(root, style);
         g.placeholderAd = UIPopup_PlaceholderAd::Create(root, style);
         g.fader = UIFader::Create(root, style);

@@ -26,6 +26,9 @@ class UIPopup_Busy;
 class UIPopup_Dialog;
 class UIPopup_DynamicDialog;
 class UIPopup_PlaceholderAd;
+class UIPopup_Bundle;
+class UIPopup_RemoveAds;
+class UIPopup_Store;
 
 class UIGlobal : public SingletonBehaviour<UIGlobal> {
 public:
@@ -48,18 +51,19 @@ public:
     engine::Weak<UIPopup> comingSoon;
     engine::Weak<UIPopup_PlaceholderAd> placeholderAd;
     engine::Weak<UIPopup> prizeMachine;
-    engine::Weak<UIPopup> removeAds;
-    engine::Weak<UIPopup> store;
-    engine::Weak<UIPopup> bundleWelcome;
-    engine::Weak<UIPopup> bundleCoinPromo;
-    engine::Weak<UIPopup> bundleValue;
+    engine::Weak<UIPopup_RemoveAds> removeAds;
+    engine::Weak<UIPopup_Store> store;
+    engine::Weak<UIPopup_Bundle> bundleWelcome;
+    engine::Weak<UIPopup_Bundle> bundleCoinPromo;
+    engine::Weak<UIPopup_Bundle> bundleValue;
     engine::Weak<UIPopup> prevDaily;
     engine::Weak<engine::Component> shareImageGenerator;
     engine::Weak<UIPopup_Dialog> quitConfirmation;
     engine::Weak<engine::GameObject> notchOverlay;
 
     // The registry's scene under `parent`: every popup it holds, hidden, the
-    // flights' overlay and the fader. The slots of later popups stay empty.
+    // flights' overlay and the fader. The slots of popups not built yet stay
+    // empty.
     static UIGlobal* Create(engine::GameObject* parent, const PopupStyle& style);
 
     static UIFader* Fader();
@@ -75,11 +79,11 @@ public:
     static UIPopup* ComingSoon();
     static UIPopup_PlaceholderAd* PlaceholderAd();
     static UIPopup* PrizeMachine();
-    static UIPopup* RemoveAds();
-    static UIPopup* Store();
-    static UIPopup* BundleWelcome();
-    static UIPopup* BundleCoinPromo();
-    static UIPopup* BundleValue();
+    static UIPopup_RemoveAds* RemoveAds();
+    static UIPopup_Store* Store();
+    static UIPopup_Bundle* BundleWelcome();
+    static UIPopup_Bundle* BundleCoinPromo();
+    static UIPopup_Bundle* BundleValue();
     static UIPopup* PrevDaily();
     static engine::Component* ShareImageGenerator();
     // The active coin header (UIGlobalHeader::active), or none.

@@ -5,6 +5,7 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/core/Log.h"
 #include "ui/popups/UIGlobal.h"
+#include "ui/store/UIPopup_Store.h"
 
 using Tarnwick::ZeltoCore::UIScreenController;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "shell/services/Services.h"
 #include "ui/popups/UIGlobal.h"
+#include "ui/store/UIPopup_Store.h"
 
 using Tarnwick::ZeltoCore::IHardwareBackButton;
 using Tarnwick::ZeltoCore::UIScreenController;

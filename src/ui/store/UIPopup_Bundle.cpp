@@ -1,0 +1,67 @@
+#include "ui/store/UIPopup_Bundle.h"
+
+#include <utility>
+
+#include "ui/store/CoinPurchase.h"
+
+namespace zelto::ui {
+
+void UIPopup_Bundle::OnClick_Cancel() {
+    Close();
+}
+
+void UIPopup_Bundle::RefreshLayout() {
+    Close();
+}
+
+void UIPopup_Bundle::PurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& productData,
+                                       engine::GameObject* source, std::function<void(bool)> callback) {
+    const engine::Weak<UIPopup_Bundle> self = this;
+    CoinPurchase::Run(productData, source, std::move(callback), [self](bool) {
+        UIPopup_Bundle* bundle = self.Get();
+        if (bundle && bundle->isOpen()) bundle->Close();
+    });
+}
+
+}  // namespace zelto::ui
+
+#include "ui/kit/HardwareBackButton.h"
+#include "ui/kit/UIGlobalHeader.h"
+#include "ui/popups/PopupParts.h"
+#include "ui/store/StoreParts.h"
+#include "ui/store/UIStoreProductButton.h"
+
+namespace zelto::ui {
+
+UIPopup_Bundle* UIPopup_Bundle::Create(engine::GameObject* parent, const PopupStyle& style, const Layout& layout) {
+    using engine::Vector2;
+    engine::GameObject* root = PopupParts::PopupRoot(layout.name, parent);
+    root->SetActive(false);
+    auto* bundle = root->AddComponent<UIPopup_Bundle>();
+    const engine::Weak<UIPopup_Bundle> self = bundle;
+    PopupParts::Backdrop(root, style)->ShowImmediate();
+    UIGlobalHeader::Create(root, style);
+
+    engine::GameObject* card = PopupParts::DialogCard(root, style);
+    PopupParts::EnterTween(card, style);
+    engine::GameObject* header = PopupParts::Row("Header", card, 64);
+    PopupParts::Text("Text", header, layout.header, style.heading, true, style.ink);
+    engine::GameObject* message = PopupParts::Row("Message", card, 72);
+    PopupParts::Text("Text", message, layout.message, style.body, false, style.muted);
+    engine::GameObject* tileRow = PopupParts::Row("Tile", card, 200);
+    UIStoreProductButton* tile =
+        StoreParts::ProductTile(tileRow, style, "Product", layout.productId, Vector2(280, 200));
+    auto* rect = static_cast<engine::ui::RectTransform*>(tile->gameObject()->transform());
+    rect->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+    rect->SetPivot(Vector2(0.5f, 0.5f));
+    rect->SetAnchoredPosition(Vector2(0, 0));
+    engine::GameObject* cancelRow = PopupParts::Row("Cancel", card, style.buttonHeight);
+    engine::ui::Button* cancel = PopupParts::PillButton("Button", cancelRow, style, PopupParts::ButtonKind::Secondary,
+                                                        "No thanks", style.cardWidth - 2 * style.margin, [self] {
+                                                            if (UIPopup_Bundle* b = self.Get()) b->OnClick_Cancel();
+                                                        });
+    cancel->gameObject()->AddComponent<HardwareBackButton>();
+    return bundle;
+}
+
+}  // namespace zelto::ui
