@@ -68,14 +68,8 @@ protected:
     // "request"/"report" names of ads.jsonl ("show", "closed") for `unit`.
     static std::vector<std::string> Recorded(const std::string& unit) {
         std::vector<std::string> names;
-        const std::string text = testsupport::ReadFile(LocalAdMediation::File());
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            auto line = engine::json::OrderedJson::parse(text.substr(start, end - start), nullptr, false);
-            start = end + 1;
-            if (line.is_discarded() || line.value("unit", "") != unit) continue;
+        for (const auto& line : testsupport::ReadJsonLines(LocalAdMediation::File())) {
+            if (line.value("unit", "") != unit) continue;
             if (line.contains("request")) names.push_back(line["request"].get<std::string>());
             if (line.contains("report")) names.push_back(line["report"].get<std::string>());
         }

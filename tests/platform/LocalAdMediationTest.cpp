@@ -54,15 +54,9 @@ protected:
     // The "request" and "report" names recorded in ads.jsonl, in order.
     std::vector<std::string> Recorded() const {
         std::vector<std::string> names;
-        const std::string text = testsupport::ReadFile(LocalAdMediation::File());
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            auto line = engine::json::OrderedJson::parse(text.substr(start, end - start), nullptr, false);
+        for (const auto& line : testsupport::ReadJsonLines(LocalAdMediation::File())) {
             if (line.contains("request")) names.push_back(">" + line["request"].get<std::string>());
             if (line.contains("report")) names.push_back("<" + line["report"].get<std::string>());
-            start = end + 1;
         }
         return names;
     }

@@ -13,23 +13,6 @@
 
 namespace testsupport {
 
-// Every line of a JSON-lines file that parses, in order.
-inline std::vector<engine::json::OrderedJson> ReadJsonLines(const std::filesystem::path& file) {
-    std::vector<engine::json::OrderedJson> lines;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return lines;
-    const std::string text = ReadFile(file);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        auto line = engine::json::OrderedJson::parse(text.substr(start, end - start), nullptr, false);
-        if (!line.is_discarded()) lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
 class FixedPlayerData : public IPlayerData {
 public:
     std::int32_t coins = 0;

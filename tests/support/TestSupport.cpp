@@ -12,9 +12,8 @@ namespace testsupport {
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("zelto-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(rd() % 100000));
+    path_ = std::filesystem::temp_directory_path() / ("zelto-test-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(counter++) + "-" + std::to_string(rd() % 100000));
     std::filesystem::create_directories(path_);
 }
 
@@ -29,7 +28,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(sinkId_);
+}
 
 int LogCapture::Count(engine::LogLevel level, const std::string& fragment) const {
     int n = 0;
@@ -50,6 +51,22 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::vector<engine::json::OrderedJson> ReadJsonLines(const std::filesystem::path& file) {
+    std::vector<engine::json::OrderedJson> lines;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return lines;
+    const std::string text = ReadFile(file);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        auto line = engine::json::OrderedJson::parse(text.substr(start, end - start), nullptr, false);
+        if (!line.is_discarded()) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace testsupport

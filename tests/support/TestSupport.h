@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace testsupport {
@@ -50,5 +51,7 @@ private:
 // Writes `text` to `path`, creating parent folders.
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 std::string ReadFile(const std::filesystem::path& path);
+// Every line of a JSON-lines file that parses, in order; none for a missing file.
+std::vector<engine::json::OrderedJson> ReadJsonLines(const std::filesystem::path& file);
 
 }  // namespace testsupport
