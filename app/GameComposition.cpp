@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "content/TokenRepository.h"
-#include "content/Translation.h"
-#include "engine/text/FontLibrary.h"
 #include "content/TokenSheets.h"
+#include "content/Translation.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/FontLibrary.h"
 #include "playerdata/PlayerData.h"
+#include "services/ads/Adverts.h"
+#include "services/ads/AdvertsService.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "shell/level/GameBoard.h"
@@ -24,8 +26,8 @@
 namespace zelto {
 
 void ComposeGame() {
-    // The player data, the themes, the analytics events, the game services
-    // and the global popups are the real ones; the rest of the interface and
+    // The player data, the themes, the analytics events, the game services,
+    // the ads and the global popups are the real ones; the rest of the interface and
     // the other platform services answer their neutral stand-ins until their
     // subsystems install theirs here.
     ui::SpriteLayers::Apply();
@@ -33,6 +35,7 @@ void ComposeGame() {
     ui::ThemeManager::Install();
     InstallAnalytics();
     InstallGameService();
+    InstallAdverts();
     Services::Install(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
@@ -44,6 +47,8 @@ void ComposeGame() {
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
         ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The ad service and its two flows live for the whole run from here.
+        engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);

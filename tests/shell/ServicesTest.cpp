@@ -1,7 +1,9 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "shell/services/IUIClassicPhrase.h"
 #include "shell/services/IUIGame.h"
 #include "shell/services/IUIHintSelector.h"
@@ -16,6 +18,9 @@ public:
     bool isInitialised() const override { return true; }
     std::int32_t GetCoinBalance() const override { return 1234; }
 };
+
+using ServicesEngine = testsupport::EngineFixture;
+class Owner : public engine::Component {};
 
 }  // namespace
 
@@ -37,6 +42,18 @@ TEST(Services, NeutralStandInsLetTheStartUpGoOn) {
         ZLXGameMode::Daily, "daily_01_08", IAdverts::PuzzleContext::AfterPuzzle, [&] { ++next; }, true);
     EXPECT_EQ(next, 2);
     gate.DisplayAdvertIfRequired(ZLXGameMode::Classic, "", IAdverts::PuzzleContext::AfterPuzzle, nullptr, false);
+}
+
+TEST_F(ServicesEngine, NeutralRewardVideoAnswersNotRewardedAtOnce) {
+    Services::Reset();
+    IRewardedVideos& video = Services::Adverts().Rewarded();
+    EXPECT_FALSE(video.IsLoaded());
+    std::vector<bool> answers;
+    auto* owner = engine::GameObject::Create("Owner")->AddComponent<Owner>();
+    owner->StartRoutine(video.Show([&](bool rewarded) { answers.push_back(rewarded); }));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    engine.RunFor(0.1f);
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST(Services, NeutralStandInsAnswerNothing) {

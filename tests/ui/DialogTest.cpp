@@ -173,7 +173,7 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
 // A reward video is always ready, so the free-coin dialog's video button takes taps.
 class LoadedVideoAdverts : public IAdverts {
     class Video : public IRewardedVideos {
-        bool IsLoaded() override { return true; }
+        bool IsLoaded() const override { return true; }
     };
     Video video_;
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Weak.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
+#include "shell/services/Services.h"
 
 void EndOfPhraseStandIn::Show() {
     StopAllRoutines();
@@ -23,6 +25,23 @@ engine::Routine EndOfPhraseStandIn::Continue() {
 }
 
 void ChapterProgressStandIn::Show() {
+    const LevelContext& level = LevelContext::current();
+    // A completed chapter plays its own sequence there instead of the gate.
+    if (level.isChapterComplete()) {
+        LoadNext();
+        return;
+    }
+    const ZLXGameMode mode = level.isDailyPuzzle() ? ZLXGameMode::Daily : ZLXGameMode::Classic;
+    engine::Weak<ChapterProgressStandIn> self(this);
+    Services::Adverts().Interstitial().DisplayAdvertIfRequired(
+        mode, level.packId(), IAdverts::PuzzleContext::AfterPuzzle,
+        [self] {
+            if (ChapterProgressStandIn* progress = self.Get()) progress->LoadNext();
+        },
+        level.wasPurchased);
+}
+
+void ChapterProgressStandIn::LoadNext() {
     if (!Main::LoadLatestClassicPuzzle(true))
         engine::Log::Error("ChapterProgressStandIn::Show() the next puzzle could not be loaded");
 }

@@ -28,9 +28,14 @@ private:
     engine::Routine Continue();
 };
 
-// The chapter-progress step without its screen: the next puzzle of the
-// classic stream loads (a solved daily or event puzzle goes back to it too).
+// The chapter-progress step without its screen: after the interstitial gate
+// (passed after the puzzle, unless a chapter was just completed) the next
+// puzzle of the classic stream loads (a solved daily or event puzzle goes
+// back to it too).
 class ChapterProgressStandIn : public engine::Component, public IUIChapterComplete {
 public:
     void Show() override;
+
+private:
+    void LoadNext();
 };

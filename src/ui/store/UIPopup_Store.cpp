@@ -167,9 +167,11 @@ void UIPopup_Store::OnClick_FreeCoins() {
                 CollectFreeCoins(self, amount);
                 break;
             case UIPopup_Dialog::Result::Confirm:
-                Services::Adverts().Rewarded().Show([self, amount](bool rewarded) {
-                    if (rewarded) CollectFreeCoins(self, amount * 2);
-                });
+                if (UIPopup_Store* store = self.Get()) {
+                    store->StartRoutine(Services::Adverts().Rewarded().Show([self, amount](bool rewarded) {
+                        if (rewarded) CollectFreeCoins(self, amount * 2);
+                    }));
+                }
                 break;
         }
     });
