@@ -225,8 +225,8 @@ constexpr float kTitleHeight = 64.0f;
 constexpr float kAdFreeTileWidth = 128.0f;
 constexpr float kAdFreeTileHeight = 180.0f;
 constexpr float kAdFreeTileStep = 142.0f;
-constexpr float kPromoHeight = 196.0f;
-constexpr float kPromoTileHeight = 148.0f;
+constexpr float kPromoHeight = 220.0f;
+constexpr float kPromoTileHeight = 172.0f;
 
 GameObject* FixedRow(const std::string& name, GameObject* parent, float height) {
     return PopupParts::Row(name, parent, height);
@@ -249,7 +249,7 @@ void FreeCoinTile(UIPopup_Store& store, GameObject* content, const PopupStyle& s
     RectTransform* collect = RightArea(tile, "Collect", 150);
     PopupParts::RoundedFill(collect->gameObject(), 32, style.primary);
     PopupParts::Text("Text", collect->gameObject(), "Collect", style.body, true, style.onPrimary);
-    RectTransform* badge = PopupParts::Place("Badge", tile, Vector2(1, 1), Vector2(8, 8), Vector2(36, 36));
+    RectTransform* badge = PopupParts::Place("Badge", tile, Vector2(1, 1), Vector2(-6, -6), Vector2(36, 36));
     PopupParts::Circle(badge->gameObject(), 72, style.notification);
     PopupParts::Text("Text", badge->gameObject(), "!", style.small, true, style.onPrimary);
     RectTransform* timerArea = RightArea(tile, "Timer", 150);
@@ -393,7 +393,7 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     store->promoValue = PromoRow(list, style, "PromoValue", "Value bundle", "AD_FREE_DAYS_BUNDLE_VALUE");
     store->promoCoins = PromoRow(list, style, "PromoCoins", "Coin day bundle", "AD_FREE_DAYS_BUNDLE_COIN_PROMO");
     using Platform = UIStoreSocialButton::SocialPlatform;
-    SocialTile(list, style, "MailingList", "Join the mailing list", "SOCIAL_MAILING_LIST", Platform::MailingList);
+    SocialTile(list, style, "MailingList", "Mailing list", "SOCIAL_MAILING_LIST", Platform::MailingList);
     SocialTile(list, style, "Facebook", "Like our page", "SOCIAL_FACEBOOK", Platform::Facebook);
     SocialTile(list, style, "Twitter", "Follow us", "SOCIAL_TWITTER", Platform::Twitter);
     GameObject* debugRow = FixedRow("DebugCoins", list, style.buttonHeight);
