@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
+#include "ui/kit/HardwareBackButton.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/store/UIStoreProductButton.h"
 
@@ -42,7 +43,8 @@ engine::ui::Label* StoreParts::CoinPrice(GameObject* parent, const PopupStyle& s
     engine::ui::RectTransform* text =
         PopupParts::Place("Cost", parent, Vector2(0.5f, 0.5f), Vector2(18, 0), Vector2(72, kPriceHeight));
     text->SetPivot(Vector2(0.5f, 0.5f));
-    engine::ui::Label* label = PopupParts::Text("Text", text->gameObject(), value, style.small + 2, true, style.onPrimary);
+    engine::ui::Label* label =
+        PopupParts::Text("Text", text->gameObject(), value, style.small + 2, true, style.onPrimary);
     label->enableWordWrapping = false;
     return label;
 }
@@ -109,6 +111,31 @@ GameObject* StoreParts::WideTile(GameObject* parent, const PopupStyle& style, co
     engine::ui::Label* bottomLabel = LeftText("Text", bottomRect->gameObject(), "", style.small, false, style.muted);
     if (bottom) *bottom = bottomLabel;
     return tile;
+}
+
+void StoreParts::Pin(UIStoreProductButton* tile, Vector2 anchor, Vector2 position) {
+    auto* rect = static_cast<engine::ui::RectTransform*>(tile->gameObject()->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+}
+
+GameObject* StoreParts::OfferCard(GameObject* root, const PopupStyle& style, const std::string& header,
+                                  const std::string& message) {
+    GameObject* card = PopupParts::DialogCard(root, style);
+    PopupParts::EnterTween(card, style);
+    PopupParts::Text("Text", PopupParts::Row("Header", card, 64), header, style.heading, true, style.ink);
+    PopupParts::Text("Text", PopupParts::Row("Message", card, 72), message, style.body, false, style.muted);
+    return card;
+}
+
+void StoreParts::DeclineRow(GameObject* card, const PopupStyle& style, const std::string& name,
+                            std::function<void()> onClick) {
+    GameObject* row = PopupParts::Row(name, card, style.buttonHeight);
+    engine::ui::Button* button =
+        PopupParts::PillButton("Button", row, style, PopupParts::ButtonKind::Secondary, "No thanks",
+                               style.cardWidth - 2 * style.margin, std::move(onClick));
+    button->gameObject()->AddComponent<HardwareBackButton>();
 }
 
 }  // namespace zelto::ui

@@ -201,10 +201,8 @@ void UIPopup_Store::OnClick_FreeCoinsDebug() {
 
 }  // namespace zelto::ui
 
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/kit/UIFreeCoinTimer.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
@@ -276,12 +274,9 @@ GameObject* AdFreeRow(GameObject* content, const PopupStyle& style) {
         {"AdsOff1", "AD_FREE_DAYS_1"}, {"AdsOff7", "AD_FREE_DAYS_7"}, {"AdsOff30", "AD_FREE_DAYS_30"}};
     float x = -kAdFreeTileStep;
     for (const auto& [name, product] : tiles) {
-        UIStoreProductButton* tile =
-            StoreParts::ProductTile(row, style, name, product, Vector2(kAdFreeTileWidth, kAdFreeTileHeight));
-        auto* rect = static_cast<RectTransform*>(tile->gameObject()->transform());
-        rect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-        rect->SetPivot(Vector2(0.5f, 0));
-        rect->SetAnchoredPosition(Vector2(x, 0));
+        StoreParts::Pin(
+            StoreParts::ProductTile(row, style, name, product, Vector2(kAdFreeTileWidth, kAdFreeTileHeight)),
+            Vector2(0.5f, 0), Vector2(x, 0));
         x += kAdFreeTileStep;
     }
     return row;
@@ -292,12 +287,8 @@ GameObject* PromoRow(GameObject* content, const PopupStyle& style, const std::st
     GameObject* row = FixedRow(name, content, kPromoHeight);
     RectTransform* caption = PopupParts::Place("Caption", row, Vector2(0.5f, 1), Vector2(0, 0), Vector2(412, 40));
     PopupParts::Text("Text", caption->gameObject(), title, style.body, true, style.ink);
-    UIStoreProductButton* tile =
-        StoreParts::ProductTile(row, style, "Product", productId, Vector2(412, kPromoTileHeight));
-    auto* rect = static_cast<RectTransform*>(tile->gameObject()->transform());
-    rect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-    rect->SetPivot(Vector2(0.5f, 0));
-    rect->SetAnchoredPosition(Vector2(0, 0));
+    StoreParts::Pin(StoreParts::ProductTile(row, style, "Product", productId, Vector2(412, kPromoTileHeight)),
+                    Vector2(0.5f, 0), Vector2(0, 0));
     return row;
 }
 
@@ -365,15 +356,7 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     content->SetPivot(Vector2(0.5f, 1));
     content->SetSizeDelta(Vector2(0, 0));
     content->SetAnchoredPosition(Vector2(0, 0));
-    auto* rows = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    rows->spacing = style.spacing;
-    rows->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    rows->childControlWidth = true;
-    rows->childControlHeight = true;
-    rows->childForceExpandWidth = true;
-    rows->childForceExpandHeight = false;
-    content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    PopupParts::StackRows(content->gameObject(), 0, style.spacing);
     auto* group = content->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     scrollRect->content = content;
     scrollRect->viewport = scroll;

@@ -18,6 +18,7 @@
 #include "shell/services/Services.h"
 #include "shell/startup/MainCamera.h"
 #include "support/TestSupport.h"
+#include "ui/PopupsFixture.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/UIBlinger.h"
@@ -241,16 +242,6 @@ TEST_F(StoreGallery, StoreReadyWaitingAndVip) {
 }
 
 // The free-coin dialog with a reward video ready and without one.
-class VideoAdverts : public IAdverts {
-    class Video : public IRewardedVideos {
-        bool IsLoaded() const override { return true; }
-    };
-    Video video_;
-
-public:
-    IRewardedVideos& Rewarded() override { return video_; }
-};
-
 TEST_F(StoreGallery, FreeCoinDialogWithVideoOnAndOff) {
     auto open = [](const gallery::Shot& shot) {
         Popups(shot);
@@ -259,7 +250,7 @@ TEST_F(StoreGallery, FreeCoinDialogWithVideoOnAndOff) {
         dialog->Confirm(nullptr);
     };
     Picture("free_coins_video_off", open);
-    Services::Install(std::make_unique<VideoAdverts>());
+    Services::Install(std::make_unique<uitest::LoadedVideoAdverts>());
     Picture("free_coins_video_on", open);
 }
 
