@@ -26,7 +26,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SceneTreeDump.h"
-#include "gameplay/view/ZLXBoardPreview.h"
+#include "shell/level/ZLXBoardPreview.h"
 #include "platform/storage/Storage.h"
 
 namespace {

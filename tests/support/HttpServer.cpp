@@ -19,8 +19,9 @@ extern char** environ;
 namespace testsupport {
 namespace {
 
+// From the source tree: a compiler cache may leave __FILE__ relative to the build folder.
 std::filesystem::path ScriptPath() {
-    return std::filesystem::path(__FILE__).parent_path() / "http_fixture_server.py";
+    return std::filesystem::path(ZELTO_SOURCE_DIR) / "tests" / "support" / "http_fixture_server.py";
 }
 
 // Reads the "PORT <n>" line the server prints once it listens; 0 on failure.
