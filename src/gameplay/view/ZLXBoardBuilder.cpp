@@ -8,7 +8,6 @@
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
@@ -73,7 +72,6 @@ private:
 
 ZLXBoardBuilder::Board ZLXBoardBuilder::Build(engine::GameObject* parent,
                                               const std::function<void(ZLXGameView&)>& configure) {
-    engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
     // Presses reach the pieces through the scene's event system; a scene of its own gets one.
     if (!engine::ui::EventSystem::current()) {
         engine::GameObject::Create("EventSystem", parent)->AddComponent<engine::ui::EventSystem>();

@@ -1,13 +1,13 @@
 #pragma once
-// Builds a playable board: the board's sorting layers, an event system when
-// the scene has none, the board camera (with the raycaster through which
-// presses find the pieces, and its pan, pinch and wheel input) and its screen
-// area, and the board view with its
-// piece and tile templates and designer values. The board camera's game
-// context follows that view: the fit widens for the phrase's longest word,
-// tutorial and early levels get the tutorial margins, and pan, pinch and wheel
-// work only while the board is playing. The game scene and the board preview
-// both build their board here.
+// Builds a playable board (on the game's sorting layers, set at start-up):
+// an event system when the scene has none, the board camera (with the
+// raycaster through which presses find the pieces, and its pan, pinch and
+// wheel input) and its screen area, and the board view with its piece and
+// tile templates and designer values. The board camera's game context
+// follows that view: the fit widens for the phrase's longest word, tutorial
+// and early levels get the tutorial margins, and pan, pinch and wheel work
+// only while the board is playing. The game scene and the board preview both
+// build their board here.
 //
 //   ZLXBoardBuilder::Board board = ZLXBoardBuilder::Build(root, [&](ZLXGameView& v) { v.host = &myHost; });
 

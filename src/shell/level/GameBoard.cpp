@@ -47,6 +47,7 @@ public:
         if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
     }
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
+    Tarnwick::ZeltoCore::GameView* GetView() override { return view.Get(); }
 
     // IZLXBoardHost
     IUIChapterComplete* ChapterScreen() override { return game ? &game->chapterComplete() : nullptr; }
@@ -88,7 +89,7 @@ bool LevelBoardHost::IsPhoneLayout() const {
     return Main::isPhoneLayout();
 }
 
-void GameBoard::Build(GameController& game) {
+GameBoard::Parts GameBoard::Build(GameController& game) {
     engine::GameObject* root = game.gameObject();
     auto* link = root->AddComponent<ZLXGameViewLink>();
     link->game = &game;
@@ -97,4 +98,5 @@ void GameBoard::Build(GameController& game) {
     link->Listen(*board.view);
     game.gameView = link;
     EndOfPhraseStandIn::Install(game);
+    return Parts{board.view, board.camera.background};
 }

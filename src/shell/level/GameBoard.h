@@ -6,6 +6,10 @@
 #include "gameplay/view/IZLXBoardHost.h"
 
 class GameController;
+class ZLXGameView;
+namespace engine {
+class SpriteRenderer;
+}
 
 // The board view's answers from the current level context: its game model, its
 // theme (the special event's, else its pack's) and the screen's layout.
@@ -18,6 +22,11 @@ public:
 
 class GameBoard {
 public:
+    // What the game screen's theme switch works on.
+    struct Parts {
+        ZLXGameView* view = nullptr;
+        engine::SpriteRenderer* background = nullptr;  // the gradient behind the board
+    };
     // Builds the board under the game root and sets the controller's gameView.
-    static void Build(GameController& game);
+    static Parts Build(GameController& game);
 };
