@@ -20,7 +20,8 @@ namespace testsupport {
 namespace {
 
 std::filesystem::path ScriptPath() {
-    return std::filesystem::path(__FILE__).parent_path() / "http_fixture_server.py";
+    // Not __FILE__: a compiler cache may compile with relative source paths.
+    return std::filesystem::path(ZELTO_TEST_SUPPORT_DIR) / "http_fixture_server.py";
 }
 
 // Reads the "PORT <n>" line the server prints once it listens; 0 on failure.
