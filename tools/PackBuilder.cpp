@@ -189,7 +189,11 @@ bool ApplyPortions(PackJson& phrase, const std::string& where) {
         return false;
     }
     for (auto& piece : *pieces) {
-        const auto row = engine::json::Get<int>(piece["answerCoords"], "row");
+        std::optional<int> row;
+        if (piece.is_object()) {
+            if (const auto coords = piece.find("answerCoords"); coords != piece.end())
+                row = engine::json::Get<int>(*coords, "row");
+        }
         if (!row || *row < 0 || static_cast<std::size_t>(*row) >= byWord.size()) {
             Error(where + ": a generated piece has no word row");
             return false;
