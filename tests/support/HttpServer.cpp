@@ -20,8 +20,7 @@ namespace testsupport {
 namespace {
 
 std::filesystem::path ScriptPath() {
-    // Not __FILE__: a compiler cache may compile with relative source paths.
-    return std::filesystem::path(ZELTO_TEST_SUPPORT_DIR) / "http_fixture_server.py";
+    return std::filesystem::path(ZELTO_SOURCE_DIR) / "tests" / "support" / "http_fixture_server.py";
 }
 
 // Reads the "PORT <n>" line the server prints once it listens; 0 on failure.
