@@ -116,6 +116,9 @@ PackServer::ServerResponse PackServer::ParseResponse(const std::string& text) {
         return failed;
     };
     PackJson json;
+    if (const auto depth = engine::json::DepthBeyond(text)) {
+        return fail("nested " + std::to_string(*depth) + " levels deep");
+    }
     try {
         json = PackJson::parse(text);
     } catch (const std::exception& e) {
