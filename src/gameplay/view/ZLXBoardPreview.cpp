@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -69,7 +68,6 @@ bool IsPackIdChar(char c) {
 }
 
 void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIndex) {
-    engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
     ZLXModelServices::SetGameRunning(true);
     ZLXModelServices::Install(std::make_unique<PreviewPieceLabel>());
 

@@ -229,6 +229,7 @@ ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameO
         1.0f);
     bg->drawMode = engine::SpriteDrawMode::Sliced;
     bg->SetSortingOrder(-1000);
+    board.background = bg;
     background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
         fit.camera = camera;
         fit.sprite = bg;

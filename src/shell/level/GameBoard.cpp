@@ -6,7 +6,6 @@
 #include "core/camera/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -37,6 +36,7 @@ public:
         if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
     }
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
+    Tarnwick::ZeltoCore::GameView* GetView() override { return view.Get(); }
 
 private:
     static engine::Routine Fade(engine::Weak<ZLXGameView> view, bool isShown) {
@@ -46,10 +46,9 @@ private:
 
 }  // namespace
 
-void GameBoard::Build(GameController& game) {
+GameBoard::Parts GameBoard::Build(GameController& game) {
     using Tarnwick::ZeltoCore::GameCamera;
     engine::GameObject* root = game.gameObject();
-    engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
     const ZLXBoardStyle style;
 
     const ZLXBoardTemplates::BoardCamera boardCamera = ZLXBoardTemplates::BuildBoardCamera(root);
@@ -91,4 +90,5 @@ void GameBoard::Build(GameController& game) {
     link->view = view;
     game.gameView = link;
     EndOfPhraseStandIn::Install(game);
+    return Parts{view, boardCamera.background};
 }
