@@ -255,6 +255,7 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     camera->AddComponent<MainCamera>();
     // Turns touches and clicks into pointer events for the menus and the board.
     GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    if (contents.buildGlobal) contents.buildGlobal();
 
     // The audio manager exists before Main starts, which starts the music.
     GameAudio::CreateManager(nullptr);

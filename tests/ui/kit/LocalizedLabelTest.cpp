@@ -5,6 +5,9 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "ui/KitFixture.h"
+#include "ui/kit/ThemeData.h"
+#include "ui/kit/ThemeManager.h"
+#include "ui/kit/ZLXLabel.h"
 
 namespace {
 
@@ -162,6 +165,47 @@ TEST_F(LocalizedLabelTest, OperatingSystemFontMirrorsTheMainText) {
     Translation::SetLocale("en");
     EXPECT_TRUE(label->mainText()->enabled());
     EXPECT_FALSE(system->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<ThemeData> Theme(const std::string& name, bool dark) {
+    auto theme = std::make_shared<ThemeData>();
+    theme->name = name;
+    theme->isDark = dark;
+    return theme;
+}
+
+TEST_F(LocalizedLabelTest, ThemedLabelTurnsWhiteOnADarkThemeUnlessSwitchedOff) {
+    zelto::ui::ThemeManager& themes = zelto::ui::ThemeManager::Install();
+    const auto light = Theme("THEME_LIGHT", false);
+    const auto dark = Theme("THEME_DARK", true);
+    themes.ConfigureActiveTheme(light.get());
+
+    const engine::Color designer(0.2f, 0.4f, 0.8f, 1);
+    engine::GameObject* canvas = MakeCanvas()->gameObject();
+    auto make = [&](const std::string& name, bool applyTheme) {
+        auto* go = MakeRect(name, canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+        go->AddComponent<Label>()->SetColor(designer);
+        return go->AddComponentWith<zelto::ui::ZLXLabel>([&](zelto::ui::ZLXLabel& l) { l.applyTheme = applyTheme; });
+    };
+    zelto::ui::ZLXLabel* themed = make("Themed", true);
+    zelto::ui::ZLXLabel* own = make("Own", false);
+    EXPECT_EQ(themed->label.Get()->color().r, 0.0f);  // black on the light theme at once
+
+    themes.ConfigureActiveTheme(dark.get());
+    EXPECT_EQ(themed->label.Get()->color().r, 1.0f);
+    EXPECT_EQ(themed->label.Get()->color().b, 1.0f);
+    EXPECT_EQ(own->label.Get()->color().b, designer.b);
+
+    // Disabled it misses the change, and catches up when enabled.
+    themed->SetEnabled(false);
+    themes.ConfigureActiveTheme(light.get());
+    EXPECT_EQ(themed->label.Get()->color().r, 1.0f);
+    themed->SetEnabled(true);
+    EXPECT_EQ(themed->label.Get()->color().r, 0.0f);
 }
 
 }  // namespace
