@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/TokenRepository.h"
+#include "content/Translation.h"
+#include "engine/text/FontLibrary.h"
 #include "content/TokenSheets.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +37,9 @@ void ComposeGame() {
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
+    // Languages drawn with an operating-system font pick it from the fonts
+    // fontconfig knows.
+    Translation::SetInstalledFontLister(&engine::FontLibrary::InstalledFontNames);
     StartupScenes::Contents contents;
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();

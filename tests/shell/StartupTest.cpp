@@ -129,7 +129,9 @@ TEST_F(StartupTest, FocusAndPauseBeforeThePlayerDataReachOnlyTheServicesThatExis
 }
 
 TEST_F(StartupTest, TheComposedGameScenePutsTheFirstPuzzlesPiecesOnTheBoard) {
-    StartupScenes::Register({{}, [](GameController& game) { GameBoard::Build(game); }});
+    StartupScenes::Contents contents;
+    contents.buildGame = [](GameController& game) { GameBoard::Build(game); };
+    StartupScenes::Register(std::move(contents));
     StartUp();
     auto* view = engine::FindObjectOfType<ZLXGameView>();
     ASSERT_NE(view, nullptr);

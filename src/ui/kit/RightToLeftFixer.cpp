@@ -119,21 +119,31 @@ std::vector<std::u32string> VisualLine(std::u32string_view line, bool fixTags, b
 
 }  // namespace
 
-std::u32string RightToLeftFixer::Reverse(const std::u32string& text, bool fixTags) {
-    std::vector<std::u32string> units;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (fixTags && text[i] == U'<') {
-            const std::size_t close = text.find(U'>', i);
-            if (close != std::u32string::npos) {
-                units.push_back(text.substr(i, close - i + 1));
-                i = close;
-                continue;
-            }
-        }
-        units.emplace_back(1, text[i]);
-    }
+std::u32string RightToLeftFixer::Reverse(const std::u32string& text, bool keepTags) {
     std::u32string out;
-    for (auto it = units.rbegin(); it != units.rend(); ++it) out += *it;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(U'\n', start);
+        const std::size_t stop = end == std::u32string::npos ? text.size() : end;
+        std::vector<std::u32string> units;
+        for (std::size_t i = start; i < stop; ++i) {
+            if (keepTags && text[i] == U'<') {
+                const std::size_t close = text.find(U'>', i);
+                if (close != std::u32string::npos && close < stop) {
+                    units.push_back(text.substr(i, close - i + 1));
+                    i = close;
+                    continue;
+                }
+            }
+            units.emplace_back(1, text[i]);
+        }
+        std::reverse(units.begin(), units.end());
+        if (keepTags) SwapTurnedTags(units);
+        for (const auto& unit : units) out += unit;
+        if (end == std::u32string::npos) break;
+        out.push_back(U'\n');
+        start = end + 1;
+    }
     return out;
 }
 
@@ -148,20 +158,18 @@ bool RightToLeftFixer::IsRightToLeft(const std::string& text) {
 
 std::string RightToLeftFixer::Fix(const std::string& text, bool fixTags, bool preserveNumbers, bool farsi) {
     const std::u32string chars = engine::DecodeUtf8(text);
-    std::u32string reversed;
+    std::u32string visual;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = chars.find(U'\n', start);
         const std::u32string_view line =
             std::u32string_view(chars).substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
-        // Lines are prepended, units reversed: the whole visual text turned.
-        std::u32string turned;
-        for (const auto& unit : VisualLine(line, fixTags, preserveNumbers, farsi)) turned.insert(0, unit);
-        reversed = start == 0 ? turned : turned + U"\n" + reversed;
+        for (const auto& unit : VisualLine(line, fixTags, preserveNumbers, farsi)) visual += unit;
         if (end == std::u32string::npos) break;
+        visual.push_back(U'\n');
         start = end + 1;
     }
-    return engine::EncodeUtf8(reversed);
+    return engine::EncodeUtf8(visual);
 }
 
 }  // namespace zelto::ui

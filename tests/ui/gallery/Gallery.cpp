@@ -70,6 +70,19 @@ RectTransform* Column(const Shot& shot, float margin) {
     return rt;
 }
 
+std::vector<RectTransform*> Columns(const Shot& shot, float margin) {
+    RectTransform* first = Column(shot, margin);
+    if (shot.portrait()) return {first};
+    RectTransform* second = Column(shot, margin);
+    first->SetAnchors({0, 0}, {0.5f, 1});
+    second->SetAnchors({0.5f, 0}, {1, 1});
+    first->SetSizeDelta({-1.5f * margin, -2 * margin});
+    second->SetSizeDelta({-1.5f * margin, -2 * margin});
+    first->SetAnchoredPosition({margin / 4, 0});
+    second->SetAnchoredPosition({-margin / 4, 0});
+    return {first, second};
+}
+
 RectTransform* Row(RectTransform* column, const std::string& name, float height) {
     GameObject* go = GameObject::Create<RectTransform>(name, column->gameObject());
     auto* element = go->AddComponent<engine::ui::LayoutElement>();

@@ -62,6 +62,9 @@ struct Shot {
 // A rectangle covering `parent` inset by the house margin (32), with a
 // top-aligned vertical layout (spacing 24) for widgets laid one under another.
 engine::ui::RectTransform* Column(const Shot& shot, float margin = 32.0f);
+// One column in portrait; in landscape two side by side (left, right) for
+// entries too tall for 540 px.
+std::vector<engine::ui::RectTransform*> Columns(const Shot& shot, float margin = 32.0f);
 // A row of the column `height` high holding one widget (it stretches across
 // the row unless the widget sets its own size).
 engine::ui::RectTransform* Row(engine::ui::RectTransform* column, const std::string& name, float height);

@@ -82,8 +82,9 @@ TEST_F(LocalizedLabelTest, ShowsItsDesignerTextUntilTheTableIsReady) {
     EXPECT_EQ(label->GetText(), "Bonjour");
 }
 
-// Hebrew needs no joining forms, so the expected visual strings can be
-// written out: "אב 12" in logical order is drawn "12 בא".
+// Hebrew needs no joining forms, so the strings can be written out. The
+// label holds each line's visual order reversed, which a right-to-left label
+// draws from its right end: "אב 12" is drawn "12 בא" and held as "אב 21".
 struct RtlCase {
     const char* name;
     const char* source;
@@ -122,12 +123,14 @@ TEST_P(RightToLeftTest, DrawsTheVisualOrderAndFlagsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RightToLeftTest,
-    ::testing::Values(RtlCase{"Numbers", "\u05D0\u05D1 12", true, false, true, "12 \u05D1\u05D0"},
-                      RtlCase{"NumbersTurned", "\u05D0\u05D1 12", false, false, true, "21 \u05D1\u05D0"},
-                      RtlCase{"Farsi", "\u05D0\u05D1 12", true, true, true, "\u06F1\u06F2 \u05D1\u05D0"},
-                      RtlCase{"Tags", "<b>\u05D0\u05D1</b>", true, false, true, "<b>\u05D1\u05D0</b>"},
-                      RtlCase{"Lines", "\u05D0\u05D1\n\u05D2 3", true, false, true, "\u05D1\u05D0\n3 \u05D2"},
-                      RtlCase{"MixedLeading", "Level 5 \u05D0\u05D1", true, false, true, "Level 5 \u05D1\u05D0"}),
+    ::testing::Values(RtlCase{"Numbers", "\u05D0\u05D1 12", true, false, true, "\u05D0\u05D1 21"},
+                      RtlCase{"NumbersTurned", "\u05D0\u05D1 12", false, false, true, "\u05D0\u05D1 12"},
+                      RtlCase{"Farsi", "\u05D0\u05D1 12", true, true, true, "\u05D0\u05D1 \u06F2\u06F1"},
+                      RtlCase{"Tags", "<b>\u05D0\u05D1</b> 12", true, false, true, "<b>\u05D0\u05D1</b> 21"},
+                      RtlCase{"NestedTags", "<b><i>\u05D0</i>\u05D1</b>", true, false, true,
+                              "<b><i>\u05D0</i>\u05D1</b>"},
+                      RtlCase{"Lines", "\u05D0\u05D1\n\u05D2 3", true, false, true, "\u05D0\u05D1\n\u05D2 3"},
+                      RtlCase{"MixedLeading", "Level 5 \u05D0\u05D1", true, false, true, "\u05D0\u05D1 5 leveL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalizedLabelTest, OperatingSystemFontMirrorsTheMainText) {
