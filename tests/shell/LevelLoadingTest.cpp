@@ -34,7 +34,7 @@ TEST_F(LevelLoadingTest, LatestClassicPuzzleLoadsTheSavedProgressWithItsIntro) {
     EXPECT_EQ(level.packIndex, 1);
     EXPECT_EQ(level.puzzleIndex, 2);
     EXPECT_EQ(level.phraseIndex, 1);
-    EXPECT_EQ(level.packSize, 10);
+    EXPECT_EQ(level.packSize, 11);
     ASSERT_TRUE(level.gameModel);
     EXPECT_EQ(level.gameModel->gameMode, ZLXGameMode::Classic);
     EXPECT_FALSE(level.isDailyPuzzle());
@@ -51,7 +51,7 @@ TEST_F(LevelLoadingTest, EveryClassicLevelDoneLoadsTheLastPuzzleOfTheLastChapter
     player->allComplete = true;
     ASSERT_TRUE(Main::LoadLatestClassicPuzzle(true));
     EXPECT_EQ(LevelContext::current().packId(), "classic_6");
-    EXPECT_EQ(LevelContext::current().puzzleIndex, 9);
+    EXPECT_EQ(LevelContext::current().puzzleIndex, 10);
     EXPECT_EQ(LevelContext::current().phraseIndex, 0);
     EXPECT_EQ(board.loads, std::vector<bool>{false});
 }
@@ -194,7 +194,7 @@ TEST_F(LevelLoadingTest, SkippingBackLoadsTheLevelButKeepsTheNewerProgress) {
     EXPECT_EQ(LevelContext::current().packIndex, 1);
     EXPECT_EQ(LevelContext::current().puzzleIndex, 1);
     EXPECT_EQ(player->classic, IPlayerData::ClassicMode(3, 5, 0));
-    ASSERT_TRUE(Main::SkipToLevel(3 + 10 * 4 + 1, true));  // classic_5, puzzle 0
+    ASSERT_TRUE(Main::SkipToLevel(3 + 11 * 4 + 1, true));  // classic_5, puzzle 0
     EXPECT_EQ(player->classic, IPlayerData::ClassicMode(5, 0, 0));
     EXPECT_EQ(board.loads.back(), true);
 }
