@@ -58,6 +58,7 @@ TEST_F(LevelLoadingTest, EveryClassicLevelDoneLoadsTheLastPuzzleOfTheLastChapter
 
 TEST_F(LevelLoadingTest, ASavedPositionTheContentDoesNotHaveLoadsAPuzzleThatExists) {
     using Position = IPlayerData::ClassicMode;
+    const int lastChapterSize = static_cast<int>(PackRepository::GetPack(6)->content.size());
     struct Case {
         Position saved;
         Position played;
@@ -67,7 +68,8 @@ TEST_F(LevelLoadingTest, ASavedPositionTheContentDoesNotHaveLoadsAPuzzleThatExis
         {Position(1, -3, 2), Position(1, 0, 0)},
         {Position(2, 4, -1), Position(2, 4, 0)},
         {Position(0, 999, 3), Position(1, 0, 0)},  // a chapter the content made shorter counts as done
-        {Position(6, 10, 0), Position(6, 9, 0)},   // ... and past the last one, the last puzzle
+        // ... and past the last one, the last puzzle
+        {Position(6, lastChapterSize, 0), Position(6, lastChapterSize - 1, 0)},
     };
     for (const Case& c : cases) {
         player->classic = c.saved;
