@@ -56,6 +56,32 @@ TEST_F(LevelLoadingTest, EveryClassicLevelDoneLoadsTheLastPuzzleOfTheLastChapter
     EXPECT_EQ(board.loads, std::vector<bool>{false});
 }
 
+TEST_F(LevelLoadingTest, ASavedPositionTheContentDoesNotHaveLoadsAPuzzleThatExists) {
+    using Position = IPlayerData::ClassicMode;
+    const int lastChapterSize = static_cast<int>(PackRepository::GetPack(6)->content.size());
+    struct Case {
+        Position saved;
+        Position played;
+    };
+    const Case cases[] = {
+        {Position(-1, 0, 0), Position(0, 0, 0)},
+        {Position(1, -3, 2), Position(1, 0, 0)},
+        {Position(2, 4, -1), Position(2, 4, 0)},
+        {Position(0, 999, 3), Position(1, 0, 0)},  // a chapter the content made shorter counts as done
+        // ... and past the last one, the last puzzle
+        {Position(6, lastChapterSize, 0), Position(6, lastChapterSize - 1, 0)},
+    };
+    for (const Case& c : cases) {
+        player->classic = c.saved;
+        testsupport::LogCapture log;
+        ASSERT_TRUE(Main::LoadLatestClassicPuzzle(false)) << c.saved.chapterIndex << ":" << c.saved.puzzleIndex;
+        const LevelContext& level = LevelContext::current();
+        EXPECT_EQ(Position(level.packIndex, level.puzzleIndex, level.phraseIndex), c.played)
+            << c.saved.chapterIndex << ":" << c.saved.puzzleIndex;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is not in the content"));
+    }
+}
+
 TEST_F(LevelLoadingTest, ReloadingKeepsThePreviousContextAndClassicFallbacksFollowIt) {
     player->classic = IPlayerData::ClassicMode(2, 4, 0);
     ASSERT_TRUE(Main::LoadPuzzle(0, 1, 0, std::nullopt, nullptr, false, false));
