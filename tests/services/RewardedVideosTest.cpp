@@ -89,8 +89,11 @@ TEST_F(RewardedVideoShow, PlaceholderNeverRewards) {
 TEST_F(RewardedVideoShow, ThePortPlaysTheVideoToItsEnd) {
     InstallAdverts();
     IRewardedVideos& port = Services::Adverts().Rewarded();
+    EXPECT_EQ(&port, static_cast<IRewardedVideos*>(videos));
     EXPECT_TRUE(port.IsLoaded());
-    port.Show([this](bool rewarded) { answer = rewarded; });
+    // The store runs the show as a routine of its own popup.
+    auto* store = engine::GameObject::Create("Store")->AddComponent<zelto::ui::UIPopup>();
+    store->StartRoutine(port.Show([this](bool rewarded) { answer = rewarded; }));
     engine.RunFor(4.1f);
     EXPECT_EQ(mediation->videoShows, 1);
     mediation->onRewardedVideoRewarded.Raise("DefaultRewardedVideo");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "shell/services/IUIClassicPhrase.h"
 #include "shell/services/IUIGame.h"
 #include "shell/services/IUIHintSelector.h"
@@ -17,6 +18,9 @@ public:
     bool isInitialised() const override { return true; }
     std::int32_t GetCoinBalance() const override { return 1234; }
 };
+
+using ServicesEngine = testsupport::EngineFixture;
+class Owner : public engine::Component {};
 
 }  // namespace
 
@@ -40,13 +44,16 @@ TEST(Services, NeutralStandInsLetTheStartUpGoOn) {
     gate.DisplayAdvertIfRequired(ZLXGameMode::Classic, "", IAdverts::PuzzleContext::AfterPuzzle, nullptr, false);
 }
 
-TEST(Services, NeutralRewardVideoAnswersNotRewardedAtOnce) {
+TEST_F(ServicesEngine, NeutralRewardVideoAnswersNotRewardedAtOnce) {
     Services::Reset();
     IRewardedVideos& video = Services::Adverts().Rewarded();
     EXPECT_FALSE(video.IsLoaded());
     std::vector<bool> answers;
-    video.Show([&](bool rewarded) { answers.push_back(rewarded); });
+    auto* owner = engine::GameObject::Create("Owner")->AddComponent<Owner>();
+    owner->StartRoutine(video.Show([&](bool rewarded) { answers.push_back(rewarded); }));
     EXPECT_EQ(answers, std::vector<bool>{false});
+    engine.RunFor(0.1f);
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST(Services, NeutralStandInsAnswerNothing) {

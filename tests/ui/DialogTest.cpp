@@ -170,19 +170,8 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
     EXPECT_EQ(events, (std::vector<std::string>{"second no", "first yes"}));
 }
 
-// A reward video is always ready, so the free-coin dialog's video button takes taps.
-class LoadedVideoAdverts : public IAdverts {
-    class Video : public IRewardedVideos {
-        bool IsLoaded() override { return true; }
-    };
-    Video video_;
-
-public:
-    IRewardedVideos& Rewarded() override { return video_; }
-};
-
 TEST_F(DialogTest, SceneLaidDialogAnswersEachRequestOnce) {
-    Services::Install(std::make_unique<LoadedVideoAdverts>());
+    Services::Install(std::make_unique<uitest::LoadedVideoAdverts>());
     UIPopup_Dialog* streak = UIGlobal::StreakPopup();
     UIPopup_Dialog* freeCoins = UIGlobal::FreeCoinDialog();
     std::vector<Result> answers;

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "playerdata/LoadedPlayerData.h"
+#include "shell/services/IAdverts.h"
 #include "shell/services/ISoundEvents.h"
 #include "shell/startup/MainCamera.h"
 #include "ui/kit/SpriteLayers.h"
@@ -32,6 +33,17 @@ public:
 
 private:
     std::vector<SoundscapeEvents>& played_;
+};
+
+// An ad service whose reward video is always ready (and never plays).
+class LoadedVideoAdverts : public IAdverts {
+    class Video : public IRewardedVideos {
+        bool IsLoaded() const override { return true; }
+    };
+    Video video_;
+
+public:
+    IRewardedVideos& Rewarded() override { return video_; }
 };
 
 class PopupsTest : public testsupport::PlayerDataTest {

@@ -58,8 +58,11 @@ class ScriptedAdverts : public IAdverts {
     class Video : public IRewardedVideos {
     public:
         explicit Video(StoreRecord& r) : r_(r) {}
-        bool IsLoaded() override { return r_.videoLoaded; }
-        void Show(std::function<void(bool)> onComplete) override { r_.video = std::move(onComplete); }
+        bool IsLoaded() const override { return r_.videoLoaded; }
+        engine::Routine Show(std::function<void(bool)> onComplete) override {
+            r_.video = std::move(onComplete);
+            co_return;
+        }
 
     private:
         StoreRecord& r_;

@@ -8,6 +8,7 @@
 #include "platform/clock/DeviceClock.h"
 #include "shell/config/AppSettings.h"
 #include "ui/StoreFixture.h"
+#include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/store/UIFreeCoinsButton.h"
 #include "ui/store/UIPopup_FreeCoins.h"
@@ -156,13 +157,21 @@ TEST_F(CoinStoreTest, FreeCoinTileAtTheInstantShowsTimerButTheTapIsAccepted) {
     platform::DeviceClock::UseDevice();
 }
 
-TEST_F(CoinStoreTest, ACollectionTurnsTheTileAtOnce) {
+// The tile and the header's free-coin dot follow a collection at once.
+TEST_F(CoinStoreTest, ACollectionTurnsTheTileAndTheHeaderDotAtOnce) {
     LastCollected(Interval() + 60.0);
     Open();
+    UIGlobalHeader* header = UIGlobal::Header();
+    ASSERT_NE(header, nullptr);
+    UIGlobalHeader::SetAllowFreeCoinNotification(true);
+    engine.RunFor(UIGlobalHeader::kDotPollSeconds + 0.1f, kStep);
     ASSERT_TRUE(ShowsCollect());
+    ASSERT_TRUE(header->coinNotification->activeSelf());
     store->OnClick_FreeCoins();
     UIGlobal::FreeCoinDialog()->OnClick_Alternative();
     EXPECT_FALSE(ShowsCollect());
+    EXPECT_FALSE(header->coinNotification->activeSelf());
+    UIGlobalHeader::SetAllowFreeCoinNotification(false);
 }
 
 // The list fades in on the third frame after showing, laid out anew, and the
@@ -195,7 +204,7 @@ TEST_F(CoinStoreTest, PromoTilesFollowTheWelcomePeriod) {
 }
 
 // The mailing-list reward: link, coins at once, bit 2 of the mask, the tile
-// hidden now and on every later showing; a restart finds the same balance.
+// hidden now and on every later showing; a restart grants nothing again.
 TEST_F(CoinStoreTest, SocialRewardIsClaimedOnceAndStaysHidden) {
     Open();
     UIStoreSocialButton* mailing = Social("MailingList");
@@ -216,15 +225,25 @@ TEST_F(CoinStoreTest, SocialRewardIsClaimedOnceAndStaysHidden) {
     EXPECT_FALSE(Social("MailingList")->gameObject()->activeSelf());
     EXPECT_TRUE(Social("Facebook")->gameObject()->activeSelf());
 
-    // Loaded again from the save, the balance and the claim are unchanged.
+    // Free coins collected too; loaded again from the save, the balance, the
+    // claim and the collection are unchanged.
+    LastCollected(Interval() + 60.0);
+    store->OnClick_FreeCoins();
+    UIGlobal::FreeCoinDialog()->OnClick_Alternative();
+    LandFlights();
+    ASSERT_EQ(data->GetCoinBalance(), before + 80);
     store->Close();
     data = &PlayerData::Install();
     bool loaded = false;
     data->Load([&loaded] { loaded = true; });
     ASSERT_TRUE(engine.RunUntil([&] { return loaded; }, 30.0f, 0.05f));
-    EXPECT_EQ(data->GetCoinBalance(), before + 50);
+    EXPECT_EQ(data->GetCoinBalance(), before + 80);
     Open();
     EXPECT_FALSE(Social("MailingList")->gameObject()->activeSelf());
+    EXPECT_FALSE(ShowsCollect());
+    store->OnClick_FreeCoins();
+    EXPECT_FALSE(UIGlobal::FreeCoinDialog()->isOpen());
+    EXPECT_EQ(data->GetCoinBalance(), before + 80);
 }
 
 // Without a share sheet nothing is shared: the share reward pays nothing and

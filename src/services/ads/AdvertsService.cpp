@@ -1,8 +1,6 @@
 #include "services/ads/AdvertsService.h"
 
-#include <functional>
 #include <memory>
-#include <utility>
 
 #include "services/ads/Adverts.h"
 #include "services/ads/Interstitials.h"
@@ -10,24 +8,6 @@
 #include "shell/services/Services.h"
 
 namespace {
-
-// The reward video as the coin store reaches it: the show runs on the video's
-// own component, so it ends even when the store closes first.
-class RewardedVideosPort : public IRewardedVideos {
-public:
-    bool IsLoaded() override {
-        const RewardedVideos* videos = Adverts::Rewarded();
-        return videos && videos->IsLoaded();
-    }
-    void Show(std::function<void(bool)> onComplete) override {
-        RewardedVideos* videos = Adverts::Rewarded();
-        if (!videos) {
-            if (onComplete) onComplete(false);
-            return;
-        }
-        videos->StartRoutine(videos->Show(std::move(onComplete)));
-    }
-};
 
 class AdvertsService : public IAdverts {
 public:
@@ -41,10 +21,10 @@ public:
         if (Interstitials* interstitials = Adverts::Interstitial()) return *interstitials;
         return IAdverts::Interstitial();
     }
-    IRewardedVideos& Rewarded() override { return rewarded_; }
-
-private:
-    RewardedVideosPort rewarded_;
+    IRewardedVideos& Rewarded() override {
+        if (RewardedVideos* videos = Adverts::Rewarded()) return *videos;
+        return IAdverts::Rewarded();
+    }
 };
 
 }  // namespace

@@ -11,9 +11,10 @@
 #include "engine/scene/Routine.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ads/AdShowFlow.h"
+#include "shell/services/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
-class RewardedVideos : public MonoSingleton<RewardedVideos> {
+class RewardedVideos : public MonoSingleton<RewardedVideos>, public IRewardedVideos {
 public:
     static constexpr float kCompleteDelay = 1.0f;
 
@@ -23,10 +24,10 @@ public:
 
     RewardedVideos();
 
-    bool IsLoaded() const;
+    bool IsLoaded() const override;
     void Load();
     // The show flow; `onComplete(rewarded)` runs once when it has ended.
-    engine::Routine Show(std::function<void(bool)> onComplete);
+    engine::Routine Show(std::function<void(bool)> onComplete) override;
 
     bool shouldReward() const { return _shouldReward; }
 

@@ -1,11 +1,13 @@
 #pragma once
-// What the lower subsystems call of the ad service (start-up, pause and the
-// interstitial gate). Until the platform services install theirs, the gate
-// shows nothing and goes on at once, and the rest does nothing.
+// What the lower subsystems call of the ad service (start-up, pause, the
+// interstitial gate and the reward video). Until the platform services install
+// theirs, the gate shows nothing and goes on at once, the reward video is never
+// loaded and answers "not rewarded", and the rest does nothing.
 
 #include <functional>
 #include <string>
 
+#include "engine/scene/Routine.h"
 #include "shell/config/ZLXGameMode.h"
 
 class IInterstitials;
@@ -27,18 +29,6 @@ public:
     virtual IRewardedVideos& Rewarded();
 };
 
-class IRewardedVideos {
-public:
-    virtual ~IRewardedVideos() = default;
-    // Whether a reward video can play now (the base: never).
-    virtual bool IsLoaded() { return false; }
-    // Plays a reward video; `onComplete` receives once whether the reward was
-    // earned (the base answers false at once).
-    virtual void Show(std::function<void(bool)> onComplete) {
-        if (onComplete) onComplete(false);
-    }
-};
-
 class IInterstitials {
 public:
     virtual ~IInterstitials() = default;
@@ -51,4 +41,16 @@ public:
                                          bool /*wasPurchased*/) {
         if (Next) Next();
     }
+};
+
+class IRewardedVideos {
+public:
+    virtual ~IRewardedVideos() = default;
+    // A video can be shown now.
+    virtual bool IsLoaded() const { return false; }
+    // Plays a video; `onComplete(rewarded)` runs once, when the flow has ended
+    // (true only when the player watched it to the end). Callers run it as a
+    // routine of their own component and need not wait on it. The base answers
+    // false at once.
+    virtual engine::Routine Show(std::function<void(bool)> onComplete);
 };

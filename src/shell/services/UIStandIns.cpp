@@ -18,6 +18,11 @@ IRewardedVideos& IAdverts::Rewarded() {
     return neutral;
 }
 
+engine::Routine IRewardedVideos::Show(std::function<void(bool)> onComplete) {
+    if (onComplete) onComplete(false);
+    co_return;
+}
+
 IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
     static IUIClassicPhraseProgress neutral;
     return neutral;

@@ -15,8 +15,8 @@
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
-#include "ui/store/UIPopup_Store.h"
 #include "ui/popups/UIPopup.h"
+#include "ui/store/UIPopup_Store.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -77,6 +77,9 @@ void UIGlobalHeader::OnEnable() {
     });
     subscriptions_ += data.onSpendCoin.Subscribe([this] { RefreshCoins(); });
     subscriptions_ += data.onNoAdsChanged.Subscribe([this] { RefreshNoAds(); });
+    subscriptions_ += UIPopup_Store::onFreeCoinsCollected.Subscribe([this] {
+        if (auto* dot = coinNotification.Get()) dot->SetActive(FreeCoinsReady());
+    });
     if (auto* tooltip = coinTooltip.Get()) tooltip->HideImmediate();
     activeStack_.emplace_back(this);
     HideCoins();

@@ -141,18 +141,22 @@ engine::ui::Button* PopupParts::PillButton(const std::string& name, GameObject* 
 GameObject* PopupParts::DialogCard(GameObject* parent, const PopupStyle& style) {
     GameObject* card = Card(parent, style, Vector2(style.cardWidth, 0));
     for (GameObject* child : card->children()) child->AddComponent<engine::ui::LayoutElement>()->SetIgnoreLayout(true);
-    auto* rows = card->AddComponent<engine::ui::VerticalLayoutGroup>();
-    rows->padding.left = rows->padding.right = style.margin;
-    rows->padding.top = rows->padding.bottom = style.margin;
-    rows->spacing = style.spacing;
+    StackRows(card, style.margin, style.spacing);
+    return card;
+}
+
+void PopupParts::StackRows(GameObject* go, float padding, float spacing) {
+    auto* rows = go->AddComponent<engine::ui::VerticalLayoutGroup>();
+    rows->padding.left = rows->padding.right = padding;
+    rows->padding.top = rows->padding.bottom = padding;
+    rows->spacing = spacing;
     rows->childAlignment = engine::ui::TextAnchor::UpperCenter;
     rows->childControlWidth = true;
     rows->childControlHeight = true;
     rows->childForceExpandWidth = true;
     rows->childForceExpandHeight = false;
-    card->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+    go->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
         engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    return card;
 }
 
 GameObject* PopupParts::Row(const std::string& name, GameObject* card, float height) {

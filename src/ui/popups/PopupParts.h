@@ -45,6 +45,9 @@ public:
                                           std::function<void()> onClick);
     // A popup's card that stacks its rows from the top and fits their height.
     static engine::GameObject* DialogCard(engine::GameObject* parent, const PopupStyle& style);
+    // Stacks the children of `go` from the top, as wide as it less `padding`,
+    // each as high as it prefers, and fits the height of `go` to them.
+    static void StackRows(engine::GameObject* go, float padding, float spacing);
     // A row of a dialog card, `height` high (0: as high as its content).
     static engine::GameObject* Row(const std::string& name, engine::GameObject* card, float height);
     // The root of a popup: a full-screen object with its own canvas.

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
+#include "ui/kit/HardwareBackButton.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/store/UIStoreProductButton.h"
 
@@ -35,14 +36,17 @@ Rgba8 StoreParts::TileFill(const PopupStyle& style, Rgba8 base) {
 }
 
 engine::ui::Label* StoreParts::CoinPrice(GameObject* parent, const PopupStyle& style, const std::string& value) {
-    engine::ui::RectTransform* disc = PopupParts::Place("Coin", parent, Vector2(0.5f, 0.5f), Vector2(-36, 0),
-                                                        Vector2(style.coinSize * 0.7f, style.coinSize * 0.7f));
+    engine::ui::RectTransform* disc = PopupParts::Place("Coin", parent, Vector2(0.5f, 0.5f), Vector2(-32, 0),
+                                                        Vector2(style.coinSize * 0.6f, style.coinSize * 0.6f));
     disc->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::Circle(disc->gameObject(), 64, style.gold);
     engine::ui::RectTransform* text =
-        PopupParts::Place("Cost", parent, Vector2(0.5f, 0.5f), Vector2(24, 0), Vector2(100, kPriceHeight));
+        PopupParts::Place("Cost", parent, Vector2(0.5f, 0.5f), Vector2(18, 0), Vector2(72, kPriceHeight));
     text->SetPivot(Vector2(0.5f, 0.5f));
-    return PopupParts::Text("Text", text->gameObject(), value, style.body, true, style.onPrimary);
+    engine::ui::Label* label =
+        PopupParts::Text("Text", text->gameObject(), value, style.small + 2, true, style.onPrimary);
+    label->enableWordWrapping = false;
+    return label;
 }
 
 UIStoreProductButton* StoreParts::ProductTile(GameObject* parent, const PopupStyle& style, const std::string& name,
@@ -59,7 +63,8 @@ UIStoreProductButton* StoreParts::ProductTile(GameObject* parent, const PopupSty
 
     engine::ui::RectTransform* title =
         PopupParts::Place("Label", tile, Vector2(0.5f, 1), Vector2(0, -16), Vector2(size.x - 16, 52));
-    engine::ui::Label* label = PopupParts::Text("Text", title->gameObject(), "", style.heading * 0.8f, true, style.ink);
+    engine::ui::Label* label = PopupParts::Text("Text", title->gameObject(), "", style.body + 2, true, style.ink);
+    label->enableWordWrapping = false;
     engine::ui::RectTransform* bottom =
         PopupParts::Place("Bottom", tile, Vector2(0.5f, 1), Vector2(0, -68), Vector2(size.x - 16, 32));
     engine::ui::Label* bottomLabel =
@@ -99,13 +104,38 @@ GameObject* StoreParts::WideTile(GameObject* parent, const PopupStyle& style, co
     PopupParts::RoundedFill(tile, kTileRadius, TileFill(style, fill), 2.0f, style.cardBorder)->raycastTarget = true;
     if (onClick) tile->AddComponent<engine::ui::Button>()->onClick.Add(std::move(onClick));
     engine::ui::RectTransform* titleRect =
-        PopupParts::Place("Title", tile, Vector2(0, 1), Vector2(24, -18), Vector2(260, 48));
+        PopupParts::Place("Title", tile, Vector2(0, 1), Vector2(24, -18), Vector2(230, 48));
     LeftText("Text", titleRect->gameObject(), title, style.body, true, style.ink);
     engine::ui::RectTransform* bottomRect =
-        PopupParts::Place("Bottom", tile, Vector2(0, 0), Vector2(24, 18), Vector2(260, 40));
+        PopupParts::Place("Bottom", tile, Vector2(0, 0), Vector2(24, 18), Vector2(230, 40));
     engine::ui::Label* bottomLabel = LeftText("Text", bottomRect->gameObject(), "", style.small, false, style.muted);
     if (bottom) *bottom = bottomLabel;
     return tile;
+}
+
+void StoreParts::Pin(UIStoreProductButton* tile, Vector2 anchor, Vector2 position) {
+    auto* rect = static_cast<engine::ui::RectTransform*>(tile->gameObject()->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+}
+
+GameObject* StoreParts::OfferCard(GameObject* root, const PopupStyle& style, const std::string& header,
+                                  const std::string& message) {
+    GameObject* card = PopupParts::DialogCard(root, style);
+    PopupParts::EnterTween(card, style);
+    PopupParts::Text("Text", PopupParts::Row("Header", card, 64), header, style.heading, true, style.ink);
+    PopupParts::Text("Text", PopupParts::Row("Message", card, 72), message, style.body, false, style.muted);
+    return card;
+}
+
+void StoreParts::DeclineRow(GameObject* card, const PopupStyle& style, const std::string& name,
+                            std::function<void()> onClick) {
+    GameObject* row = PopupParts::Row(name, card, style.buttonHeight);
+    engine::ui::Button* button =
+        PopupParts::PillButton("Button", row, style, PopupParts::ButtonKind::Secondary, "No thanks",
+                               style.cardWidth - 2 * style.margin, std::move(onClick));
+    button->gameObject()->AddComponent<HardwareBackButton>();
 }
 
 }  // namespace zelto::ui

@@ -32,6 +32,16 @@ public:
     static engine::GameObject* WideTile(engine::GameObject* parent, const PopupStyle& style, const std::string& name,
                                         const std::string& title, engine::Rgba8 fill, std::function<void()> onClick,
                                         engine::ui::Label** bottom);
+    // Pins a product tile at `position` from `anchor` of its parent (pivot
+    // at the anchor).
+    static void Pin(UIStoreProductButton* tile, engine::Vector2 anchor, engine::Vector2 position);
+    // An offer's card under `root`: a card that fits its rows, entering with
+    // the house tween, with the heading and message rows.
+    static engine::GameObject* OfferCard(engine::GameObject* root, const PopupStyle& style, const std::string& header,
+                                         const std::string& message);
+    // The "No thanks" row of an offer's card, pressed by the back key too.
+    static void DeclineRow(engine::GameObject* card, const PopupStyle& style, const std::string& name,
+                           std::function<void()> onClick);
     // A coin disc with `value` beside it, centred in `parent`.
     static engine::ui::Label* CoinPrice(engine::GameObject* parent, const PopupStyle& style, const std::string& value);
     // A rounded tile fill, a shade of `base` towards the card colour.

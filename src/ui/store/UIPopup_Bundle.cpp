@@ -25,7 +25,6 @@ void UIPopup_Bundle::PurchaseWithCoins(const StoreConfig::CoinPurchasableProduct
 
 }  // namespace zelto::ui
 
-#include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/store/StoreParts.h"
@@ -42,25 +41,13 @@ UIPopup_Bundle* UIPopup_Bundle::Create(engine::GameObject* parent, const PopupSt
     PopupParts::Backdrop(root, style)->ShowImmediate();
     UIGlobalHeader::Create(root, style);
 
-    engine::GameObject* card = PopupParts::DialogCard(root, style);
-    PopupParts::EnterTween(card, style);
-    engine::GameObject* header = PopupParts::Row("Header", card, 64);
-    PopupParts::Text("Text", header, layout.header, style.heading, true, style.ink);
-    engine::GameObject* message = PopupParts::Row("Message", card, 72);
-    PopupParts::Text("Text", message, layout.message, style.body, false, style.muted);
+    engine::GameObject* card = StoreParts::OfferCard(root, style, layout.header, layout.message);
     engine::GameObject* tileRow = PopupParts::Row("Tile", card, 200);
-    UIStoreProductButton* tile =
-        StoreParts::ProductTile(tileRow, style, "Product", layout.productId, Vector2(280, 200));
-    auto* rect = static_cast<engine::ui::RectTransform*>(tile->gameObject()->transform());
-    rect->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rect->SetPivot(Vector2(0.5f, 0.5f));
-    rect->SetAnchoredPosition(Vector2(0, 0));
-    engine::GameObject* cancelRow = PopupParts::Row("Cancel", card, style.buttonHeight);
-    engine::ui::Button* cancel = PopupParts::PillButton("Button", cancelRow, style, PopupParts::ButtonKind::Secondary,
-                                                        "No thanks", style.cardWidth - 2 * style.margin, [self] {
-                                                            if (UIPopup_Bundle* b = self.Get()) b->OnClick_Cancel();
-                                                        });
-    cancel->gameObject()->AddComponent<HardwareBackButton>();
+    StoreParts::Pin(StoreParts::ProductTile(tileRow, style, "Product", layout.productId, Vector2(280, 200)),
+                    Vector2(0.5f, 0.5f), Vector2(0, 0));
+    StoreParts::DeclineRow(card, style, "Cancel", [self] {
+        if (UIPopup_Bundle* b = self.Get()) b->OnClick_Cancel();
+    });
     return bundle;
 }
 

@@ -102,7 +102,6 @@ engine::Routine UIPopup_RemoveAds::CloseAfterFlights() {
 }  // namespace zelto::ui
 
 #include "engine/ui/LayoutElement.h"
-#include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/store/StoreParts.h"
@@ -124,12 +123,7 @@ UIPopup_RemoveAds* UIPopup_RemoveAds::Create(engine::GameObject* parent, const P
     offer->blur = PopupParts::Backdrop(root, style);
     UIGlobalHeader::Create(root, style);
 
-    engine::GameObject* card = PopupParts::DialogCard(root, style);
-    PopupParts::EnterTween(card, style);
-    engine::GameObject* header = PopupParts::Row("Header", card, 64);
-    PopupParts::Text("Text", header, "Go ad free", style.heading, true, style.ink);
-    engine::GameObject* message = PopupParts::Row("Message", card, 72);
-    PopupParts::Text("Text", message, "Play every puzzle without adverts.", style.body, false, style.muted);
+    engine::GameObject* card = StoreParts::OfferCard(root, style, "Go ad free", "Play every puzzle without adverts.");
     engine::GameObject* tiles = PopupParts::Row("Tile", card, kOfferTileSize);
     const std::pair<const char*, const char*> products[] = {
         {"AdsOff1", "AD_FREE_DAYS_1"}, {"AdsOff7", "AD_FREE_DAYS_7"}, {"AdsOff30", "AD_FREE_DAYS_30"}};
@@ -137,18 +131,12 @@ UIPopup_RemoveAds* UIPopup_RemoveAds::Create(engine::GameObject* parent, const P
     for (int i = 0; i < 3; ++i) {
         UIStoreProductButton* tile = StoreParts::ProductTile(tiles, style, products[i].first, products[i].second,
                                                              Vector2(kOfferTileSize, kOfferTileSize));
-        auto* rect = static_cast<engine::ui::RectTransform*>(tile->gameObject()->transform());
-        rect->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-        rect->SetPivot(Vector2(0.5f, 0.5f));
-        rect->SetAnchoredPosition(Vector2(0, 0));
+        StoreParts::Pin(tile, Vector2(0.5f, 0.5f), Vector2(0, 0));
         *slots[i] = tile;
     }
-    engine::GameObject* closeRow = PopupParts::Row("Close", card, style.buttonHeight);
-    engine::ui::Button* close = PopupParts::PillButton("Button", closeRow, style, PopupParts::ButtonKind::Secondary,
-                                                       "No thanks", style.cardWidth - 2 * style.margin, [self] {
-                                                           if (UIPopup_RemoveAds* o = self.Get()) o->OnClick_Close();
-                                                       });
-    close->gameObject()->AddComponent<HardwareBackButton>();
+    StoreParts::DeclineRow(card, style, "Close", [self] {
+        if (UIPopup_RemoveAds* o = self.Get()) o->OnClick_Close();
+    });
 
     // Over everything while the days fly: no tap reaches the offer.
     engine::ui::RectTransform* area = PopupParts::Stretch("CloseArea", root);

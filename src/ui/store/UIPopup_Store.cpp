@@ -167,9 +167,11 @@ void UIPopup_Store::OnClick_FreeCoins() {
                 CollectFreeCoins(self, amount);
                 break;
             case UIPopup_Dialog::Result::Confirm:
-                Services::Adverts().Rewarded().Show([self, amount](bool rewarded) {
-                    if (rewarded) CollectFreeCoins(self, amount * 2);
-                });
+                if (UIPopup_Store* store = self.Get()) {
+                    store->StartRoutine(Services::Adverts().Rewarded().Show([self, amount](bool rewarded) {
+                        if (rewarded) CollectFreeCoins(self, amount * 2);
+                    }));
+                }
                 break;
         }
     });
@@ -199,10 +201,8 @@ void UIPopup_Store::OnClick_FreeCoinsDebug() {
 
 }  // namespace zelto::ui
 
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/kit/UIFreeCoinTimer.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
@@ -223,8 +223,8 @@ constexpr float kTitleHeight = 64.0f;
 constexpr float kAdFreeTileWidth = 128.0f;
 constexpr float kAdFreeTileHeight = 180.0f;
 constexpr float kAdFreeTileStep = 142.0f;
-constexpr float kPromoHeight = 196.0f;
-constexpr float kPromoTileHeight = 148.0f;
+constexpr float kPromoHeight = 220.0f;
+constexpr float kPromoTileHeight = 172.0f;
 
 GameObject* FixedRow(const std::string& name, GameObject* parent, float height) {
     return PopupParts::Row(name, parent, height);
@@ -247,7 +247,7 @@ void FreeCoinTile(UIPopup_Store& store, GameObject* content, const PopupStyle& s
     RectTransform* collect = RightArea(tile, "Collect", 150);
     PopupParts::RoundedFill(collect->gameObject(), 32, style.primary);
     PopupParts::Text("Text", collect->gameObject(), "Collect", style.body, true, style.onPrimary);
-    RectTransform* badge = PopupParts::Place("Badge", tile, Vector2(1, 1), Vector2(8, 8), Vector2(36, 36));
+    RectTransform* badge = PopupParts::Place("Badge", tile, Vector2(1, 1), Vector2(-6, -6), Vector2(36, 36));
     PopupParts::Circle(badge->gameObject(), 72, style.notification);
     PopupParts::Text("Text", badge->gameObject(), "!", style.small, true, style.onPrimary);
     RectTransform* timerArea = RightArea(tile, "Timer", 150);
@@ -274,12 +274,9 @@ GameObject* AdFreeRow(GameObject* content, const PopupStyle& style) {
         {"AdsOff1", "AD_FREE_DAYS_1"}, {"AdsOff7", "AD_FREE_DAYS_7"}, {"AdsOff30", "AD_FREE_DAYS_30"}};
     float x = -kAdFreeTileStep;
     for (const auto& [name, product] : tiles) {
-        UIStoreProductButton* tile =
-            StoreParts::ProductTile(row, style, name, product, Vector2(kAdFreeTileWidth, kAdFreeTileHeight));
-        auto* rect = static_cast<RectTransform*>(tile->gameObject()->transform());
-        rect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-        rect->SetPivot(Vector2(0.5f, 0));
-        rect->SetAnchoredPosition(Vector2(x, 0));
+        StoreParts::Pin(
+            StoreParts::ProductTile(row, style, name, product, Vector2(kAdFreeTileWidth, kAdFreeTileHeight)),
+            Vector2(0.5f, 0), Vector2(x, 0));
         x += kAdFreeTileStep;
     }
     return row;
@@ -290,12 +287,8 @@ GameObject* PromoRow(GameObject* content, const PopupStyle& style, const std::st
     GameObject* row = FixedRow(name, content, kPromoHeight);
     RectTransform* caption = PopupParts::Place("Caption", row, Vector2(0.5f, 1), Vector2(0, 0), Vector2(412, 40));
     PopupParts::Text("Text", caption->gameObject(), title, style.body, true, style.ink);
-    UIStoreProductButton* tile =
-        StoreParts::ProductTile(row, style, "Product", productId, Vector2(412, kPromoTileHeight));
-    auto* rect = static_cast<RectTransform*>(tile->gameObject()->transform());
-    rect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-    rect->SetPivot(Vector2(0.5f, 0));
-    rect->SetAnchoredPosition(Vector2(0, 0));
+    StoreParts::Pin(StoreParts::ProductTile(row, style, "Product", productId, Vector2(412, kPromoTileHeight)),
+                    Vector2(0.5f, 0), Vector2(0, 0));
     return row;
 }
 
@@ -363,15 +356,7 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     content->SetPivot(Vector2(0.5f, 1));
     content->SetSizeDelta(Vector2(0, 0));
     content->SetAnchoredPosition(Vector2(0, 0));
-    auto* rows = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    rows->spacing = style.spacing;
-    rows->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    rows->childControlWidth = true;
-    rows->childControlHeight = true;
-    rows->childForceExpandWidth = true;
-    rows->childForceExpandHeight = false;
-    content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    PopupParts::StackRows(content->gameObject(), 0, style.spacing);
     auto* group = content->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     scrollRect->content = content;
     scrollRect->viewport = scroll;
@@ -391,7 +376,7 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     store->promoValue = PromoRow(list, style, "PromoValue", "Value bundle", "AD_FREE_DAYS_BUNDLE_VALUE");
     store->promoCoins = PromoRow(list, style, "PromoCoins", "Coin day bundle", "AD_FREE_DAYS_BUNDLE_COIN_PROMO");
     using Platform = UIStoreSocialButton::SocialPlatform;
-    SocialTile(list, style, "MailingList", "Join the mailing list", "SOCIAL_MAILING_LIST", Platform::MailingList);
+    SocialTile(list, style, "MailingList", "Mailing list", "SOCIAL_MAILING_LIST", Platform::MailingList);
     SocialTile(list, style, "Facebook", "Like our page", "SOCIAL_FACEBOOK", Platform::Facebook);
     SocialTile(list, style, "Twitter", "Follow us", "SOCIAL_TWITTER", Platform::Twitter);
     GameObject* debugRow = FixedRow("DebugCoins", list, style.buttonHeight);

@@ -10,7 +10,15 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/storage/Storage.h"
+#include "playerdata/PlayerData.h"
+#include "shell/config/BusinessModelConfig.h"
+#include "shell/config/StoreConfig.h"
+#include "shell/services/Services.h"
 #include "shell/startup/MainCamera.h"
+#include "support/TestSupport.h"
+#include "ui/PopupsFixture.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/UIBlinger.h"
@@ -18,10 +26,14 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIFader.h"
 #include "ui/popups/UIGlobal.h"
+#include "ui/popups/UIGlobalService.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+#include "ui/store/UIPopup_Bundle.h"
+#include "ui/store/UIPopup_RemoveAds.h"
+#include "ui/store/UIPopup_Store.h"
 
 namespace {
 
@@ -167,6 +179,111 @@ TEST_F(PopupsGallery, FlightInMidAir) {
                            nullptr, nullptr);
         },
         0.45f);
+}
+
+// The store and the offers over a loaded player data, so that balances,
+// timers and the catalogue are the real ones.
+class StoreGallery : public PopupsGallery {
+protected:
+    void SetUp() override {
+        PopupsGallery::SetUp();
+        platform::Storage::SetDataPath(dir.Path());
+        platform::Preferences::Reload();
+        GameTime::ResetDate();
+        data = &PlayerData::Install();
+        Services::Install(std::make_unique<UIGlobalService>());
+        bool done = false;
+        data->Load([&done] { done = true; });
+        ASSERT_TRUE(engine.RunUntil([&] { return done; }, 30.0f, 0.05f));
+        data->EarnCoins(1250, true);
+    }
+    void TearDown() override {
+        Services::Reset();
+        StoreConfig::Unload();
+        GameTime::ResetDate();
+        platform::Storage::ResetToDefaults();
+        platform::Preferences::Reload();
+        PopupsGallery::TearDown();
+    }
+    // Free coins last collected `secondsAgo` seconds ago.
+    void LastCollected(double secondsAgo) {
+        data->appTimers()->SetLastFreeCoinCollectionDate(
+            GameTime::Now() - std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(secondsAgo)));
+    }
+
+    testsupport::TempDir dir;
+    PlayerData* data = nullptr;
+};
+
+TEST_F(StoreGallery, StoreReadyWaitingAndVip) {
+    const int interval = BusinessModelConfig::Get().GetFreeCoinsCollectSeconds();
+    LastCollected(interval + 60.0);
+    Picture("store_ready", [](const gallery::Shot& shot) {
+        Popups(shot);
+        UIGlobal::Store()->OpenPopup();
+    });
+    // One minute after a collection: "4h 59m ".
+    LastCollected(60.0);
+    Picture("store_waiting", [](const gallery::Shot& shot) {
+        Popups(shot);
+        UIGlobal::Store()->OpenPopup();
+    });
+    LastCollected(interval + 60.0);
+    data->AddAdFreeDays(3, true);
+    Picture(
+        "store_vip_hurry",
+        [](const gallery::Shot& shot) {
+            Popups(shot);
+            UIPopup_Store* store = UIGlobal::Store();
+            store->OpenPopup();
+            store->vipRewardHurry->SetActive(true);
+        },
+        0.6f);
+}
+
+// The free-coin dialog with a reward video ready and without one.
+TEST_F(StoreGallery, FreeCoinDialogWithVideoOnAndOff) {
+    auto open = [](const gallery::Shot& shot) {
+        Popups(shot);
+        UIPopup_Dialog* dialog = UIGlobal::FreeCoinDialog();
+        dialog->coinRewardText->SetText("30 coins");
+        dialog->Confirm(nullptr);
+    };
+    Picture("free_coins_video_off", open);
+    Services::Install(std::make_unique<uitest::LoadedVideoAdverts>());
+    Picture("free_coins_video_on", open);
+}
+
+TEST_F(StoreGallery, RemoveAdsOfferPerTile) {
+    const StoreConfig& store = StoreConfig::Get();
+    const int cost1 = store.GetCoinPurchasableProduct("AD_FREE_DAYS_1")->cost;
+    const int cost7 = store.GetCoinPurchasableProduct("AD_FREE_DAYS_7")->cost;
+    const std::pair<const char*, int> balances[] = {
+        {"offer_remove_ads_30", cost1 - 1}, {"offer_remove_ads_1", cost1}, {"offer_remove_ads_7", cost7}};
+    for (const auto& [name, coins] : balances) {
+        const int balance = data->GetCoinBalance();
+        if (coins > balance) data->EarnCoins(coins - balance, true);
+        if (coins < balance) data->SpendCoin(balance - coins);
+        Picture(name, [](const gallery::Shot& shot) {
+            Popups(shot);
+            UIGlobal::RemoveAds()->OpenPopup(nullptr);
+        });
+    }
+}
+
+TEST_F(StoreGallery, EachBundle) {
+    const std::pair<const char*, UIPopup_Bundle* (*)()> bundles[] = {
+        {"bundle_welcome", &UIGlobal::BundleWelcome},
+        {"bundle_coin_promo", &UIGlobal::BundleCoinPromo},
+        {"bundle_value", &UIGlobal::BundleValue},
+    };
+    for (const auto& [name, bundle] : bundles) {
+        auto open = bundle;
+        Picture(name, [open](const gallery::Shot& shot) {
+            Popups(shot);
+            open()->OpenPopup();
+        });
+    }
 }
 
 }  // namespace
