@@ -30,11 +30,13 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "utility/Services.h"
+#include "gameplay/ports/IZLXGame.h"
 
 namespace {
 
@@ -119,8 +121,8 @@ struct EngineBoard {
         cameraSettings->maxAutoZoom = kOrtho;
         cameraSettings->minAutoZoom = kOrtho;
         Tarnwick::ZeltoCore::GameCameraSettings::Set(std::move(cameraSettings));
-        ZLXModelServices::SetGameRunning(true);
-        ZLXModelServices::Install(std::make_unique<FixedLabel>());
+        Services::Install<IZLXGame>(std::make_unique<bench::RunningGame>());
+        Services::Install<IZLXPieceLabel>(std::make_unique<FixedLabel>());
 
         auto* cameraRoot = engine::GameObject::Create("Board camera");
         auto* offset = engine::GameObject::Create("Offset", cameraRoot);
@@ -178,7 +180,8 @@ struct EngineBoard {
 
     ~EngineBoard() {
         engine.Shutdown();
-        ZLXModelServices::Reset();
+        Services::Install<IZLXGame>(nullptr);
+        Services::Install<IZLXPieceLabel>(nullptr);
         AppConfig::Unload();
         Tarnwick::ZeltoCore::GameCameraSettings::Unload();
         engine::SortingLayers::Reset();

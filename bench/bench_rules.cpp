@@ -14,8 +14,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
+#include "BenchSupport.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "utility/Services.h"
+#include "gameplay/ports/IZLXGame.h"
 
 namespace {
 
@@ -29,8 +32,8 @@ public:
 
 void InstallGame() {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    ZLXModelServices::SetGameRunning(true);
-    ZLXModelServices::Install(std::make_unique<BenchLabel>());
+    Services::Install<IZLXGame>(std::make_unique<bench::RunningGame>());
+    Services::Install<IZLXPieceLabel>(std::make_unique<BenchLabel>());
     engine::Random::Shared().Seed(11);
 }
 

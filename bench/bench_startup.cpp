@@ -30,13 +30,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
 

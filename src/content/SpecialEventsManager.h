@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/SpecialEventData.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 
 class SpecialEventsManager {
 public:

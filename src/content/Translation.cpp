@@ -11,7 +11,7 @@
 #include "content/PackCache.h"
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 namespace {
 

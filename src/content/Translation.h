@@ -17,7 +17,7 @@
 
 #include "content/CompositeFormat.h"
 #include "engine/core/Event.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 
 class Translation {
 public:

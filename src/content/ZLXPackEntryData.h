@@ -10,7 +10,7 @@
 
 #include "content/PackData.h"
 #include "content/TokenModel.h"
-#include "shell/config/ZLXGameMode.h"
+#include "config/ZLXGameMode.h"
 
 class ZLXPackEntryData : public PackEntryData {
 public:

@@ -16,7 +16,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 
 class SynchronisedData;
 

@@ -3,7 +3,7 @@
 // hint kind's tutorial was shown.
 
 #include "playerdata/DataValue.h"
-#include "shell/services/HintType.h"
+#include "config/HintType.h"
 
 class HintsDataValue : public DataValue {
 public:

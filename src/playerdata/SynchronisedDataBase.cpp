@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "playerdata/PlaySavedGames.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 
 double SynchronisedDataBase::GetCurrentTimestamp() {
     return GameTime::ToUnixSeconds(GameTime::UtcNow());

@@ -21,10 +21,11 @@
 #include "content/Translation.h"
 #include "content/ZLXPackSerializer.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/services/Services.h"
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
 #include "support/TestSupport.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 struct FakePlayerData : IPlayerData {
     std::optional<int> throttleChapter;
@@ -70,7 +71,7 @@ protected:
         PackServerConfig::Set(std::move(config));
         auto fake = std::make_unique<FakePlayerData>();
         player = fake.get();
-        Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));
+        Services::Install<IPlayerData>(std::move(fake));
         ChapterConfig::Set(std::make_unique<ChapterConfig>());
         AppConfig::Set(std::make_unique<AppConfig>());
     }
@@ -84,7 +85,7 @@ protected:
         SpecialEventsManager::Reset();
         PackCache::SetPackSerializer(nullptr);
         PackServerConfig::Unload();
-        Services::Install(std::unique_ptr<IPlayerData>());
+        Services::Install<IPlayerData>(nullptr);
         ChapterConfig::Unload();
         AppConfig::Unload();
         platform::Storage::ResetToDefaults();

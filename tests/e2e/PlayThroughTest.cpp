@@ -13,14 +13,15 @@
 #include "gameplay/view/ZLXTileView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "content/SpecialEventsManager.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/GameTime.h"
+#include "config/AppConfig.h"
+#include "config/GameTime.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
 #include "shell/startup/GameScenes.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace e2e {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(PlayThroughTest, WithoutAResultsScreenTheNextPhraseAndTheNextPuzzleFollow
 TEST_F(PlayThroughTest, AWordOfTheWrongPiecesFlashesTheRightOnes) {
     StartUp();
     const ZLXGameModel* before = player.model();
-    ASSERT_TRUE(Main::SkipToLevel(Services::PlayerData().GetLevelProgress(2, 0), false));
+    ASSERT_TRUE(Main::SkipToLevel(Services::Get<IPlayerData>().GetLevelProgress(2, 0), false));
     ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
     ZLXGameModel* model = player.model();
     ASSERT_EQ(model->puzzleModel->phrase()->phrase, "HOME IS WHERE THE HEART IS");
@@ -224,7 +225,7 @@ TEST_F(PlayThroughTest, AClueShowsAPieceAndAPowerupSolvesTheWordEachPaidOnce) {
     ASSERT_EQ(LevelContext::current().packIndex, 1);
     ZLXGameView& view = *player.view();
     ZLXGameModel& model = *player.model();
-    IPlayerData& data = Services::PlayerData();
+    IPlayerData& data = Services::Get<IPlayerData>();
     const int clueCost = AppConfig::Get().hints.GetHintCost(HintType::Clue);
     const int powerupCost = AppConfig::Get().hints.GetHintCost(HintType::Powerup);
     data.EarnCoins(clueCost + powerupCost - data.GetCoinBalance() + 1, true);

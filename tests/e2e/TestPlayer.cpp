@@ -16,7 +16,7 @@
 #include "gameplay/model/ZLXText.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 namespace e2e {
 

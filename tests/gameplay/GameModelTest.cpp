@@ -6,6 +6,8 @@
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
+#include "gameplay/ports/IZLXBoardView.h"
 
 namespace {
 
@@ -212,7 +214,7 @@ TEST(GameModelTutorial, PiecesJoinOnlyOnTheirOwnSideDuringTheFirstPuzzle) {
     ZLXPieceModel& go = *driver.OnBoard("GO").at(0);
     EXPECT_TRUE(driver.model().AllowPieceMovement(go, Coord(3, 3)));  // no tutorial: the base rule
     TutorialBoard board;
-    ZLXModelServices::SetBoardView(&board);
+    Services::Lend<IZLXBoardView>(&board);
     EXPECT_FALSE(driver.model().AllowPieceMovement(go, Coord(3, 3)));  // no candidate
     board.candidates = {{false}, {true}};
     EXPECT_FALSE(driver.model().AllowPieceMovement(go, Coord(3, 3)));  // two candidates
@@ -220,7 +222,7 @@ TEST(GameModelTutorial, PiecesJoinOnlyOnTheirOwnSideDuringTheFirstPuzzle) {
     EXPECT_TRUE(driver.model().AllowPieceMovement(go, Coord(3, 3)));
     board.candidates = {{true}};
     EXPECT_FALSE(driver.model().AllowPieceMovement(go, Coord(3, 3)));
-    ZLXModelServices::SetBoardView(nullptr);
+    Services::Lend<IZLXBoardView>(nullptr);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/DebugFlags.h"
+#include "config/AppConfig.h"
+#include "config/DebugFlags.h"
+#include "support/GameStandIn.h"
+#include "gameplay/ports/IPlayerData.h"
 
 namespace {
 
@@ -222,7 +224,7 @@ TEST_F(PhraseSolveTest, OnlyAKnownLockedTokenIsUnlocked) {
     model.SolvePhrase();
     EXPECT_FALSE(Result().didUnlockToken);
     Model(ZLXGameMode::Classic, 0, "no_such_token");
-    ZLXModelServices::SetGameRunning(false);
+    testsupport::GameStandIn().running = false;
     EXPECT_TRUE(driver->model().puzzleModel->phrases[0]->hasTokenToUnlock());  // a tool marks every token word
     driver->model().SolvePhrase();
     EXPECT_FALSE(Result().didUnlockToken);

@@ -5,8 +5,9 @@
 
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 #include "support/TestSupport.h"
+#include "gameplay/ports/IPlayerData.h"
 
 namespace {
 

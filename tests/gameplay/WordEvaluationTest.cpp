@@ -5,7 +5,7 @@
 
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "shell/config/DebugFlags.h"
+#include "config/DebugFlags.h"
 
 namespace {
 

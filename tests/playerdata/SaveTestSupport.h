@@ -13,7 +13,7 @@
 #include "engine/core/Json.h"
 #include "platform/clock/DeviceClock.h"
 #include "playerdata/SynchronisedData.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 
 namespace savetest {
 

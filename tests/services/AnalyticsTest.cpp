@@ -8,6 +8,8 @@
 #include "platform/analytics/AnalyticsBackends.h"
 #include "services/analytics/Analytics.h"
 #include "support/EngineFixture.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 using engine::LogLevel;
 using engine::json::OrderedJson;
@@ -25,7 +27,7 @@ protected:
         player = data.get();
         player->coins = 140;
         player->level = 57;
-        Services::Install(std::move(data));
+        Services::Install<IPlayerData>(std::move(data));
     }
     void TearDown() override {
         platform::AnalyticsBackends::Install(std::unique_ptr<platform::IProductAnalytics>());

@@ -8,8 +8,9 @@
 
 #include "engine/core/Json.h"
 #include "platform/storage/Storage.h"
-#include "shell/services/Services.h"
 #include "support/TestSupport.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 

@@ -15,12 +15,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "shell/config/AppSettings.h"
+#include "config/AppSettings.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
 #include "shell/startup/StartupScenes.h"
+#include "gameplay/ports/IPlayerData.h"
 
 namespace gameflow {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/web/Web.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/DebugFlags.h"
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 
 namespace {
 

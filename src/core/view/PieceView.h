@@ -18,7 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/EventData.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 namespace engine {
 class Transform;

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "gameplay/model/ZLXModelServices.h"
-#include "shell/config/ConfigReader.h"
+#include "config/ConfigReader.h"
+#include <memory>
+
+#include "utility/Services.h"
+#include "gameplay/ports/IZLXGame.h"
 
 namespace {
 
@@ -88,7 +91,14 @@ void PuzzleGeneratorConfig::Read(const engine::json::Json& j) {
     r.Read("googleSpecialTokenSheetId", s.googleSpecialTokenSheetId);
 }
 
+Tarnwick::ZeltoCore::Coord PuzzleGeneratorConfig::ModelSettings::SpawnSparsity() const {
+    return Get().puzzleGeneration.platformSpawnSparsity();
+}
+
+int PuzzleGeneratorConfig::ModelSettings::SmallPhraseLength() const {
+    return Get().puzzleGeneration.smallPhraseLength;
+}
+
 void PuzzleGeneratorConfig::InstallModelSettings() {
-    ZLXModelServices::SetSmallPhraseLength([] { return Get().puzzleGeneration.smallPhraseLength; });
-    ZLXModelServices::SetSpawnSparsity([] { return Get().puzzleGeneration.platformSpawnSparsity(); });
+    Services::Install<IZLXGame>(std::make_unique<ModelSettings>());
 }

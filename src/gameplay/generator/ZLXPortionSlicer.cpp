@@ -6,7 +6,7 @@
 #include "gameplay/generator/Criterion.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/SliceText.h"
-#include "shell/config/DebugFlags.h"
+#include "config/DebugFlags.h"
 
 namespace {
 

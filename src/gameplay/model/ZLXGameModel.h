@@ -20,11 +20,11 @@
 #include "engine/core/Json.h"
 #include "gameplay/model/ZLXChainData.h"
 #include "gameplay/model/ZLXChainEvaluator.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "shell/config/ZLXGameMode.h"
+#include "config/ZLXGameMode.h"
+#include "gameplay/ports/ZLXLevelState.h"
 
 class ZLXGameModel : public Tarnwick::ZeltoCore::GameModel {
 public:

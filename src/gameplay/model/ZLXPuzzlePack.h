@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "shell/config/ZLXGameMode.h"
+#include "config/ZLXGameMode.h"
 
 struct ZLXPuzzleEntryInfo {
     std::string id;

@@ -15,10 +15,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "platform/storage/Storage.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "gameplay/ports/ZLXLevelState.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -42,6 +45,18 @@ private:
     engine::TextRenderer* renderer_ = nullptr;
 };
 
+// The preview's game as the models ask it: running, playing the preview's
+// level while the preview lives.
+class PreviewGame : public IZLXGame {
+public:
+    explicit PreviewGame(ZLXLevelState* level) : level_(level) {}
+    bool isGameRunning() const override { return true; }
+    ZLXLevelState* CurrentLevel() override { return level_; }
+
+private:
+    ZLXLevelState* level_;
+};
+
 // Keeps the preview's model and level alive with the scene and loads the board once everything has woken.
 class PreviewRoot : public engine::Component {
 public:
@@ -61,7 +76,7 @@ protected:
         }
         view->LoadPuzzle(ZLXGameView::LoadType::Clue, false, nullptr);
     }
-    void OnDestroy() override { ZLXModelServices::SetLevelProvider({}); }
+    void OnDestroy() override { Services::Install<IZLXGame>(std::make_unique<PreviewGame>(nullptr)); }
 };
 
 bool IsPackIdChar(char c) {
@@ -70,8 +85,7 @@ bool IsPackIdChar(char c) {
 
 void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIndex) {
     engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
-    ZLXModelServices::SetGameRunning(true);
-    ZLXModelServices::Install(std::make_unique<PreviewPieceLabel>());
+    Services::Install<IZLXPieceLabel>(std::make_unique<PreviewPieceLabel>());
 
     const ZLXBoardStyle style;
     // The board camera: 60 cells high, the board's middle at the screen's centre.
@@ -86,7 +100,7 @@ void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIn
     root->puzzleIndex = puzzleIndex;
     root->level.packIndex = packIndex;
     root->level.puzzleIndex = puzzleIndex;
-    ZLXModelServices::SetLevelProvider([root] { return &root->level; });
+    Services::Install<IZLXGame>(std::make_unique<PreviewGame>(&root->level));
 
     auto* board = engine::GameObject::Create("Board", rootObject);
     root->view = board->AddComponentWith<ZLXGameView>([&](ZLXGameView& v) {

@@ -23,8 +23,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
-#include "shell/services/HintType.h"
+#include "config/HintType.h"
+#include "gameplay/ports/IZLXBoardView.h"
 
 class IUIChapterComplete;
 class IUIClassicPhraseWord;

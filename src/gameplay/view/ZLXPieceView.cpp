@@ -19,7 +19,7 @@
 #include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 using Tarnwick::ZeltoCore::BlockTile;
 using Tarnwick::ZeltoCore::TileView;

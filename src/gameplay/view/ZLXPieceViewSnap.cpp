@@ -18,7 +18,7 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 using Tarnwick::ZeltoCore::TileGraph;
 

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
 #include "gameplay/model/ZLXTileModel.h"
-#include "shell/config/TileFlash.h"
+#include "config/TileFlash.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/Tones.h"
-#include "shell/config/HapticsController.h"
+#include "shell/audio/HapticsController.h"
 
 void AudioEvent::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) const {
     if (clip) {

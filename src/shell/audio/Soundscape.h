@@ -14,7 +14,7 @@
 #include <string>
 
 #include "shell/audio/AudioEvent.h"
-#include "shell/services/SoundscapeEvents.h"
+#include "gameplay/ports/SoundscapeEvents.h"
 
 class Soundscape {
 public:

@@ -13,12 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 #include "shell/level/EndOfPhraseStandIn.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ void GameBoard::Build(GameController& game) {
             return themes.GetPackTheme(mode, level.packIndex);
         };
         v.reportHintUsed = [](const std::string& type) {
-            Services::Analytics().UseHint(LevelContext::current(), type);
+            Services::Get<IAnalytics>().UseHint(LevelContext::current(), type);
         };
-        v.reportHerring = [] { Services::Analytics().Herring(LevelContext::current()); };
+        v.reportHerring = [] { Services::Get<IAnalytics>().Herring(LevelContext::current()); };
         v.showResults = [&game] { game.ShowResults(); };
         v.chapterScreen = [&game] { return &game.chapterComplete(); };
     });

@@ -13,9 +13,9 @@
 
 #include "content/SpecialEventsManager.h"
 #include "engine/scene/Routine.h"
-#include "shell/config/GameTime.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/IUIScreens.h"
+#include "config/GameTime.h"
+#include "gameplay/ports/IUIGame.h"
+#include "gameplay/ports/IUIScreens.h"
 #include "utility/SingletonBehaviour.h"
 
 namespace engine {

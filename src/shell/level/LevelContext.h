@@ -17,9 +17,9 @@
 #include "content/SpecialEventData.h"
 #include "content/ZLXPackData.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "shell/config/ZLXGameMode.h"
+#include "config/ZLXGameMode.h"
+#include "gameplay/ports/ZLXLevelState.h"
 
 class LevelContext : public ZLXLevelState {
 public:

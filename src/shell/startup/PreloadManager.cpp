@@ -12,10 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/Services.h"
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 #include "shell/startup/GameScenes.h"
+#include "shell/ports/ITitleUI.h"
+#include "utility/Services.h"
 
 using CorvitLib::Tween::TweenBehaviour;
 
@@ -133,7 +134,7 @@ engine::Routine PreloadManager::LoadRoutine() {
         targetLoad = progress();
         co_await engine::NextFrame{};
     }
-    Services::TitleUI().Preload();
+    Services::Get<ITitleUI>().Preload();
     while (progress() < SCENE_PRELOAD_READY) {
         targetLoad = progress();
         co_await engine::NextFrame{};

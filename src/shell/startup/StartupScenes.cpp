@@ -23,22 +23,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "shell/audio/GameAudio.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/GameTime.h"
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/GameTime.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainCamera.h"
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
 #include "utility/tween/TweenRotation.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
+#include "utility/Services.h"
 
 using engine::GameObject;
 using engine::Rgba8;
@@ -309,7 +308,6 @@ void StartupScenes::ResetGameState() {
     SpecialEventsManager::Reset();
     Translation::Reset();
     PackCache::SetPackSerializer(nullptr);
-    ZLXModelServices::Reset();
     GameTime::ResetDate();
     Main::easyDailyPuzzleGenerated = false;
     AppConfig::Unload();

@@ -12,8 +12,8 @@
 #include "content/server/PackParcel.h"
 #include "content/server/PackServer.h"
 #include "engine/scene/Engine.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/DebugFlags.h"
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 #include "support/HttpServer.h"
 #include "support/ZipBuilder.h"
 

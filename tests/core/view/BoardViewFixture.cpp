@@ -8,7 +8,7 @@
 #include "core/view/BlockTilePrefab.h"
 #include "core/view/SpriteSortingLayers.h"
 #include "core/camera/GameCameraContext.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 namespace boardtest {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
-#include "shell/config/DebugFlags.h"
+#include "config/DebugFlags.h"
 
 namespace testsupport {
 

@@ -6,7 +6,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
+#include "support/GameStandIn.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "utility/Services.h"
 
 namespace boardzlx {
 
@@ -68,8 +71,8 @@ void BoardTest::TearDown() {
     if (safeZone) engine::DestroyImmediate(safeZone->gameObject());
     model.reset();
     fakes.reset();
-    ZLXModelServices::SetGameRunning(false);
-    ZLXModelServices::Install(std::unique_ptr<IZLXPieceLabel>());
+    testsupport::GameStandIn().running = false;
+    Services::Install<IZLXPieceLabel>(nullptr);
     AppConfig::Unload();
     Tarnwick::ZeltoCore::GameCameraSettings::Unload();
     Tarnwick::ZeltoCore::SpriteSortingLayers::Unload();

@@ -16,7 +16,7 @@
 #include "gameplay/PuzzleDriver.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 #include "support/EngineFixture.h"
 
 namespace boardzlx {

@@ -16,14 +16,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventData.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
+#include "support/GameStandIn.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override {
         engine.Shutdown();
-        ZLXModelServices::Reset();
+        testsupport::ResetModelPorts();
         AppConfig::Unload();
         engine::SortingLayers::Reset();
         platform::Storage::ResetToDefaults();

@@ -13,7 +13,7 @@
 #include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
+#include "config/AppConfig.h"
 
 namespace boardzlx {
 namespace {
