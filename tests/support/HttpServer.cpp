@@ -20,7 +20,7 @@ namespace testsupport {
 namespace {
 
 std::filesystem::path ScriptPath() {
-    return std::filesystem::path(__FILE__).parent_path() / "http_fixture_server.py";
+    return std::filesystem::path(ZELTO_SOURCE_DIR) / "tests" / "support" / "http_fixture_server.py";
 }
 
 // Reads the "PORT <n>" line the server prints once it listens; 0 on failure.
