@@ -22,7 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"

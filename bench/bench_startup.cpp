@@ -30,6 +30,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"

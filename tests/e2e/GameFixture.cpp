@@ -9,7 +9,7 @@
 #include "content/Translation.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "config/AppConfig.h"

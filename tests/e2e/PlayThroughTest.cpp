@@ -8,6 +8,7 @@
 
 #include "e2e/GameFixture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Engine.h"
 #include "support/EngineFixture.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 

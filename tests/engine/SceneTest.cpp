@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 

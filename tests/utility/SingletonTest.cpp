@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "utility/MonoSingleton.h"
 #include "utility/SingletonBehaviour.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 

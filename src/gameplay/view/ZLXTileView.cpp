@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 
 void ZLXTileView::OnLoad() {

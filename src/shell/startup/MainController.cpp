@@ -4,6 +4,7 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "shell/startup/GameScenes.h"
 #include "gameplay/ports/INotifications.h"
 #include "gameplay/ports/IPlayerData.h"

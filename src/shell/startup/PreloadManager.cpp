@@ -17,6 +17,7 @@
 #include "shell/startup/GameScenes.h"
 #include "shell/ports/ITitleUI.h"
 #include "utility/Services.h"
+#include "engine/scene/SceneManager.h"
 
 using CorvitLib::Tween::TweenBehaviour;
 

@@ -13,9 +13,9 @@
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -191,7 +191,7 @@ void BuildPreloadScene() {
     GameObject* background = UiObject("Background", logos);
     Stretch(background);
     auto* bg = background->AddComponent<engine::ui::Image>();
-    bg->sprite = engine::Sprite::FromImage(
+    bg->sprite = engine::Sprite::FromBitmap(
         *engine::Art::Gradient(8, 256, engine::Paint::Vertical(kBackgroundTop, kBackgroundBottom)));
     bg->raycastTarget = false;
 
@@ -212,7 +212,7 @@ void BuildPreloadScene() {
     GameObject* fill = UiObject("Fill", bar);
     Stretch(fill);
     auto* fillImage = fill->AddComponent<engine::ui::Image>();
-    fillImage->sprite = engine::Sprite::FromImage(
+    fillImage->sprite = engine::Sprite::FromBitmap(
         *engine::Art::Pill(320, 16, engine::Paint::Horizontal(kPrimary, Rgba8(104, 134, 236))));
     fillImage->type = engine::ui::Image::Type::Filled;
     fillImage->fillMethod = engine::ui::Image::FillMethod::Horizontal;
@@ -223,12 +223,12 @@ void BuildPreloadScene() {
     GameObject* loader = UiObject("Loader", logos);
     Place(loader, Vector2(0.5f, 0.0f), Vector2(0, 300), Vector2(40, 40));
     auto* ring = loader->AddComponent<engine::ui::Image>();
-    ring->sprite = engine::Sprite::FromImage(*engine::Art::Ring(80, 8.0f, engine::Paint::Solid(kPrimary)));
+    ring->sprite = engine::Sprite::FromBitmap(*engine::Art::Ring(80, 8.0f, engine::Paint::Solid(kPrimary)));
     ring->raycastTarget = false;
     GameObject* gap = UiObject("Gap", loader);
     Place(gap, Vector2(0.5f, 1.0f), Vector2(0, -4), Vector2(12, 12));
     auto* gapImage = gap->AddComponent<engine::ui::Image>();
-    gapImage->sprite = engine::Sprite::FromImage(*engine::Art::Circle(24, engine::Paint::Solid(kBackgroundTop)));
+    gapImage->sprite = engine::Sprite::FromBitmap(*engine::Art::Circle(24, engine::Paint::Solid(kBackgroundTop)));
     gapImage->raycastTarget = false;
     auto* spin = loader->AddComponent<CorvitLib::Tween::TweenRotation>();
     spin->GetTween().from = engine::Vector3(0, 0, 0);

@@ -11,10 +11,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventData.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "gameplay/view/ZLXGameView.h"
@@ -81,7 +81,7 @@ TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
     }
 
     engine::RenderPipeline::RenderFrame(*renderer);
-    const engine::Image frame = engine::RenderPipeline::Capture(*renderer);
+    const engine::Bitmap frame = engine::RenderPipeline::Capture(*renderer);
     const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "board_preview.png";
     ASSERT_TRUE(frame.SavePng(out));
 

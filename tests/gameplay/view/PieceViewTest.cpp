@@ -5,7 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/view/BoardFixture.h"

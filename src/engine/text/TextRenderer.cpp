@@ -1,4 +1,4 @@
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 #include <algorithm>
 #include <cmath>

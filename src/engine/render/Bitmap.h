@@ -13,12 +13,12 @@
 
 namespace engine {
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     // A width x height image filled with `fill` (transparent by default).
     // Negative or oversized dimensions give an empty image.
-    Image(int width, int height, Rgba8 fill = Rgba8::Transparent());
+    Bitmap(int width, int height, Rgba8 fill = Rgba8::Transparent());
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -36,22 +36,22 @@ public:
     // Composites `colour` over the pixel (source-over, straight alpha).
     void Blend(int x, int y, Rgba8 colour);
     // Composites `source` with its top-left at (x, y), clipped to this image.
-    void Draw(const Image& source, int x, int y);
+    void Draw(const Bitmap& source, int x, int y);
     // A copy of the given rectangle, clipped to the image.
-    Image Crop(int x, int y, int width, int height) const;
+    Bitmap Crop(int x, int y, int width, int height) const;
 
     // Decodes an encoded image (PNG, JPEG). Empty image and a logged error
-    // ("Image::Decode() ...") when the bytes are not an image.
-    static Image Decode(std::span<const std::uint8_t> bytes);
-    static Image Decode(const std::string& bytes);
-    static Image LoadFile(const std::filesystem::path& path);
+    // ("Bitmap::Decode() ...") when the bytes are not an image.
+    static Bitmap Decode(std::span<const std::uint8_t> bytes);
+    static Bitmap Decode(const std::string& bytes);
+    static Bitmap LoadFile(const std::filesystem::path& path);
     // Writes a PNG whole to a temporary file and renames it over `path`.
     // False and a logged error on failure (an empty image is a failure).
     bool SavePng(const std::filesystem::path& path) const;
     // The PNG bytes of the image; empty on failure.
     std::vector<std::uint8_t> EncodePng() const;
 
-    friend bool operator==(const Image& x, const Image& y) {
+    friend bool operator==(const Bitmap& x, const Bitmap& y) {
         return x.width_ == y.width_ && x.height_ == y.height_ && x.pixels_ == y.pixels_;
     }
 

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -24,14 +24,14 @@ void EnsureImageLibrary() {
 }
 
 // Wraps the image's pixels in a surface without copying.
-SDL_Surface* WrapSurface(const Image& image) {
+SDL_Surface* WrapSurface(const Bitmap& image) {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(),
                                               32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace
 
-Image::Image(int width, int height, Rgba8 fill) {
+Bitmap::Bitmap(int width, int height, Rgba8 fill) {
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) return;
     width_ = width;
     height_ = height;
@@ -39,13 +39,13 @@ Image::Image(int width, int height, Rgba8 fill) {
     Fill(fill);
 }
 
-Rgba8 Image::At(int x, int y) const {
+Rgba8 Bitmap::At(int x, int y) const {
     if (!Contains(x, y)) return Rgba8::Transparent();
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return Rgba8(p[0], p[1], p[2], p[3]);
 }
 
-void Image::Set(int x, int y, Rgba8 c) {
+void Bitmap::Set(int x, int y, Rgba8 c) {
     if (!Contains(x, y)) return;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = c.r;
@@ -54,7 +54,7 @@ void Image::Set(int x, int y, Rgba8 c) {
     p[3] = c.a;
 }
 
-void Image::Fill(Rgba8 c) {
+void Bitmap::Fill(Rgba8 c) {
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = c.r;
         pixels_[i + 1] = c.g;
@@ -76,56 +76,56 @@ Rgba8 BlendOver(Rgba8 d, Rgba8 s) {
     return Rgba8(channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b), Rgba8::ToByte(oa));
 }
 
-void Image::Blend(int x, int y, Rgba8 c) {
+void Bitmap::Blend(int x, int y, Rgba8 c) {
     if (!Contains(x, y) || c.a == 0) return;
     Set(x, y, BlendOver(At(x, y), c));
 }
 
-void Image::Draw(const Image& source, int x, int y) {
+void Bitmap::Draw(const Bitmap& source, int x, int y) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + source.Width()), y1 = std::min(height_, y + source.Height());
     for (int py = y0; py < y1; ++py)
         for (int px = x0; px < x1; ++px) Blend(px, py, source.At(px - x, py - y));
 }
 
-Image Image::Crop(int x, int y, int width, int height) const {
+Bitmap Bitmap::Crop(int x, int y, int width, int height) const {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
-    if (x1 <= x0 || y1 <= y0) return Image();
-    Image out(x1 - x0, y1 - y0);
+    if (x1 <= x0 || y1 <= y0) return Bitmap();
+    Bitmap out(x1 - x0, y1 - y0);
     for (int py = y0; py < y1; ++py)
         std::copy_n(&pixels_[(static_cast<std::size_t>(py) * width_ + x0) * 4], static_cast<std::size_t>(x1 - x0) * 4,
                     out.Data() + static_cast<std::size_t>(py - y0) * out.Width() * 4);
     return out;
 }
 
-Image Image::Decode(std::span<const std::uint8_t> bytes) {
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes) {
     EnsureImageLibrary();
     if (bytes.empty()) {
-        Log::Error("Image::Decode() no bytes");
-        return Image();
+        Log::Error("Bitmap::Decode() no bytes");
+        return Bitmap();
     }
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        Log::Error("Image::Decode() image data too large");
-        return Image();
+        Log::Error("Bitmap::Decode() image data too large");
+        return Bitmap();
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
-        Log::Error(std::string("Image::Decode() could not decode image: ") + IMG_GetError());
-        return Image();
+        Log::Error(std::string("Bitmap::Decode() could not decode image: ") + IMG_GetError());
+        return Bitmap();
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error(std::string("Image::Decode() could not convert image: ") + SDL_GetError());
-        return Image();
+        Log::Error(std::string("Bitmap::Decode() could not convert image: ") + SDL_GetError());
+        return Bitmap();
     }
-    Image out(rgba->w, rgba->h);
+    Bitmap out(rgba->w, rgba->h);
     if (out.Empty()) {
-        Log::Error("Image::Decode() image dimensions out of range");
+        Log::Error("Bitmap::Decode() image dimensions out of range");
         SDL_FreeSurface(rgba);
-        return Image();
+        return Bitmap();
     }
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -136,29 +136,29 @@ Image Image::Decode(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-Image Image::Decode(const std::string& bytes) {
+Bitmap Bitmap::Decode(const std::string& bytes) {
     return Decode(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-Image Image::LoadFile(const std::filesystem::path& path) {
+Bitmap Bitmap::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Error("Image::LoadFile() cannot open '" + path.string() + "'");
-        return Image();
+        Log::Error("Bitmap::LoadFile() cannot open '" + path.string() + "'");
+        return Bitmap();
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(bytes);
 }
 
-std::vector<std::uint8_t> Image::EncodePng() const {
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
     EnsureImageLibrary();
     if (Empty()) {
-        Log::Error("Image::EncodePng() empty image");
+        Log::Error("Bitmap::EncodePng() empty image");
         return {};
     }
     SDL_Surface* surface = WrapSurface(*this);
     if (!surface) {
-        Log::Error(std::string("Image::EncodePng() ") + SDL_GetError());
+        Log::Error(std::string("Bitmap::EncodePng() ") + SDL_GetError());
         return {};
     }
     // A PNG is never larger than the raw pixels plus per-row and chunk
@@ -170,17 +170,17 @@ std::vector<std::uint8_t> Image::EncodePng() const {
     if (rw) SDL_RWclose(rw);
     SDL_FreeSurface(surface);
     if (rc != 0 || written <= 0) {
-        Log::Error(std::string("Image::EncodePng() ") + IMG_GetError());
+        Log::Error(std::string("Bitmap::EncodePng() ") + IMG_GetError());
         return {};
     }
     buffer.resize(static_cast<std::size_t>(written));
     return buffer;
 }
 
-bool Image::SavePng(const std::filesystem::path& path) const {
+bool Bitmap::SavePng(const std::filesystem::path& path) const {
     const std::vector<std::uint8_t> png = EncodePng();
     if (png.empty()) {
-        Log::Error("Image::SavePng() nothing written to '" + path.string() + "'");
+        Log::Error("Bitmap::SavePng() nothing written to '" + path.string() + "'");
         return false;
     }
     std::error_code ec;
@@ -192,14 +192,14 @@ bool Image::SavePng(const std::filesystem::path& path) const {
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         out.flush();
         if (!out) {
-            Log::Error("Image::SavePng() cannot write '" + temp.string() + "'");
+            Log::Error("Bitmap::SavePng() cannot write '" + temp.string() + "'");
             std::filesystem::remove(temp, ec);
             return false;
         }
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        Log::Error("Image::SavePng() cannot rename to '" + path.string() + "': " + ec.message());
+        Log::Error("Bitmap::SavePng() cannot rename to '" + path.string() + "': " + ec.message());
         std::filesystem::remove(temp, ec);
         return false;
     }
