@@ -88,22 +88,4 @@ engine::Vector2 BoardViewTest::ScreenOfCell(Coord cell) const {
     return {s.x, s.y};
 }
 
-void BoardViewTest::Press(PieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = e.pressPosition = screen;
-    piece.OnPointerDown(e);
-}
-
-void BoardViewTest::DragTo(PieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnDrag(e);
-}
-
-void BoardViewTest::Release(PieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnPointerUp(e);
-}
-
 }  // namespace boardtest

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/Gestures.h"
 #include "core/GridFixture.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraInput.h"
@@ -20,6 +21,10 @@
 #include "engine/ui/RectTransform.h"
 
 namespace boardtest {
+
+using testsupport::DragTo;
+using testsupport::Press;
+using testsupport::Release;
 
 using namespace Tarnwick::ZeltoCore;
 using gridtest::Board;
@@ -52,10 +57,6 @@ protected:
     // The screen point over the centre of a cell.
     engine::Vector2 ScreenOfCell(Coord cell) const;
 
-    // Pointer events as the event system hands them to a piece.
-    void Press(PieceView& piece, engine::Vector2 screen);
-    void DragTo(PieceView& piece, engine::Vector2 screen);
-    void Release(PieceView& piece, engine::Vector2 screen);
 
     engine::GameObject* cameraRoot = nullptr;
     engine::Camera* camera = nullptr;

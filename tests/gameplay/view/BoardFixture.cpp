@@ -129,22 +129,4 @@ engine::Vector2 BoardTest::ScreenOfCell(Coord cell) const {
     return ScreenOfWorld(view->CoordToWorld(cell) + engine::Vector3(0.5f, -0.5f, 0.0f));
 }
 
-void BoardTest::Press(ZLXPieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = e.pressPosition = screen;
-    piece.OnPointerDown(e);
-}
-
-void BoardTest::DragTo(ZLXPieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnDrag(e);
-}
-
-void BoardTest::Release(ZLXPieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnPointerUp(e);
-}
-
 }  // namespace boardzlx
