@@ -22,6 +22,10 @@ using OrderedJson = nlohmann::ordered_json;
 // level, without echoing the document, and returns nothing.
 std::optional<Json> Parse(std::string_view text, std::string_view context);
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view context);
+// Parses text without logging: on failure returns nothing and, when `failure`
+// is given, puts the reason there, for callers that report it in words of
+// their own.
+std::optional<Json> TryParse(std::string_view text, std::string* failure);
 
 // Reads a value as T when its JSON kind fits T and, for numbers, when it lies in
 // T's range. Integers accept integral floating values (3.0) but not 3.5.
