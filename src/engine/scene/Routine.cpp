@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/EngineCore.h"
 
 namespace engine {
 
@@ -144,7 +145,7 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::Stop() const {
     auto st = state_.lock();
     if (!st) return;
-    if (Engine* e = Engine::Current()) e->Cancel(*st);
+    if (detail::EngineCore* e = detail::CurrentCore()) e->Cancel(*st);
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -38,7 +42,7 @@ public:
     Event<AsyncOperation&> completed;
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     float progress_ = 0.0f;
     bool isDone_ = false;
     Scene scene_;
@@ -77,7 +81,7 @@ public:
     static Event<Scene, Scene>& activeSceneChanged() { return activeSceneChanged_; }
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     static SceneBuilder FindBuilder(const std::string& name);
     static inline Event<Scene, LoadSceneMode> sceneLoaded_;
     static inline Event<Scene> sceneUnloaded_;
