@@ -1,27 +1,55 @@
 #include "GameComposition.h"
 
+#include <memory>
+
 #include "content/TokenRepository.h"
 #include "content/TokenSheets.h"
+#include "content/Translation.h"
+#include "core/screens/UIScreenController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/FontLibrary.h"
 #include "playerdata/PlayerData.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/kit/BoardTheme.h"
+#include "ui/kit/SpriteLayers.h"
+#include "ui/kit/ThemeManager.h"
+#include "ui/popups/PopupStyle.h"
+#include "ui/popups/UIGlobal.h"
+#include "ui/popups/UIGlobalService.h"
+#include "utility/Services.h"
 
 namespace zelto {
 
 void ComposeGame() {
-    // The player data, the analytics events and the game services are the real
-    // ones; the interface and the other platform services answer their neutral
-    // stand-ins until their subsystems install theirs here.
+    // The player data, the themes, the analytics events, the game services
+    // and the global popups are the real ones; the rest of the interface and
+    // the other platform services answer their neutral stand-ins until their
+    // subsystems install theirs here.
+    ui::SpriteLayers::Apply();
     PlayerData::Install();
+    ui::ThemeManager::Install();
     InstallAnalytics();
     InstallGameService();
+    Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
+    // Languages drawn with an operating-system font pick it from the fonts
+    // fontconfig knows.
+    Translation::SetInstalledFontLister(&engine::FontLibrary::InstalledFontNames);
     StartupScenes::Contents contents;
-    contents.buildGame = [](GameController& game) { GameBoard::Build(game); };
+    contents.buildGlobal = [] {
+        engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
+        ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+    };
+    contents.buildGame = [](GameController& game) {
+        const GameBoard::Parts board = GameBoard::Build(game);
+        // Each level's theme switches on the board's background.
+        ui::BoardTheme::Attach(game, board.view, board.background);
+    };
     StartupScenes::Register(std::move(contents));
 }
 

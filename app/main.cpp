@@ -28,6 +28,7 @@
 #include "engine/ui/SceneTreeDump.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "platform/storage/Storage.h"
+#include "ui/kit/SpriteLayers.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::Log::Info("Zelto Phrases " + engine::Application::version());
     if (script) engine::Input::PlayScript(std::move(*script));
+    // The game's sorting layers, for the board preview as for the game.
+    zelto::ui::SpriteLayers::Apply();
     if (!options.puzzle.empty()) {
         if (!ZLXBoardPreview::Register(options.puzzle)) {
             std::cerr << "zelto: --puzzle needs PACKID:INDEX, not '" << options.puzzle << "'\n";

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraSettings.h"
@@ -30,13 +31,12 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXGameModel.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "config/AppConfig.h"
-#include "gameplay/ports/IZLXPieceLabel.h"
 #include "utility/Services.h"
-#include "gameplay/ports/IZLXGame.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
+#include "engine/text/TextRenderer.h"
 
 namespace {
 

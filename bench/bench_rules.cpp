@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "BenchSupport.h"
+#include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "utility/Services.h"
-#include "gameplay/ports/IZLXGame.h"
 
 namespace {
 

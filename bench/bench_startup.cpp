@@ -41,7 +41,6 @@
 
 namespace {
 
-
 void BM_StartupToBoard(benchmark::State& state) {
     const bench::DataFolder data("startup");
     engine::Screen::SetSize(540, 960);

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/core/Log.h"
 #include "config/ConfigReader.h"
+#include "engine/core/Log.h"
 
 // Themes
 

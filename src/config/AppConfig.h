@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "config/HintType.h"
+#include "config/TileFlash.h"
+#include "config/ZLXGameMode.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
-#include "config/TileFlash.h"
-#include "config/ZLXGameMode.h"
-#include "config/HintType.h"
 #include "utility/SingletonResource.h"
 
 class ConfigReader;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/prefs/Preferences.h"
 #include "config/DebugFlags.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 

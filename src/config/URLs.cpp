@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "config/ServiceConfig.h"
 #include "engine/core/Log.h"
 #include "platform/os/OpenUrl.h"
-#include "config/ServiceConfig.h"
 
 namespace {
 

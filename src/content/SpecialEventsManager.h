@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "content/SpecialEventData.h"
 #include "config/GameTime.h"
+#include "content/SpecialEventData.h"
 
 class SpecialEventsManager {
 public:

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "config/ChapterConfig.h"
 #include "content/PackRepository.h"
 #include "content/TokenRepository.h"
 #include "content/ZLXPackData.h"
 #include "engine/core/Log.h"
-#include "config/ChapterConfig.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 

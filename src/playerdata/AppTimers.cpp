@@ -2,14 +2,14 @@
 
 #include <chrono>
 
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "playerdata/PlayerData.h"
-#include "playerdata/SynchronisedData.h"
 #include "config/BusinessModelConfig.h"
 #include "config/ChapterConfig.h"
 #include "config/DebugFlags.h"
 #include "config/ServiceConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "playerdata/PlayerData.h"
+#include "playerdata/SynchronisedData.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "config/GameTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "config/GameTime.h"
 
 class SynchronisedData;
 

@@ -8,6 +8,11 @@
 #include <map>
 #include <utility>
 
+#include "config/AppConfig.h"
+#include "config/BusinessModelConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
+#include "config/StoreConfig.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventData.h"
 #include "content/SpecialEventRepository.h"
@@ -15,13 +20,8 @@
 #include "content/ZLXPackEntryData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
-#include "platform/prefs/Preferences.h"
-#include "config/AppConfig.h"
-#include "config/BusinessModelConfig.h"
-#include "config/ChapterConfig.h"
-#include "config/DebugFlags.h"
-#include "config/StoreConfig.h"
 #include "gameplay/ports/IPlayerData.h"
+#include "platform/prefs/Preferences.h"
 #include "utility/Services.h"
 
 namespace {

@@ -25,12 +25,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Routine.h"
-#include "playerdata/AppTimers.h"
-#include "playerdata/SynchronisedData.h"
 #include "config/GameTime.h"
 #include "config/HintType.h"
+#include "engine/scene/Routine.h"
 #include "gameplay/ports/IPlayerData.h"
+#include "playerdata/AppTimers.h"
+#include "playerdata/SynchronisedData.h"
 
 class SpecialEventData;
 class ThemeData;

@@ -68,11 +68,12 @@ private:
     template <class Port>
     static Slot<Port>& SlotOf() {
         static Slot<Port> slot;
-        [[maybe_unused]] static const bool registered = (RegisterReset(&slot, [](void* s) {
-                                                             auto* typed = static_cast<Slot<Port>*>(s);
-                                                             typed->installed.reset();
-                                                             typed->lent = nullptr;
-                                                         }),
+        [[maybe_unused]] static const bool registered = (RegisterReset(&slot,
+                                                                       [](void* s) {
+                                                                           auto* typed = static_cast<Slot<Port>*>(s);
+                                                                           typed->installed.reset();
+                                                                           typed->lent = nullptr;
+                                                                       }),
                                                          true);
         return slot;
     }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AppSettings.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
-#include "config/AppSettings.h"
 #include "support/TestSupport.h"
 
 using platform::Preferences;

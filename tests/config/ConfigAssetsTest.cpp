@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/Storage.h"
 #include "config/AppConfig.h"
 #include "config/BusinessModelConfig.h"
 #include "config/ChapterConfig.h"
 #include "config/ServiceConfig.h"
 #include "config/StoreConfig.h"
+#include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
 using engine::LogLevel;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock/DeviceClock.h"
 #include "config/GameTime.h"
+#include "platform/clock/DeviceClock.h"
 #include "support/TestSupport.h"
 
 using namespace std::chrono;

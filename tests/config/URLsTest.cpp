@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/OpenUrl.h"
-#include "platform/storage/Storage.h"
 #include "config/ServiceConfig.h"
 #include "config/URLs.h"
+#include "platform/os/OpenUrl.h"
+#include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
 using engine::LogLevel;

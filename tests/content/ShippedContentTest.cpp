@@ -123,7 +123,8 @@ TEST_F(ShippedContentTest, ThePackToolRefusesBrokenSources) {
     testsupport::TempDir source;
     testsupport::TempDir out;
     fs::copy(fs::path(ZELTO_SOURCE_DIR) / "content" / "source" / "tokens.json", source / "tokens.json");
-    const std::string good = R"({"id": "classic_0", "name": "A", "puzzles": [{"phrases": [{"phrase": "GOOD DAY"}]}]})";
+    const std::string good =
+        R"({"id": "classic_0", "name": "A", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [0, 1]}]}]})";
     testsupport::WriteFile(source / "classic_0.json", good);
     ASSERT_EQ(RunTool({"--source", source.Path().string(), "--out", out.Path().string()}), 0);
     EXPECT_TRUE(fs::exists(out / "packs" / "classic_0.json"));
@@ -138,6 +139,15 @@ TEST_F(ShippedContentTest, ThePackToolRefusesBrokenSources) {
         {"classic_1.json", R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"text": "X"}]}]})"},
         {"classic_1.json", R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "A B",)"},
         {"special_x.json", R"({"id": "special_x", "name": "D", "puzzles": [{"phrases": []}]})"},
+        // Portions: one per word, from 0, growing by at most 1.
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [0]}]}]})"},
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [1, 1]}]}]})"},
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [0, 2]}]}]})"},
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": "0 1"}]}]})"},
     };
     for (const Case& c : broken) {
         testsupport::TempDir bad;
@@ -184,6 +194,8 @@ TEST_F(ShippedContentTest, TheGameLoadsTheShippedContentWithoutErrors) {
 TEST_F(ShippedContentTest, EveryShippedPuzzlePlaysToTheEnd) {
     ASSERT_TRUE(PackRepository::Load());
     int puzzles = 0;
+    int laterPortions = 0;  // portions after a phrase's first
+    int earlySpawns = 0;    // pieces that come with the phrase before their own
     for (int p = 0; p < PackRepository::numPacks(); ++p) {
         const auto entry = std::dynamic_pointer_cast<ZLXPackEntryData>(PackRepository::GetPackEntry(p));
         const auto pack = PackRepository::GetPack(p);
@@ -197,6 +209,8 @@ TEST_F(ShippedContentTest, EveryShippedPuzzlePlaysToTheEnd) {
                 std::vector<std::string> shown;
                 ZLXModelParser::ParsePhraseText(phrase["phrase"].get<std::string>(), w, shown);
                 words += w.size();
+                for (const auto& piece : phrase["pieces"])
+                    earlySpawns += piece["phraseSpawnIndex"].get<int>() < piece["phraseSolveIndex"].get<int>();
             }
             testsupport::PuzzleDriver::Options options;
             options.packId = entry->id;
@@ -206,10 +220,15 @@ TEST_F(ShippedContentTest, EveryShippedPuzzlePlaysToTheEnd) {
             driver.Start();
             EXPECT_TRUE(testsupport::PlayThrough(driver)) << where;
             EXPECT_EQ(driver.foundWords.size(), words) << where;
+            for (const auto& portion : driver.portions) laterPortions += portion.portionIndex > 0;
             ++puzzles;
         }
     }
     EXPECT_GT(puzzles, 400);
+    // The last puzzle of each chapter plays its phrases in several portions,
+    // with pieces that spawn early.
+    EXPECT_GE(laterPortions, 18);
+    EXPECT_GE(earlySpawns, 12);
 }
 
 // The board tutorial knows its first puzzle by these pieces and portions.
@@ -239,42 +258,41 @@ TEST_F(ShippedContentTest, TheTranslationTableHoldsEveryTextTheCodeAsksFor) {
     Translation::SetInstalledFontLister([] { return std::vector<std::string>{}; });
     Translation::Init("en", {}, 0);
     ASSERT_TRUE(Translation::isInit());
-    std::vector<std::string> keys = {
-        TranslationKeys::DATE_LONG,
-        TranslationKeys::DATE_SHORT,
-        TranslationKeys::TIME_HOURS,
-        TranslationKeys::TIME_DAYS,
-        TranslationKeys::OK,
-        TranslationKeys::CANCEL,
-        TranslationKeys::CONFIRM,
-        TranslationKeys::YES,
-        TranslationKeys::SUBMIT,
-        TranslationKeys::LEVEL_NUMBER,
-        TranslationKeys::CHAPTER_TITLE,
-        TranslationKeys::CHAPTER_TUTORIAL,
-        TranslationKeys::SPECIAL_EVENT,
-        TranslationKeys::SPECIAL_EVENT_LEVEL,
-        TranslationKeys::SPECIAL_EVENT_BODY_DEFAULT,
-        TranslationKeys::SPECIAL_EVENT_ENDING_SOON,
-        TranslationKeys::SPECIAL_EVENT_ENDING_SOON_BODY,
-        TranslationKeys::LEVEL_SELECT_TITLE,
-        TranslationKeys::LEVEL_SELECT_BODY,
-        TranslationKeys::LEVEL_SELECT_QUESTION,
-        TranslationKeys::RESTART_TITLE,
-        TranslationKeys::RESTART_BODY,
-        TranslationKeys::NOTIFICATION_PROMPT,
-        TranslationKeys::NOTIFICATION_PROMPT_HEADER,
-        TranslationKeys::HINT_ACTION_CLUE,
-        TranslationKeys::HINT_ACTION_POWERUP,
-        TranslationKeys::HINT_TUTORIAL_CLUE,
-        TranslationKeys::HINT_TUTORIAL_POWERUP,
-        TranslationKeys::STORE_COLLECT,
-        TranslationKeys::NOTIFICATION_REMINDER_CLASSIC_TITLE,
-        TranslationKeys::NOTIFICATION_REMINDER_DAILY_TITLE,
-        TranslationKeys::NOTIFICATION_REMINDER_COINS_TITLE,
-        TranslationKeys::NOTIFICATION_REMINDER_COINS_BODY,
-        TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_TITLE,
-        TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_BODY};
+    std::vector<std::string> keys = {TranslationKeys::DATE_LONG,
+                                     TranslationKeys::DATE_SHORT,
+                                     TranslationKeys::TIME_HOURS,
+                                     TranslationKeys::TIME_DAYS,
+                                     TranslationKeys::OK,
+                                     TranslationKeys::CANCEL,
+                                     TranslationKeys::CONFIRM,
+                                     TranslationKeys::YES,
+                                     TranslationKeys::SUBMIT,
+                                     TranslationKeys::LEVEL_NUMBER,
+                                     TranslationKeys::CHAPTER_TITLE,
+                                     TranslationKeys::CHAPTER_TUTORIAL,
+                                     TranslationKeys::SPECIAL_EVENT,
+                                     TranslationKeys::SPECIAL_EVENT_LEVEL,
+                                     TranslationKeys::SPECIAL_EVENT_BODY_DEFAULT,
+                                     TranslationKeys::SPECIAL_EVENT_ENDING_SOON,
+                                     TranslationKeys::SPECIAL_EVENT_ENDING_SOON_BODY,
+                                     TranslationKeys::LEVEL_SELECT_TITLE,
+                                     TranslationKeys::LEVEL_SELECT_BODY,
+                                     TranslationKeys::LEVEL_SELECT_QUESTION,
+                                     TranslationKeys::RESTART_TITLE,
+                                     TranslationKeys::RESTART_BODY,
+                                     TranslationKeys::NOTIFICATION_PROMPT,
+                                     TranslationKeys::NOTIFICATION_PROMPT_HEADER,
+                                     TranslationKeys::HINT_ACTION_CLUE,
+                                     TranslationKeys::HINT_ACTION_POWERUP,
+                                     TranslationKeys::HINT_TUTORIAL_CLUE,
+                                     TranslationKeys::HINT_TUTORIAL_POWERUP,
+                                     TranslationKeys::STORE_COLLECT,
+                                     TranslationKeys::NOTIFICATION_REMINDER_CLASSIC_TITLE,
+                                     TranslationKeys::NOTIFICATION_REMINDER_DAILY_TITLE,
+                                     TranslationKeys::NOTIFICATION_REMINDER_COINS_TITLE,
+                                     TranslationKeys::NOTIFICATION_REMINDER_COINS_BODY,
+                                     TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_TITLE,
+                                     TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_BODY};
     for (int month = 1; month <= 12; ++month) {
         keys.push_back(CompositeFormat::Format(TranslationKeys::MONTH_ID, {month}).value_or(""));
         keys.push_back(CompositeFormat::Format(TranslationKeys::MONTH_SHORT_ID, {month}).value_or(""));
@@ -285,7 +303,9 @@ TEST_F(ShippedContentTest, TheTranslationTableHoldsEveryTextTheCodeAsksFor) {
     }
     EXPECT_EQ(Translation::activeGameplayLanguage(), "en");
     EXPECT_EQ(Translation::GetFormat(TranslationKeys::CHAPTER_TITLE, {4}), "Chapter 4");
-    EXPECT_EQ(Translation::GetTranslatedDateString(TranslationKeys::DATE_LONG, DateTime(std::chrono::local_days{std::chrono::year(2024) / 3 / 5})), "March 5, 2024");
+    EXPECT_EQ(Translation::GetTranslatedDateString(TranslationKeys::DATE_LONG,
+                                                   DateTime(std::chrono::local_days{std::chrono::year(2024) / 3 / 5})),
+              "March 5, 2024");
     // The right-to-left column answers its own texts, and falls back to nothing where it has none.
     EXPECT_EQ(Translation::Get(TranslationKeys::OK, std::string("ar")), "\u062D\u0633\u0646\u064B\u0627");
     EXPECT_TRUE(Translation::Get(TranslationKeys::STORE_COLLECT, std::string("ar")).empty());

@@ -6,22 +6,22 @@
 
 #include <algorithm>
 
+#include "config/AppConfig.h"
+#include "config/GameTime.h"
+#include "content/SpecialEventsManager.h"
 #include "e2e/GameFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "engine/render/SpriteRenderer.h"
-#include "content/SpecialEventsManager.h"
-#include "config/AppConfig.h"
-#include "config/GameTime.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "gameplay/ports/IUIClassicPhrase.h"
 #include "shell/startup/GameScenes.h"
-#include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
 namespace e2e {
@@ -248,13 +248,12 @@ TEST_F(PlayThroughTest, AClueShowsAPieceAndAPowerupSolvesTheWordEachPaidOnce) {
     ASSERT_TRUE(view.ShowHint(word, HintType::Powerup));
     EXPECT_EQ(data.GetCoinBalance(), 1);
     ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            return std::all_of(pieces.begin(), pieces.end(), [&](ZLXPieceModel* p) { return !p->tileGraph(); });
-        },
+        [&] { return std::all_of(pieces.begin(), pieces.end(), [&](ZLXPieceModel* p) { return !p->tileGraph(); }); },
         10.0f))
         << "the powered word's pieces stayed on the board";
     EXPECT_TRUE(word.solved);
-    EXPECT_FALSE(model.puzzleModel->phrase()->words.isNewCleanWord(model.puzzleModel->phrase()->words.cleanWords[wordIndex]));
+    EXPECT_FALSE(
+        model.puzzleModel->phrase()->words.isNewCleanWord(model.puzzleModel->phrase()->words.cleanWords[wordIndex]));
     Picture("powerup");
     // Too poor for another: nothing is given and nothing is taken.
     EXPECT_FALSE(view.ShowHint(word, HintType::Clue));

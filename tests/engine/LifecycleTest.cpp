@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Engine.h"
-#include "support/EngineFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

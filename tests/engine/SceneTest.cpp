@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
+#include "gameplay/ports/IZLXBoardView.h"
 #include "support/TestSupport.h"
 #include "utility/Services.h"
-#include "gameplay/ports/IZLXBoardView.h"
 
 namespace {
 

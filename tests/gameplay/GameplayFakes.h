@@ -13,8 +13,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "gameplay/ports/ZLXLevelState.h"
-#include "utility/Services.h"
 #include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 

@@ -8,8 +8,8 @@
 #include "gameplay/PuzzleDriver.h"
 #include "gameplay/model/ZLXGameState.h"
 #include "gameplay/model/ZLXModelParser.h"
-#include "support/TestSupport.h"
 #include "support/GameStandIn.h"
+#include "support/TestSupport.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/GameplayFakes.h"
-#include "gameplay/PuzzleDriver.h"
 #include "config/AppConfig.h"
 #include "config/DebugFlags.h"
-#include "support/GameStandIn.h"
+#include "gameplay/GameplayFakes.h"
+#include "gameplay/PuzzleDriver.h"
 #include "gameplay/ports/IPlayerData.h"
+#include "support/GameStandIn.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "gameplay/model/ZLXModelParser.h"
 #include "gameplay/model/ZLXPhraseModel.h"
-#include "utility/Services.h"
 #include "support/GameStandIn.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include <memory>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
 #include "gameplay/model/ZLXTileModel.h"
-#include "config/AppConfig.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
-#include "utility/Services.h"
 #include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 #include "gameplay/model/ZLXPuzzlePack.h"
 #include "gameplay/model/ZLXText.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
-#include "utility/Services.h"
 #include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AppConfig.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "config/AppConfig.h"
-#include "support/TestSupport.h"
 #include "gameplay/ports/IPlayerData.h"
+#include "support/TestSupport.h"
 
 namespace {
 

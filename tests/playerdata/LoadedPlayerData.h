@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "config/GameTime.h"
+#include "config/StoreConfig.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/analytics/AnalyticsBackends.h"
 #include "platform/cloud/CloudSavedGames.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
-#include "config/GameTime.h"
-#include "config/StoreConfig.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
 namespace testsupport {

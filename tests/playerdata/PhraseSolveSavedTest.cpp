@@ -6,9 +6,9 @@
 #include "PlayerDataTestSupport.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "support/GameStandIn.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
+#include "support/GameStandIn.h"
 #include "utility/Services.h"
 
 using namespace savetest;

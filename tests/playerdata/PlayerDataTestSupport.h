@@ -12,6 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "CloudTestSupport.h"
+#include "config/AppConfig.h"
+#include "config/BusinessModelConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
+#include "config/ServiceConfig.h"
+#include "config/StoreConfig.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
@@ -20,12 +26,6 @@
 #include "content/ZLXPackSerializer.h"
 #include "engine/core/Application.h"
 #include "playerdata/PlayerData.h"
-#include "config/AppConfig.h"
-#include "config/BusinessModelConfig.h"
-#include "config/ChapterConfig.h"
-#include "config/DebugFlags.h"
-#include "config/ServiceConfig.h"
-#include "config/StoreConfig.h"
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestSupport.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "playerdata/LoadedPlayerData.h"
 #include "services/analytics/AnalyticsService.h"
-#include "gameplay/ports/ZLXLevelState.h"
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 

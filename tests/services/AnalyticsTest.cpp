@@ -5,10 +5,11 @@
 
 #include "AnalyticsTestSupport.h"
 #include "engine/core/MainThread.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "platform/analytics/AnalyticsBackends.h"
 #include "services/analytics/Analytics.h"
 #include "support/EngineFixture.h"
-#include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
 using engine::LogLevel;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
-#include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
 namespace testsupport {

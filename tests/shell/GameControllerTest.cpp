@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "GameFlowFixture.h"
-#include "engine/core/Application.h"
 #include "config/DebugFlags.h"
-#include "gameplay/ports/IUIClassicPhrase.h"
-#include "shell/startup/MainController.h"
+#include "engine/core/Application.h"
 #include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
 #include "shell/ports/IAdverts.h"
+#include "shell/startup/MainController.h"
 #include "utility/Services.h"
 
 namespace gameflow {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/GameTime.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -15,11 +18,9 @@
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
-#include "config/AppConfig.h"
-#include "config/ChapterConfig.h"
-#include "config/GameTime.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
@@ -27,7 +28,6 @@
 #include "shell/startup/StartupScenes.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
 namespace gameflow {

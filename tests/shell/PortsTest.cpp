@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/ports/IUIClassicPhrase.h"
-#include "gameplay/ports/IUIGame.h"
-#include "gameplay/ports/IUIHintSelector.h"
-#include "gameplay/ports/IUIScreens.h"
-#include "support/EngineFixture.h"
 #include "gameplay/ports/INotifications.h"
 #include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
+#include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/ports/IUIHintSelector.h"
+#include "gameplay/ports/IUIScreens.h"
 #include "shell/ports/IAdverts.h"
 #include "shell/ports/IThemeManager.h"
+#include "support/EngineFixture.h"
 #include "utility/Services.h"
 
 TEST(Ports, NeutralStandInsLetTheStartUpGoOn) {

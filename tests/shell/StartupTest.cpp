@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFlowFixture.h"
+#include "config/AppSettings.h"
 #include "core/screens/UIScreen.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/core/Application.h"
@@ -15,14 +16,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "config/AppSettings.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
 #include "shell/startup/StartupScenes.h"
-#include "gameplay/ports/IPlayerData.h"
 
 namespace gameflow {
 namespace {
@@ -131,7 +131,9 @@ TEST_F(StartupTest, FocusAndPauseBeforeThePlayerDataReachOnlyTheServicesThatExis
 }
 
 TEST_F(StartupTest, TheComposedGameScenePutsTheFirstPuzzlesPiecesOnTheBoard) {
-    StartupScenes::Register({{}, [](GameController& game) { GameBoard::Build(game); }});
+    StartupScenes::Contents contents;
+    contents.buildGame = [](GameController& game) { GameBoard::Build(game); };
+    StartupScenes::Register(std::move(contents));
     StartUp();
     auto* view = engine::FindObjectOfType<ZLXGameView>();
     ASSERT_NE(view, nullptr);

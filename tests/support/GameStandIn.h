@@ -10,6 +10,7 @@
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "utility/Services.h"
 
 namespace testsupport {

@@ -1,8 +1,8 @@
-#include "utility/Services.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
+#include "utility/Services.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "utility/MonoSingleton.h"
 #include "utility/SingletonBehaviour.h"
-#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 

@@ -58,8 +58,10 @@ const std::map<std::string, SheetStyle>& Styles() {
         {"seaside", {Rgba8::Hex(0xA8DDF5), Rgba8::Hex(0x2E86C1), {"\u2693", "\u2600", "\u2652", "\u2602", "\u2605"}}},
         {"sky", {Rgba8::Hex(0xC9D8FF), Rgba8::Hex(0x5566CC), {"\u2600", "\u2601", "\u263E", "\u2605", "\u2708"}}},
         {"treasure", {Rgba8::Hex(0xFFE680), Rgba8::Hex(0xC99A00), {"\u2666", "\u265B", "\u269C", "\u272A", "\u2756"}}},
-        {"winter_fair", {Rgba8::Hex(0xDDF1FF), Rgba8::Hex(0x5B8DB8), {"\u2744", "\u2603", "\u2605", "\u266B", "\u2745"}}},
-        {"spring_garden", {Rgba8::Hex(0xFFD1E8), Rgba8::Hex(0xC2497F), {"\u273F", "\u2740", "\u2618", "\u2600", "\u2741"}}},
+        {"winter_fair",
+         {Rgba8::Hex(0xDDF1FF), Rgba8::Hex(0x5B8DB8), {"\u2744", "\u2603", "\u2605", "\u266B", "\u2745"}}},
+        {"spring_garden",
+         {Rgba8::Hex(0xFFD1E8), Rgba8::Hex(0xC2497F), {"\u273F", "\u2740", "\u2618", "\u2600", "\u2741"}}},
     };
     return styles;
 }
@@ -108,8 +110,8 @@ void DrawMask(Bitmap& target, const Bitmap& mask, int x, int y, const Paint& pai
 
 // A round face with ears, eyes, a muzzle and a nose; `variant` picks the animal.
 void DrawCritter(Bitmap& image, float ox, int variant, const SheetStyle& style) {
-    static const Rgba8 furs[] = {Rgba8::Hex(0x9C6B3E), Rgba8::Hex(0xB0B0B8), Rgba8::Hex(0xF5F5F5),
-                                 Rgba8::Hex(0xE07B39), Rgba8::Hex(0x7BAF5A)};
+    static const Rgba8 furs[] = {Rgba8::Hex(0x9C6B3E), Rgba8::Hex(0xB0B0B8), Rgba8::Hex(0xF5F5F5), Rgba8::Hex(0xE07B39),
+                                 Rgba8::Hex(0x7BAF5A)};
     static const float earSizes[] = {0.16f, 0.22f, 0.15f, 0.12f, 0.10f};
     const Rgba8 fur = furs[variant % 5];
     const Rgba8 dark = Rgba8::Lerp(fur, Rgba8::Hex(0x222222), 0.55f);
@@ -122,10 +124,13 @@ void DrawCritter(Bitmap& image, float ox, int variant, const SheetStyle& style) 
                         Paint::Solid(Rgba8::Lerp(fur, style.light, 0.5f)));
     }
     Art::FillCircle(image, ox + c, c + 4, head, Paint::Vertical(Rgba8::Lerp(fur, Rgba8::White(), 0.25f), fur));
-    Art::FillCircle(image, ox + c, c + head * 0.42f, head * 0.45f, Paint::Solid(Rgba8::Lerp(fur, Rgba8::White(), 0.7f)));
+    Art::FillCircle(image, ox + c, c + head * 0.42f, head * 0.45f,
+                    Paint::Solid(Rgba8::Lerp(fur, Rgba8::White(), 0.7f)));
     for (float side : {-1.0f, 1.0f}) {
-        Art::FillCircle(image, ox + c + side * head * 0.4f, c - head * 0.1f, head * 0.13f, Paint::Solid(Rgba8::Hex(0x222222)));
-        Art::FillCircle(image, ox + c + side * head * 0.4f + 2, c - head * 0.1f - 3, head * 0.045f, Paint::Solid(Rgba8::White()));
+        Art::FillCircle(image, ox + c + side * head * 0.4f, c - head * 0.1f, head * 0.13f,
+                        Paint::Solid(Rgba8::Hex(0x222222)));
+        Art::FillCircle(image, ox + c + side * head * 0.4f + 2, c - head * 0.1f - 3, head * 0.045f,
+                        Paint::Solid(Rgba8::White()));
     }
     Art::FillCircle(image, ox + c, c + head * 0.3f, head * 0.12f, Paint::Solid(Rgba8::Hex(0x3A2A2A)));
 }
@@ -150,8 +155,10 @@ bool DrawTokenSheet(const std::string& sheet, int count, const std::string& symb
         // Shadow, rim and face of the medallion.
         Art::FillCircle(out, ox + c, c + 5, kCell * 0.44f, Paint::Solid(Rgba8(0, 0, 0, 60)));
         Art::FillCircle(out, ox + c, c, kCell * 0.44f, Paint::Solid(style.dark));
-        Art::FillCircle(out, ox + c, c, kCell * 0.39f, Paint::Vertical(style.light, Rgba8::Lerp(style.light, style.dark, 0.45f)));
-        Art::FillRing(out, ox + c, c, kCell * 0.44f, 3.0f, Paint::Solid(Rgba8::Lerp(style.dark, Rgba8::Hex(0x000000), 0.2f)));
+        Art::FillCircle(out, ox + c, c, kCell * 0.39f,
+                        Paint::Vertical(style.light, Rgba8::Lerp(style.light, style.dark, 0.45f)));
+        Art::FillRing(out, ox + c, c, kCell * 0.44f, 3.0f,
+                      Paint::Solid(Rgba8::Lerp(style.dark, Rgba8::Hex(0x000000), 0.2f)));
         const std::string& symbol = style.symbols[static_cast<std::size_t>(index) % style.symbols.size()];
         if (symbol.empty()) {
             DrawCritter(out, ox, index, style);

@@ -11,7 +11,7 @@ namespace engine {
 
 class Random {
 public:
-    Random();                        // seeded from the device's entropy
+    Random();  // seeded from the device's entropy
     explicit Random(std::uint64_t seed);
 
     void Seed(std::uint64_t seed);

@@ -193,7 +193,7 @@ std::shared_ptr<const Bitmap> Art::RoundedRect(const RoundedRectShape& s) {
 }
 
 std::shared_ptr<const Bitmap> Art::Pill(int width, int height, const Paint& fill, float borderWidth,
-                                       const Paint& border) {
+                                        const Paint& border) {
     return RoundedRect(RoundedRectShape{width, height, CornerRadii::Uniform(height * 0.5f), fill, borderWidth, border});
 }
 

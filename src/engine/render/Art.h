@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/render/Geometry.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Rgba8.h"
 
 namespace engine {
@@ -108,7 +108,7 @@ public:
     static std::shared_ptr<const Bitmap> RoundedRect(const RoundedRectShape& shape);
     // A rounded rectangle whose radius is half its height.
     static std::shared_ptr<const Bitmap> Pill(int width, int height, const Paint& fill, float borderWidth = 0,
-                                             const Paint& border = Paint{});
+                                              const Paint& border = Paint{});
     static std::shared_ptr<const Bitmap> Circle(int diameter, const Paint& paint);
     static std::shared_ptr<const Bitmap> Ring(int diameter, float thickness, const Paint& paint);
     static std::shared_ptr<const Bitmap> Gradient(int width, int height, const Paint& paint);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -141,12 +142,12 @@ Bitmap Bitmap::Decode(const std::string& bytes) {
 }
 
 Bitmap Bitmap::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Bitmap::LoadFile() cannot open '" + path.string() + "'");
+    std::string bytes;
+    std::string reason;
+    if (ReadWholeFile(path, bytes, reason) != FileReadResult::Read) {
+        Log::Error("Bitmap::LoadFile() cannot open '" + path.string() + "': " + reason);
         return Bitmap();
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(bytes);
 }
 

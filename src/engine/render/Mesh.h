@@ -38,6 +38,15 @@ struct Material {
     std::string shader;
     std::shared_ptr<Texture> mainTexture;
     Color color = Color::white();
+    // Named vector values for the shader that reads them.
+    std::map<std::string, Vector4> vectors;
+
+    void SetVector(const std::string& key, Vector4 value) { vectors[key] = value; }
+    // (0, 0, 0, 0) for a name never set.
+    Vector4 GetVector(const std::string& key) const {
+        auto it = vectors.find(key);
+        return it != vectors.end() ? it->second : Vector4();
+    }
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ void ParticleSystem::Spawn() {
             dir = unit;
             break;
     }
+    local += shapeOffset;
     const float speed = random_.Range(startSpeedMin, startSpeedMax);
     if (worldSpace) {
         p.position = transform()->TransformPoint(local);
@@ -79,6 +80,17 @@ void ParticleSystem::Spawn() {
     p.startSize = random_.Range(startSizeMin, startSizeMax);
     p.startColor = startColor;
     particles_.push_back(p);
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+    const std::size_t n = std::min(out.size(), particles_.size());
+    std::copy_n(particles_.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> in) {
+    const std::size_t n = std::min(in.size(), particles_.size());
+    std::copy_n(in.begin(), n, particles_.begin());
 }
 
 void ParticleSystem::Emit(int count) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,8 @@ public:
     Shape shape = Shape::Circle;
     float radius = 0.5f;
     Vector2 boxSize = Vector2(1, 1);
+    // Where the shape's centre sits in the object's local space.
+    Vector3 shapeOffset;
     // Over the particle's life (from start to end, linearly).
     bool colorOverLifetime = false;
     Color endColor = Color(1, 1, 1, 0);
@@ -72,6 +75,11 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     float time() const { return time_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Copies up to out.size() live particles into `out` and answers how many.
+    int GetParticles(std::span<Particle> out) const;
+    // Overwrites the first `in.size()` live particles (at most as many as
+    // live); the rest stay as they are.
+    void SetParticles(std::span<const Particle> in);
     // A particle's colour and size at its age.
     Color ColorOf(const Particle& p) const;
     float SizeOf(const Particle& p) const;

@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 
-#include "engine/render/Geometry.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Rgba8.h"
 
 namespace engine {

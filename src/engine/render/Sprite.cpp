@@ -16,7 +16,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromBitmap(const Bitmap& image, float pixelsPerUnit, SliceBorders border, Vector2 pivot) {
+std::shared_ptr<Sprite> Sprite::FromBitmap(const Bitmap& image, float pixelsPerUnit, SliceBorders border,
+                                           Vector2 pivot) {
     if (image.Empty()) return nullptr;
     return Create(std::make_shared<Texture2D>(image), Rect(), pivot, pixelsPerUnit, border);
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/EngineCore.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 

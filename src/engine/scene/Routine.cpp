@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/EngineCore.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Geometry.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
 
 typedef struct _TTF_Font TTF_Font;

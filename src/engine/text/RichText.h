@@ -14,9 +14,9 @@ namespace engine {
 struct RichTextTag {
     enum class Kind { Bold, EndBold, Colour, EndColour, Size, EndSize };
     Kind kind = Kind::Bold;
-    Rgba8 colour;          // of a Colour tag
-    int size = 0;          // of a Size tag
-    std::size_t end = 0;   // the index of the tag's closing '>'
+    Rgba8 colour;         // of a Colour tag
+    int size = 0;         // of a Size tag
+    std::size_t end = 0;  // the index of the tag's closing '>'
 };
 
 // The tag that opens at text[at] (a '<'), when it is markup; none otherwise.

@@ -1,12 +1,12 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 
+#include <memory>
+#include "config/ConfigReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "config/ConfigReader.h"
-#include <memory>
 
-#include "utility/Services.h"
 #include "gameplay/ports/IZLXGame.h"
+#include "utility/Services.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "config/ZLXGameMode.h"
 #include "core/model/Coord.h"
 #include "engine/core/Json.h"
-#include "config/ZLXGameMode.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "utility/SingletonResource.h"
 

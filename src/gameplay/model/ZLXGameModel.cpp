@@ -6,14 +6,14 @@
 #include <map>
 #include <optional>
 
+#include "config/AppConfig.h"
+#include "config/DebugFlags.h"
 #include "core/model/Spiral.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXModelParser.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
-#include "config/AppConfig.h"
-#include "config/DebugFlags.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/IZLXBoardView.h"
 #include "gameplay/ports/IZLXGame.h"

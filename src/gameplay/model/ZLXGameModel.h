@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ZLXGameMode.h"
 #include "core/model/Coord.h"
 #include "core/model/GameModel.h"
 #include "engine/core/Event.h"
@@ -23,7 +24,6 @@
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "config/ZLXGameMode.h"
 #include "gameplay/ports/ZLXLevelState.h"
 
 class ZLXGameModel : public Tarnwick::ZeltoCore::GameModel {

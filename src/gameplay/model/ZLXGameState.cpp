@@ -2,7 +2,6 @@
 #include "gameplay/ports/IZLXGame.h"
 #include "utility/Services.h"
 
-
 std::optional<ZLXGameState> ZLXGameState::FromJson(const engine::json::OrderedJson& data) {
     namespace json = engine::json;
     if (json::Get<int>(data, "dataVer") != DATA_VERSION) return std::nullopt;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/DebugFlags.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Log.h"
 #include "gameplay/model/ZLXChainEvaluator.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "gameplay/model/ZLXText.h"
-#include "config/DebugFlags.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "utility/Services.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
 #include "gameplay/model/ZLXTileModel.h"
-#include "config/AppConfig.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "utility/Services.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
 #include "config/ZLXGameMode.h"
+#include "engine/core/Json.h"
 
 struct ZLXPuzzleEntryInfo {
     std::string id;

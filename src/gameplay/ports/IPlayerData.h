@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Event.h"
 #include "config/GameTime.h"
 #include "config/HintType.h"
+#include "engine/core/Event.h"
 
 // The application timers (play-session focus date and the like).
 class IAppTimers {

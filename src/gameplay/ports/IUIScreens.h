@@ -2,8 +2,8 @@
 // The landings and the end-of-puzzle screens of the game scene as the level
 // loading and the board view open them. The bases show nothing.
 
-#include "engine/scene/Routine.h"
 #include "config/GameTime.h"
+#include "engine/scene/Routine.h"
 
 class IUIDailyPuzzleLanding {
 public:

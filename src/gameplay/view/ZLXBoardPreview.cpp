@@ -7,20 +7,19 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/view/ZLXBoardTemplates.h"
-#include "gameplay/view/ZLXGameView.h"
-#include "platform/storage/Storage.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "gameplay/view/ZLXBoardTemplates.h"
+#include "gameplay/view/ZLXGameView.h"
+#include "platform/storage/Storage.h"
 #include "utility/Services.h"
 
 namespace {
@@ -84,7 +83,6 @@ bool IsPackIdChar(char c) {
 }
 
 void BuildScene(std::shared_ptr<ZLXPuzzlePack> pack, int puzzleIndex, int packIndex) {
-    engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
     Services::Install<IZLXPieceLabel>(std::make_unique<PreviewPieceLabel>());
 
     const ZLXBoardStyle style;

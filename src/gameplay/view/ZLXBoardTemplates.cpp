@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -229,6 +229,7 @@ ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameO
         1.0f);
     bg->drawMode = engine::SpriteDrawMode::Sliced;
     bg->SetSortingOrder(-1000);
+    board.background = bg;
     background->AddComponentWith<BackgroundFit>([&](BackgroundFit& fit) {
         fit.camera = camera;
         fit.sprite = bg;

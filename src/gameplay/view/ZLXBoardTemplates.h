@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class SpriteRenderer;
 namespace ui {
 class RectTransform;
 }
@@ -40,6 +41,7 @@ public:
         Tarnwick::ZeltoCore::GameCamera* gameCamera = nullptr;
         engine::Camera* camera = nullptr;
         engine::GameObject* offset = nullptr;
+        engine::SpriteRenderer* background = nullptr;
     };
     static BoardCamera BuildBoardCamera(engine::GameObject* parent);
     // Builds the board's screen area under the parent: a canvas on the board camera, 60 units high whatever the

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "config/AppConfig.h"
+#include "config/DebugFlags.h"
 #include "core/camera/GameCameraSettings.h"
 #include "core/model/TileGraph.h"
 #include "core/view/TarnWickUtil.h"
@@ -17,19 +19,17 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
-#include "gameplay/view/TutorialView.h"
-#include "gameplay/view/ZLXPieceView.h"
-#include "gameplay/view/ZLXTileView.h"
-#include "config/AppConfig.h"
-#include "config/DebugFlags.h"
+#include "gameplay/ports/INotifications.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/IUIClassicPhrase.h"
 #include "gameplay/ports/IUIClassicTutorial.h"
 #include "gameplay/ports/IUIGame.h"
-#include "gameplay/ports/INotifications.h"
-#include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/IZLXBoardView.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "gameplay/view/TutorialView.h"
+#include "gameplay/view/ZLXPieceView.h"
+#include "gameplay/view/ZLXTileView.h"
 #include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::PieceModel;
@@ -196,7 +196,8 @@ void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTran
     const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     if (levelModel && level && levelModel->gameMode == ZLXGameMode::Classic) {
         const std::optional<std::int32_t> running = Services::Get<IPlayerData>().GetThrottleChapterIndex();
-        if (!running || *running < level->packIndex) Services::Get<IPlayerData>().StartThrottleChapter(level->packIndex);
+        if (!running || *running < level->packIndex)
+            Services::Get<IPlayerData>().StartThrottleChapter(level->packIndex);
     }
     if (enterTransition) currPhraseTransition_ = enterTransition;
     if (!model()) {

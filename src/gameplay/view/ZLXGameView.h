@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "config/HintType.h"
 #include "core/camera/GameCamera.h"
 #include "core/model/Coord.h"
 #include "core/view/GameView.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "config/HintType.h"
 #include "gameplay/ports/IZLXBoardView.h"
 
 class IUIChapterComplete;
@@ -76,7 +76,7 @@ public:
     std::function<void()> showResults = [] {};
     // The burst-effect emitter: adds the effect of that number at a world position.
     std::function<void(int, engine::Vector2)> addBurstEffect = [](int, engine::Vector2) {};
-    IUIHintSelector* hintSelector = nullptr;       // neutral stand-in when unset
+    IUIHintSelector* hintSelector = nullptr;  // neutral stand-in when unset
     // The chapter screen of the game screen; none: no chapter intro.
     std::function<IUIChapterComplete*()> chapterScreen = [] { return static_cast<IUIChapterComplete*>(nullptr); };
 

@@ -4,24 +4,24 @@
 
 #include <algorithm>
 
+#include "config/AppConfig.h"
+#include "config/AppSettings.h"
 #include "core/screens/RectTransition.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/view/TutorialView.h"
-#include "gameplay/view/ZLXGameView.h"
-#include "config/AppConfig.h"
-#include "config/AppSettings.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "gameplay/ports/IUIClassicPhrase.h"
 #include "gameplay/ports/IUIClassicTutorial.h"
 #include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIHintSelector.h"
 #include "gameplay/ports/IUIScreens.h"
-#include "gameplay/ports/IPlayerData.h"
-#include "gameplay/ports/ISoundEvents.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "gameplay/view/TutorialView.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "utility/Services.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "core/model/TileGroupModel.h"
 #include "engine/core/Log.h"
@@ -17,22 +18,21 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXPhraseModel.h"
-#include "gameplay/view/TutorialView.h"
-#include "gameplay/view/ZLXGameView.h"
-#include "gameplay/view/ZLXPieceView.h"
-#include "gameplay/view/ZLXTileView.h"
-#include "config/AppConfig.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "gameplay/ports/IUIClassicPhrase.h"
 #include "gameplay/ports/IUIClassicTutorial.h"
 #include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIGlobal.h"
 #include "gameplay/ports/IUIHintSelector.h"
-#include "gameplay/ports/IGameService.h"
-#include "gameplay/ports/IPlayerData.h"
-#include "gameplay/ports/ISoundEvents.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "gameplay/view/TutorialView.h"
+#include "gameplay/view/ZLXGameView.h"
+#include "gameplay/view/ZLXPieceView.h"
+#include "gameplay/view/ZLXTileView.h"
 #include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::PieceModel;

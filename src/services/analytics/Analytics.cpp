@@ -5,10 +5,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "platform/analytics/AnalyticsBackends.h"
-#include "playerdata/PlayerData.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "platform/analytics/AnalyticsBackends.h"
+#include "playerdata/PlayerData.h"
 #include "utility/Services.h"
 
 using platform::AnalyticsBackends;

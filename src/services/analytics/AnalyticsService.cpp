@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "services/analytics/Analytics.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "services/analytics/Analytics.h"
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 

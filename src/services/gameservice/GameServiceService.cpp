@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "services/gameservice/GameService.h"
 #include "gameplay/ports/IGameService.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "services/gameservice/GameService.h"
 #include "utility/Services.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "config/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "shell/audio/Soundscape.h"
-#include "config/AppSettings.h"
 #include "gameplay/ports/ISoundEvents.h"
+#include "shell/audio/Soundscape.h"
 #include "shell/ports/IThemeManager.h"
 #include "utility/Services.h"
 
@@ -169,7 +169,8 @@ void AudioManager::OnEnable() {
     if (duplicate_) return;
     musicEnabledChanged_ = AppSettings::onMusicEnabledChanged.Subscribe([this](bool on) { EnableMusic(on); });
     soundEnabledChanged_ = AppSettings::onSoundEnabledChanged.Subscribe([this](bool on) { EnableSound(on); });
-    themeChanged_ = Services::Get<IThemeManager>().onThemeChange().Subscribe([this](const ThemeData*) { RefreshTheme(); });
+    themeChanged_ =
+        Services::Get<IThemeManager>().onThemeChange().Subscribe([this](const ThemeData*) { RefreshTheme(); });
     musicEnabled_ = AppSettings::GetMusicEnabled();
     sfxEnabled_ = AppSettings::GetSoundEnabled();
     RefreshMixerVolumes();

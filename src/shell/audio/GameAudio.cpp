@@ -209,6 +209,15 @@ const Variant kVariants[] = {
 
 }  // namespace
 
+bool GameAudio::HasSoundscape(const std::string& name) {
+    return std::any_of(std::begin(kVariants), std::end(kVariants),
+                       [&](const Variant& v) { return name == v.soundscape; });
+}
+
+bool GameAudio::HasMusic(const std::string& name) {
+    return std::any_of(std::begin(kVariants), std::end(kVariants), [&](const Variant& v) { return name == v.music; });
+}
+
 std::shared_ptr<Tones> GameAudio::GetTones() {
     static const std::shared_ptr<Tones> tones = MakeTones("Tones_Default", 72);
     return tones;

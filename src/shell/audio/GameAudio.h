@@ -27,6 +27,9 @@ public:
 
     // The soundscape of that name; the default one for an unknown name.
     static std::shared_ptr<Soundscape> GetSoundscape(const std::string& name);
+    // Whether a soundscape or a music of that name exists; nothing is made.
+    static bool HasSoundscape(const std::string& name);
+    static bool HasMusic(const std::string& name);
     // The music of that name ("Music_Default" ...), or none.
     static std::shared_ptr<engine::AudioClip> GetMusic(const std::string& name);
     // The meld tone set: eight rising tones, their reversed forms, and the

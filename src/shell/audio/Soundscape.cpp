@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/audio/Tones.h"
 #include "config/AppConfig.h"
+#include "shell/audio/Tones.h"
 #include "shell/ports/IThemeManager.h"
 #include "utility/Services.h"
 

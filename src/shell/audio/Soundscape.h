@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/audio/AudioEvent.h"
 #include "gameplay/ports/SoundscapeEvents.h"
+#include "shell/audio/AudioEvent.h"
 
 class Soundscape {
 public:

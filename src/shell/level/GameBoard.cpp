@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "config/AppConfig.h"
 #include "shell/level/EndOfPhraseStandIn.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
@@ -38,6 +37,7 @@ public:
         if (ZLXGameView* v = view.Get()) v->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
     }
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
+    Tarnwick::ZeltoCore::GameView* GetView() override { return view.Get(); }
 
 private:
     static engine::Routine Fade(engine::Weak<ZLXGameView> view, bool isShown) {
@@ -47,10 +47,9 @@ private:
 
 }  // namespace
 
-void GameBoard::Build(GameController& game) {
+GameBoard::Parts GameBoard::Build(GameController& game) {
     using Tarnwick::ZeltoCore::GameCamera;
     engine::GameObject* root = game.gameObject();
-    engine::SortingLayers::SetOrder({"Default", "PiecePlaced", "PiecePlacing", "PieceActive", "PieceFX"});
     const ZLXBoardStyle style;
 
     const ZLXBoardTemplates::BoardCamera boardCamera = ZLXBoardTemplates::BuildBoardCamera(root);
@@ -92,4 +91,5 @@ void GameBoard::Build(GameController& game) {
     link->view = view;
     game.gameView = link;
     EndOfPhraseStandIn::Install(game);
+    return Parts{view, boardCamera.background};
 }

@@ -4,9 +4,18 @@
 // GameController drives it. The board shows the current level's game model.
 
 class GameController;
+class ZLXGameView;
+namespace engine {
+class SpriteRenderer;
+}
 
 class GameBoard {
 public:
+    // What the game screen's theme switch works on.
+    struct Parts {
+        ZLXGameView* view = nullptr;
+        engine::SpriteRenderer* background = nullptr;  // the gradient behind the board
+    };
     // Builds the board under the game root and sets the controller's gameView.
-    static void Build(GameController& game);
+    static Parts Build(GameController& game);
 };

@@ -1,13 +1,13 @@
 #include "shell/level/GameController.h"
 
+#include "config/AppConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "config/AppConfig.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "gameplay/ports/IUIClassicPhrase.h"
-#include "shell/startup/MainController.h"
 #include "shell/ports/IAdverts.h"
+#include "shell/startup/MainController.h"
 #include "utility/Services.h"
 
 namespace {

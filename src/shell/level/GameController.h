@@ -11,12 +11,16 @@
 
 #include <optional>
 
+#include "config/GameTime.h"
 #include "content/SpecialEventsManager.h"
 #include "engine/scene/Routine.h"
-#include "config/GameTime.h"
 #include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIScreens.h"
 #include "utility/SingletonBehaviour.h"
+
+namespace Tarnwick::ZeltoCore {
+class GameView;
+}
 
 namespace engine {
 class GameObject;
@@ -45,6 +49,9 @@ public:
     virtual engine::Routine DoFooterFade(bool isShown);
     // Closes the board's hint selector.
     virtual void HideHintSelector() {}
+    // The board's piece views (for widgets placed above the pieces); none
+    // while there is no board.
+    virtual Tarnwick::ZeltoCore::GameView* GetView() { return nullptr; }
 };
 
 class GameController : public SingletonBehaviour<GameController> {

@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "config/ZLXGameMode.h"
 #include "content/SpecialEventData.h"
 #include "content/ZLXPackData.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "config/ZLXGameMode.h"
 #include "gameplay/ports/ZLXLevelState.h"
 
 class LevelContext : public ZLXLevelState {

@@ -6,6 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "config/AppConfig.h"
+#include "config/AppSettings.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
 #include "content/DailyPuzzleRepository.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
@@ -19,23 +23,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextRenderer.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
-#include "shell/audio/AudioManager.h"
-#include "config/AppConfig.h"
-#include "config/AppSettings.h"
-#include "config/ChapterConfig.h"
-#include "config/DebugFlags.h"
-#include "shell/level/GameContext.h"
-#include "shell/level/GameController.h"
-#include "shell/level/LevelContext.h"
-#include "shell/startup/GameScenes.h"
-#include "shell/startup/MainController.h"
-#include "utility/io/AssetCache.h"
 #include "gameplay/ports/IGameService.h"
 #include "gameplay/ports/INotifications.h"
 #include "gameplay/ports/IPlayerData.h"
@@ -44,11 +37,18 @@
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/level/GameContext.h"
+#include "shell/level/GameController.h"
+#include "shell/level/LevelContext.h"
 #include "shell/ports/IAdverts.h"
 #include "shell/ports/IAnalytics.h"
 #include "shell/ports/IThemeManager.h"
 #include "shell/ports/ITitleUI.h"
+#include "shell/startup/GameScenes.h"
+#include "shell/startup/MainController.h"
 #include "utility/Services.h"
+#include "utility/io/AssetCache.h"
 
 namespace {
 
@@ -232,8 +232,47 @@ bool Main::LoadPuzzle(int packIndex, int puzzleIndex, int phraseIndex, std::opti
     return true;
 }
 
+namespace {
+
+std::string Describe(const IPlayerData::ClassicMode& position) {
+    return "chapter " + std::to_string(position.chapterIndex) + " puzzle " + std::to_string(position.puzzleIndex) +
+           " phrase " + std::to_string(position.phraseIndex);
+}
+
+// The saved classic position on a puzzle the content has. A save from other
+// content, or a chapter that a content update made shorter, can point before
+// the first puzzle or past the end of a chapter. A puzzle past the end counts
+// as that chapter done, so the position moves on rather than back: progress
+// never moves back, and a position behind the saved one would never advance.
+// Nothing when the position lies past every chapter.
+std::optional<IPlayerData::ClassicMode> PositionInContent(const IPlayerData::ClassicMode& saved) {
+    IPlayerData::ClassicMode position = saved;
+    if (position.chapterIndex < 0 || position.puzzleIndex < 0) {
+        position = IPlayerData::ClassicMode(std::max(position.chapterIndex, 0), 0, 0);
+    }
+    position.phraseIndex = std::max(position.phraseIndex, 0);
+    const int chapters = Services::Get<IPlayerData>().GetChapterCount(false);
+    while (position.chapterIndex < chapters) {
+        const std::shared_ptr<PackData> pack = PackRepository::GetPack(position.chapterIndex);
+        if (!pack || static_cast<std::size_t>(position.puzzleIndex) < pack->content.size()) break;
+        position = IPlayerData::ClassicMode(position.chapterIndex + 1, 0, 0);
+    }
+    const bool pastTheEnd = position.chapterIndex >= chapters;
+    if (position != saved) {
+        engine::Log::Warning("Main::LoadPuzzle() the saved classic position (" + Describe(saved) +
+                             ") is not in the content; playing " +
+                             (pastTheEnd ? std::string("the last puzzle") : Describe(position)));
+    }
+    if (pastTheEnd) return std::nullopt;
+    return position;
+}
+
+}  // namespace
+
 bool Main::LoadPuzzle(const IPlayerData::ClassicMode& progress, bool allowChapterIntro) {
-    return LoadPuzzle(progress.chapterIndex, progress.puzzleIndex, progress.phraseIndex, std::nullopt, nullptr,
+    const std::optional<IPlayerData::ClassicMode> position = PositionInContent(progress);
+    if (!position) return LoadLastClassicPuzzle();
+    return LoadPuzzle(position->chapterIndex, position->puzzleIndex, position->phraseIndex, std::nullopt, nullptr,
                       allowChapterIntro, false);
 }
 

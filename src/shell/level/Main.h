@@ -17,10 +17,10 @@
 #include <optional>
 #include <string>
 
+#include "config/GameTime.h"
 #include "content/SpecialEventData.h"
 #include "content/SpecialEventsManager.h"
 #include "engine/scene/Routine.h"
-#include "config/GameTime.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "shell/ports/ITitleUI.h"
 #include "utility/SingletonBehaviour.h"

@@ -17,4 +17,8 @@ public:
     // The entry mode the title screen uses the next time it enters
     // (UIScreen_Title::enterMode).
     virtual void SetEnterMode(std::optional<EnterMode> /*enterMode*/) {}
+    // The title root is registered and active and the welcome screen is not
+    // open: the coin header then shows the coins even before the player has
+    // earned any.
+    virtual bool IsTitleOpenWithoutWelcome() const { return false; }
 };

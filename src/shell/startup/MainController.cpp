@@ -5,10 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "shell/startup/GameScenes.h"
 #include "gameplay/ports/INotifications.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "shell/ports/IAdverts.h"
+#include "shell/startup/GameScenes.h"
 #include "utility/Services.h"
 
 bool MainController::isLoaded() {

@@ -4,20 +4,20 @@
 #include <system_error>
 #include <vector>
 
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "platform/storage/Storage.h"
-#include "config/AppSettings.h"
-#include "config/DebugFlags.h"
-#include "shell/startup/GameScenes.h"
 #include "shell/ports/ITitleUI.h"
+#include "shell/startup/GameScenes.h"
 #include "utility/Services.h"
-#include "engine/scene/SceneManager.h"
 
 using CorvitLib::Tween::TweenBehaviour;
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/GameTime.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -13,9 +16,9 @@
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,9 +27,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/audio/GameAudio.h"
-#include "config/AppConfig.h"
-#include "config/ChapterConfig.h"
-#include "config/GameTime.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
@@ -35,9 +35,9 @@
 #include "shell/startup/MainCamera.h"
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
+#include "utility/Services.h"
 #include "utility/tween/TweenRotation.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
-#include "utility/Services.h"
 
 using engine::GameObject;
 using engine::Rgba8;
@@ -254,6 +254,7 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     camera->AddComponent<MainCamera>();
     // Turns touches and clicks into pointer events for the menus and the board.
     GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    if (contents.buildGlobal) contents.buildGlobal();
 
     // The audio manager exists before Main starts, which starts the music.
     GameAudio::CreateManager(nullptr);

@@ -27,6 +27,9 @@ public:
         // Builds the board and the in-game interface under the game root and
         // sets the controller's references.
         std::function<void(GameController& game)> buildGame;
+        // Builds the screen navigator and the global popups in the main scene,
+        // beside the menus' root (they stay while the menus are switched off).
+        std::function<void()> buildGlobal;
     };
 
     static void Register(Contents contents);

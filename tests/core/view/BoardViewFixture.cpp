@@ -1,14 +1,14 @@
 #include "core/view/BoardViewFixture.h"
 
+#include "config/AppConfig.h"
+#include "core/camera/GameCameraContext.h"
+#include "core/view/BlockTilePrefab.h"
+#include "core/view/SpriteSortingLayers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "core/view/BlockTilePrefab.h"
-#include "core/view/SpriteSortingLayers.h"
-#include "core/camera/GameCameraContext.h"
-#include "config/AppConfig.h"
 
 namespace boardtest {
 

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "support/Gestures.h"
 #include "core/GridFixture.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraInput.h"
@@ -19,6 +17,8 @@
 #include "core/view/IViewFactory.h"
 #include "core/view/PieceView.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+#include "support/Gestures.h"
 
 namespace boardtest {
 
@@ -56,7 +56,6 @@ protected:
     PieceView& View(char name) { return *gameView->GetView(&board[name]); }
     // The screen point over the centre of a cell.
     engine::Vector2 ScreenOfCell(Coord cell) const;
-
 
     engine::GameObject* cameraRoot = nullptr;
     engine::Camera* camera = nullptr;

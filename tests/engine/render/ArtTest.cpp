@@ -9,8 +9,8 @@
 namespace {
 
 using engine::Art;
-using engine::CornerRadii;
 using engine::Bitmap;
+using engine::CornerRadii;
 using engine::Paint;
 using engine::RectF;
 using engine::Rgba8;

@@ -13,8 +13,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 

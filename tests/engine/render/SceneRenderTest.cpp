@@ -12,8 +12,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTrail.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {

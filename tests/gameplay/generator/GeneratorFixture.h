@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "config/DebugFlags.h"
+#include "gameplay/generator/PuzzleGeneratorConfig.h"
 
 namespace testsupport {
 

@@ -1,14 +1,14 @@
 #include "gameplay/view/BoardFixture.h"
 
+#include "config/AppConfig.h"
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraSettings.h"
 #include "core/view/SpriteSortingLayers.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
-#include "gameplay/view/ZLXBoardTemplates.h"
-#include "config/AppConfig.h"
-#include "support/GameStandIn.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
+#include "gameplay/view/ZLXBoardTemplates.h"
+#include "support/GameStandIn.h"
 #include "utility/Services.h"
 
 namespace boardzlx {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +17,6 @@
 #include "gameplay/PuzzleDriver.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "config/AppConfig.h"
 #include "support/EngineFixture.h"
 #include "support/Gestures.h"
 

@@ -5,26 +5,25 @@
 #include <ostream>
 #include <string>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/EventData.h"
 #include "gameplay/view/ZLXBoardPreview.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "platform/storage/Storage.h"
-#include "config/AppConfig.h"
 #include "support/EngineFixture.h"
-#include "support/TestSupport.h"
-#include "utility/Services.h"
 #include "support/GameStandIn.h"
+#include "support/TestSupport.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gameplay/ports/INotifications.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIGame.h"
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/TutorialView.h"
-#include "gameplay/ports/IUIGame.h"
 #include "support/TestSupport.h"
-#include "gameplay/ports/INotifications.h"
 #include "utility/Services.h"
-#include "gameplay/ports/IPlayerData.h"
 
 namespace boardzlx {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/model/TileGraph.h"
 #include "gameplay/model/ZLXPhraseModel.h"
-#include "utility/Services.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/ISoundEvents.h"
 #include "gameplay/ports/IUIGlobal.h"
+#include "utility/Services.h"
 
 namespace sequences {
 

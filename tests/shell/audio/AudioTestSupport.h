@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "config/AppConfig.h"
 #include "engine/audio/AudioSynth.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/audio/Soundscape.h"
-#include "config/AppConfig.h"
+#include "shell/ports/IThemeManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "shell/ports/IThemeManager.h"
 #include "utility/Services.h"
 
 namespace audiotest {

@@ -4,8 +4,8 @@
 
 #include "AudioTestSupport.h"
 #include "engine/core/Random.h"
-#include "shell/audio/Tones.h"
 #include "gameplay/ports/ISoundEvents.h"
+#include "shell/audio/Tones.h"
 #include "utility/Services.h"
 
 using audiotest::AudioFixture;

@@ -1,0 +1,11 @@
+#include "ui/kit/CleanupOnComplete.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace zelto::ui {
+
+void CleanupOnComplete::OnComplete() {
+    if (destroy) engine::Destroy(gameObject());
+}
+
+}  // namespace zelto::ui

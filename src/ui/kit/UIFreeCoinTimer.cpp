@@ -1,0 +1,14 @@
+#include "ui/kit/UIFreeCoinTimer.h"
+
+#include "playerdata/AppTimers.h"
+#include "playerdata/PlayerData.h"
+
+namespace zelto::ui {
+
+void UIFreeCoinTimer::UpdateDeadline() {
+    PlayerData* data = PlayerData::Current();
+    if (AppTimers* timers = data ? data->appTimers() : nullptr)
+        deadlineDate = GameTime::Now() + timers->NextFreeCoins();
+}
+
+}  // namespace zelto::ui
