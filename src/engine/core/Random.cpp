@@ -1,12 +1,31 @@
 #include "engine/core/Random.h"
 
+#include <memory>
 #include <random>
 
 namespace engine {
 
+namespace {
+// The sequence of seeds set by SeedAll; none: seeds come from the device.
+std::unique_ptr<Random>& SeedSequence() {
+    static std::unique_ptr<Random> sequence;
+    return sequence;
+}
+}  // namespace
+
 Random::Random() {
+    if (Random* sequence = SeedSequence().get()) {
+        const std::uint64_t high = sequence->NextU32();
+        Seed((high << 32) | sequence->NextU32());
+        return;
+    }
     std::random_device rd;
     Seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+}
+
+void Random::SeedAll(std::uint64_t seed) {
+    SeedSequence() = std::make_unique<Random>(seed ^ 0x9e3779b97f4a7c15ULL);
+    Shared().Seed(seed);
 }
 
 Random::Random(std::uint64_t seed) {

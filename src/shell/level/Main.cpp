@@ -37,6 +37,7 @@
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "gameplay/ports/ZLXLevelState.h"
+#include "gameplay/view/ZLXBoardBuilder.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
@@ -83,20 +84,6 @@ public:
     bool isGameRunning() const override { return true; }
     ZLXLevelState* CurrentLevel() override { return &LevelContext::current(); }
     int ApplicationVersion() const override { return Main::ApplicationVersion(); }
-};
-
-class PieceLabelLink : public IZLXPieceLabel {
-public:
-    explicit PieceLabelLink(engine::TextRenderer* label) : label_(label) {}
-    float GetPreferredWidth(const std::string& text) override {
-        engine::TextRenderer* label = label_.Get();
-        if (!label) return 0.0f;
-        label->SetText(text);
-        return label->GetPreferredSize().x;
-    }
-
-private:
-    engine::Weak<engine::TextRenderer> label_;
 };
 
 // The forced debug date: the forced year and month with today's day of the
@@ -491,7 +478,7 @@ void Main::SingletonAwake() {
     ZLXPackData::SetPiecesGenerator(ZLXPackData::GamePiecesGenerator());
     Services::Install<IZLXGame>(std::make_unique<GameLink>());
     Services::Install<IZLXTokenRepository>(std::make_unique<TokenRepositoryLink>());
-    if (utilPieceLabel) Services::Install<IZLXPieceLabel>(std::make_unique<PieceLabelLink>(utilPieceLabel));
+    if (utilPieceLabel) Services::Install<IZLXPieceLabel>(ZLXBoardBuilder::PieceLabel(utilPieceLabel));
 
     StartRoutine(LoadRoutine());
 }
