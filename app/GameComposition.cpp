@@ -14,7 +14,6 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "shell/level/GameBoard.h"
-#include "shell/services/Services.h"
 #include "shell/startup/StartupScenes.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
@@ -22,6 +21,8 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "utility/Services.h"
 
 namespace zelto {
 
@@ -36,7 +37,7 @@ void ComposeGame() {
     InstallAnalytics();
     InstallGameService();
     InstallAdverts();
-    Services::Install(std::make_unique<ui::UIGlobalService>());
+    Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);

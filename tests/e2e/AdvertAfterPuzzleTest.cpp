@@ -19,10 +19,11 @@
 #include "platform/ads/LocalAdMediation.h"
 #include "platform/ads/LocalAdvert.h"
 #include "platform/prefs/Preferences.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/store/UIPopup_RemoveAds.h"
@@ -48,7 +49,7 @@ protected:
         platform::AdMediation::Install(std::make_unique<LocalAdMediation>());
         StartUp();
         GameTime::AddOffset(std::chrono::hours(24 * 5));
-        Services::PlayerData().SetClassicData({1, 0, 0});
+        Services::Get<IPlayerData>().SetClassicData({1, 0, 0});
         const ZLXGameModel* before = player.model();
         ASSERT_TRUE(Main::LoadLatestClassicPuzzle(false));
         ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));

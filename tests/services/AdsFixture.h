@@ -28,7 +28,7 @@
 #include "services/ads/AdvertsService.h"
 #include "services/ads/Interstitials.h"
 #include "services/ads/RewardedVideos.h"
-#include "shell/config/DebugFlags.h"
+#include "config/DebugFlags.h"
 #include "shell/level/LevelContext.h"
 #include "shell/startup/MainCamera.h"
 #include "ui/kit/SpriteLayers.h"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "services/AdsFixture.h"
+#include "shell/ports/IAdverts.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(RewardedVideoShow, PlaceholderNeverRewards) {
 
 TEST_F(RewardedVideoShow, ThePortPlaysTheVideoToItsEnd) {
     InstallAdverts();
-    IRewardedVideos& port = Services::Adverts().Rewarded();
+    IRewardedVideos& port = Services::Get<IAdverts>().Rewarded();
     EXPECT_EQ(&port, static_cast<IRewardedVideos*>(videos));
     EXPECT_TRUE(port.IsLoaded());
     // The store runs the show as a routine of its own popup.
@@ -100,7 +101,7 @@ TEST_F(RewardedVideoShow, ThePortPlaysTheVideoToItsEnd) {
     mediation->onRewardedVideoClosed.Raise();
     engine.RunFor(1.1f);
     EXPECT_EQ(answer, std::optional<bool>(true));
-    EXPECT_EQ(&Services::Adverts().Interstitial(), static_cast<IInterstitials*>(interstitials));
+    EXPECT_EQ(&Services::Get<IAdverts>().Interstitial(), static_cast<IInterstitials*>(interstitials));
 }
 
 }  // namespace

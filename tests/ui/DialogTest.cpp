@@ -13,6 +13,9 @@
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
+#include "shell/ports/IAdverts.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
 
 using namespace zelto::ui;
@@ -171,7 +174,7 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
 }
 
 TEST_F(DialogTest, SceneLaidDialogAnswersEachRequestOnce) {
-    Services::Install(std::make_unique<uitest::LoadedVideoAdverts>());
+    Services::Install<IAdverts>(std::make_unique<uitest::LoadedVideoAdverts>());
     UIPopup_Dialog* streak = UIGlobal::StreakPopup();
     UIPopup_Dialog* freeCoins = UIGlobal::FreeCoinDialog();
     std::vector<Result> answers;
@@ -240,7 +243,7 @@ TEST_F(DialogTest, SceneLaidStoreShortcutAnswersWithTheStoreResult) {
 // opened: the back key answers it, and the purchase's answer closes the
 // indicator, so nothing is left blocking the game.
 TEST_F(DialogTest, ShortPurchaseOverTheBusyIndicatorIsAnsweredByTheBackKey) {
-    Services::Install(std::make_unique<UIGlobalService>());
+    Services::Install<IUIGlobal>(std::make_unique<UIGlobalService>());
     SetCoins(0);
     UIPopup_Busy* busy = UIGlobal::BusyIndicator();
     std::vector<bool> answers;

@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "playerdata/AppTimers.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/URLs.h"
-#include "shell/services/Services.h"
+#include "config/BusinessModelConfig.h"
+#include "config/URLs.h"
+#include "shell/ports/IAdverts.h"
+#include "shell/ports/IAnalytics.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "utility/Services.h"
 #include "ui/PopupsFixture.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/UIGlobalService.h"
@@ -82,10 +86,10 @@ class StoreTest : public PopupsTest {
 protected:
     void SetUp() override {
         PopupsTest::SetUp();
-        Services::Install(std::make_unique<zelto::ui::UIGlobalService>());
-        Services::Install(std::make_unique<RecordingStoreAnalytics>(record));
-        Services::Install(std::make_unique<RecordingGameService>(record));
-        Services::Install(std::make_unique<ScriptedAdverts>(record));
+        Services::Install<IUIGlobal>(std::make_unique<zelto::ui::UIGlobalService>());
+        Services::Install<IAnalytics>(std::make_unique<RecordingStoreAnalytics>(record));
+        Services::Install<IGameService>(std::make_unique<RecordingGameService>(record));
+        Services::Install<IAdverts>(std::make_unique<ScriptedAdverts>(record));
         URLs::SetOpener([this](const std::string& url) {
             record.links.push_back(url);
             return true;

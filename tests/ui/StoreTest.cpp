@@ -6,7 +6,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "platform/clock/DeviceClock.h"
-#include "shell/config/AppSettings.h"
+#include "config/AppSettings.h"
 #include "ui/StoreFixture.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/UIPopup_Dialog.h"
@@ -311,6 +311,21 @@ TEST_F(CoinStoreTest, PurchaseThroughTheStoreAnswersItsCallbackOnce) {
     EXPECT_FALSE(UIGlobal::BusyIndicator()->isOpen());
     EXPECT_EQ(data->GetCoinBalance(), 500);
     EXPECT_TRUE(data->IsVIP());
+}
+
+// A tap on a tile reaches its own popup's purchase: the store's event, the
+// busy indicator and the coin economy's question.
+TEST_F(CoinStoreTest, TappingATileBuysThroughItsPopup) {
+    SetCoins(500);
+    Open();
+    engine.RunFor(0.5f, kStep);
+    Tap(store->contentRoot->transform()->Find("AdFree/AdsOff1")->gameObject());
+    EXPECT_EQ(record.items, std::vector<std::string>{"purchaseWithCoins/AD_FREE_DAYS_1"});
+    EXPECT_TRUE(UIGlobal::BusyIndicator()->isOpen());
+    ASSERT_TRUE(UIGlobal::AdFreeTimeDialog()->isOpen());
+    UIGlobal::AdFreeTimeDialog()->OnClick_Confirm();
+    EXPECT_FALSE(UIGlobal::BusyIndicator()->isOpen());
+    EXPECT_EQ(data->GetCoinBalance(), 100);
 }
 
 TEST_F(CoinStoreTest, OneCloseCallbackAtATime) {

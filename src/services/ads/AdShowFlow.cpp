@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "playerdata/PlayerData.h"
 #include "services/analytics/Analytics.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"

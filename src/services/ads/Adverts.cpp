@@ -8,8 +8,8 @@
 #include "platform/analytics/AnalyticsBackends.h"
 #include "services/ads/Interstitials.h"
 #include "services/ads/RewardedVideos.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/config/ServiceConfig.h"
+#include "config/DebugFlags.h"
+#include "config/ServiceConfig.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "platform/ads/AdMediation.h"
-#include "shell/services/IAdverts.h"
+#include "shell/ports/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
 class Interstitials;

@@ -5,7 +5,8 @@
 #include "services/ads/Adverts.h"
 #include "services/ads/Interstitials.h"
 #include "services/ads/RewardedVideos.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAdverts.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -30,5 +31,5 @@ public:
 }  // namespace
 
 void InstallAdverts() {
-    Services::Install(std::make_unique<AdvertsService>());
+    Services::Install<IAdverts>(std::make_unique<AdvertsService>());
 }

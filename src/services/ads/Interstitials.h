@@ -12,7 +12,7 @@
 #include "engine/scene/Routine.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ads/AdShowFlow.h"
-#include "shell/services/IAdverts.h"
+#include "shell/ports/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
 class Interstitials : public MonoSingleton<Interstitials>, public IInterstitials {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Weak.h"
 #include "services/gameservice/GameService.h"
-#include "shell/config/DebugFlags.h"
+#include "config/DebugFlags.h"
 
 RewardedVideos::RewardedVideos()
     : flow_(*this, AdShowFlow::Texts{nullptr, "RewardedVideos::User Cancelled", nullptr, nullptr, nullptr}) {}

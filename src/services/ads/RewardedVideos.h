@@ -11,7 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ads/AdShowFlow.h"
-#include "shell/services/IAdverts.h"
+#include "shell/ports/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
 class RewardedVideos : public MonoSingleton<RewardedVideos>, public IRewardedVideos {

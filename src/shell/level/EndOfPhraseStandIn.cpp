@@ -6,7 +6,8 @@
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAdverts.h"
+#include "utility/Services.h"
 
 void EndOfPhraseStandIn::Show() {
     StopAllRoutines();
@@ -33,7 +34,7 @@ void ChapterProgressStandIn::Show() {
     }
     const ZLXGameMode mode = level.isDailyPuzzle() ? ZLXGameMode::Daily : ZLXGameMode::Classic;
     engine::Weak<ChapterProgressStandIn> self(this);
-    Services::Adverts().Interstitial().DisplayAdvertIfRequired(
+    Services::Get<IAdverts>().Interstitial().DisplayAdvertIfRequired(
         mode, level.packId(), IAdverts::PuzzleContext::AfterPuzzle,
         [self] {
             if (ChapterProgressStandIn* progress = self.Get()) progress->LoadNext();

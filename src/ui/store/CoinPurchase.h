@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
-#include "shell/config/StoreConfig.h"
+#include "config/StoreConfig.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "shell/config/StoreConfig.h"
+#include "config/StoreConfig.h"
 
 namespace engine {
 class GameObject;

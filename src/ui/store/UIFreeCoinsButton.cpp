@@ -2,7 +2,7 @@
 
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/BusinessModelConfig.h"
+#include "config/BusinessModelConfig.h"
 #include "ui/store/UIPopup_Store.h"
 
 namespace zelto::ui {

@@ -1,13 +1,14 @@
 #include "ui/store/UIPopup_FreeCoins.h"
 
-#include "shell/services/Services.h"
+#include "shell/ports/IAdverts.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
 void UIPopup_FreeCoins::UpdateButton() {
     auto* group = videoRewardButton.Get();
     if (!group) return;
-    const bool loaded = Services::Adverts().Rewarded().IsLoaded();
+    const bool loaded = Services::Get<IAdverts>().Rewarded().IsLoaded();
     group->SetAlpha(loaded ? 1.0f : 0.5f);
     group->SetInteractable(loaded);
     group->SetBlocksRaycasts(loaded);

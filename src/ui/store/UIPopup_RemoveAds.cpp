@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/StoreConfig.h"
-#include "shell/services/Services.h"
+#include "config/StoreConfig.h"
+#include "shell/ports/IAnalytics.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "utility/Services.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/store/CoinPurchase.h"
@@ -42,7 +44,7 @@ void UIPopup_RemoveAds::OpenPopup(std::function<void()> onClose) {
 }
 
 void UIPopup_RemoveAds::OnClick_Close() {
-    Services::SoundEvents().Play(SoundscapeEvents::UI1);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::UI1);
     Close();
 }
 
@@ -81,7 +83,7 @@ void UIPopup_RemoveAds::OnHide() {
 
 void UIPopup_RemoveAds::PurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& productData,
                                           engine::GameObject* source, std::function<void(bool)> callback) {
-    Services::Analytics().StoreItem("purchaseWithCoins", productData.id);
+    Services::Get<IAnalytics>().StoreItem("purchaseWithCoins", productData.id);
     const engine::Weak<UIPopup_RemoveAds> self = this;
     CoinPurchase::Run(productData, source, std::move(callback), [self](bool success) {
         UIPopup_RemoveAds* offer = self.Get();

@@ -6,10 +6,14 @@
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/SoftCurrencyManager.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/Services.h"
+#include "config/AppSettings.h"
+#include "config/BusinessModelConfig.h"
+#include "config/DebugFlags.h"
+#include "shell/ports/IAdverts.h"
+#include "shell/ports/IAnalytics.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "utility/Services.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/store/CoinPurchase.h"
@@ -20,7 +24,7 @@ namespace zelto::ui {
 namespace {
 
 void Play(SoundscapeEvents e) {
-    Services::SoundEvents().Play(e);
+    Services::Get<ISoundEvents>().Play(e);
 }
 
 void SetActive(const engine::Weak<engine::GameObject>& go, bool active) {
@@ -76,7 +80,7 @@ void UIPopup_Store::OnHide() {
 engine::Routine UIPopup_Store::ShowRoutine() {
     SetActive(vipRewardHurry, false);
     if (auto* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
-    Services::Adverts().Preload();
+    Services::Get<IAdverts>().Preload();
     co_await LayoutRoutine();
 }
 
@@ -106,7 +110,7 @@ engine::Routine UIPopup_Store::LayoutRoutine() {
 
 void UIPopup_Store::PurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& productData,
                                       engine::GameObject* source, std::function<void(bool)> callback) {
-    Services::Analytics().StoreItem("purchaseWithCoins", productData.id);
+    Services::Get<IAnalytics>().StoreItem("purchaseWithCoins", productData.id);
     CoinPurchase::Run(productData, source, std::move(callback), nullptr);
 }
 
@@ -117,7 +121,7 @@ engine::Vector2 UIPopup_Store::FreeCoinOrigin(const engine::Weak<UIPopup_Store>&
 
 void UIPopup_Store::RecordCollection() {
     if (AppTimers* timers = Timers()) timers->SetLastFreeCoinCollectionDate(GameTime::Now());
-    Services::GameService().FreeBonusCollected();
+    Services::Get<IGameService>().FreeBonusCollected();
     onFreeCoinsCollected.Raise();
 }
 
@@ -133,7 +137,7 @@ void UIPopup_Store::OnClick_FreeCoins() {
         Play(SoundscapeEvents::Herring);
         return;
     }
-    Services::Analytics().StoreItem("freeCoins", std::nullopt);
+    Services::Get<IAnalytics>().StoreItem("freeCoins", std::nullopt);
     const int amount = FreeCoinsAmount();
     const std::string rewardText = std::to_string(amount) + " coins";
     UIPopup_Dialog* dialog = UIGlobal::FreeCoinDialog();
@@ -168,7 +172,7 @@ void UIPopup_Store::OnClick_FreeCoins() {
                 break;
             case UIPopup_Dialog::Result::Confirm:
                 if (UIPopup_Store* store = self.Get()) {
-                    store->StartRoutine(Services::Adverts().Rewarded().Show([self, amount](bool rewarded) {
+                    store->StartRoutine(Services::Get<IAdverts>().Rewarded().Show([self, amount](bool rewarded) {
                         if (rewarded) CollectFreeCoins(self, amount * 2);
                     }));
                 }
@@ -178,7 +182,7 @@ void UIPopup_Store::OnClick_FreeCoins() {
 }
 
 void UIPopup_Store::OnClick_CompleteRewardVIPCoins() {
-    Services::Analytics().StoreItem("vipCoins", std::nullopt);
+    Services::Get<IAnalytics>().StoreItem("vipCoins", std::nullopt);
     Play(SoundscapeEvents::UI2);
     SetActive(vipRewardHurry, false);
     UIPopup_Dialog* dialog = UIGlobal::FreeCoinVIPDialog();

@@ -2,7 +2,8 @@
 
 #include "content/CompositeFormat.h"
 #include "engine/core/Log.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "utility/Services.h"
 #include "ui/store/IStoreItemHandler.h"
 
 namespace zelto::ui {
@@ -51,7 +52,7 @@ void UIStoreProductButton::Refresh() {
 void UIStoreProductButton::OnClick_Purchase() {
     if (!coinProductData || !storeItemHandler) {
         if (coinProductData) engine::Log::Error("UIStoreProductButton::OnClick_Purchase() has no store item handler");
-        Services::SoundEvents().Play(SoundscapeEvents::Herring);
+        Services::Get<ISoundEvents>().Play(SoundscapeEvents::Herring);
         return;
     }
     storeItemHandler->PurchaseWithCoins(*coinProductData, gameObject(), nullptr);

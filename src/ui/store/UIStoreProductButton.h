@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
-#include "shell/config/StoreConfig.h"
+#include "config/StoreConfig.h"
 
 namespace zelto::ui {
 

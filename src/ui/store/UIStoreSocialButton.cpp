@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/URLs.h"
-#include "shell/services/Services.h"
+#include "config/AppConfig.h"
+#include "config/URLs.h"
+#include "gameplay/ports/ISharing.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
 
 namespace zelto::ui {
@@ -57,13 +59,13 @@ void UIStoreSocialButton::OnEnable() {
 }
 
 void UIStoreSocialButton::OnClick_Claim() {
-    Services::Analytics().StoreItem("share", AnalyticsType(socialPlatform));
+    Services::Get<IAnalytics>().StoreItem("share", AnalyticsType(socialPlatform));
     if (socialPlatform == SocialPlatform::Share) {
         const engine::Weak<UIStoreSocialButton> self = this;
-        Services::Sharing().ShowShareSheet("", AppConfig::Get().social.shareImage, [self](bool shared) {
+        Services::Get<ISharing>().ShowShareSheet("", AppConfig::Get().social.shareImage, [self](bool shared) {
             UIStoreSocialButton* button = self.Get();
             if (!shared || !button) return;
-            Services::Analytics().Share("store", nullptr);
+            Services::Get<IAnalytics>().Share("store", nullptr);
             button->PayReward();
         });
         return;

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
-#include "shell/config/StoreConfig.h"
+#include "config/StoreConfig.h"
 
 namespace zelto::ui {
 

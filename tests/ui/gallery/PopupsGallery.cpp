@@ -13,9 +13,11 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/StoreConfig.h"
-#include "shell/services/Services.h"
+#include "config/BusinessModelConfig.h"
+#include "config/StoreConfig.h"
+#include "shell/ports/IAdverts.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "utility/Services.h"
 #include "shell/startup/MainCamera.h"
 #include "support/TestSupport.h"
 #include "ui/PopupsFixture.h"
@@ -191,7 +193,7 @@ protected:
         platform::Preferences::Reload();
         GameTime::ResetDate();
         data = &PlayerData::Install();
-        Services::Install(std::make_unique<UIGlobalService>());
+        Services::Install<IUIGlobal>(std::make_unique<UIGlobalService>());
         bool done = false;
         data->Load([&done] { done = true; });
         ASSERT_TRUE(engine.RunUntil([&] { return done; }, 30.0f, 0.05f));
@@ -250,7 +252,7 @@ TEST_F(StoreGallery, FreeCoinDialogWithVideoOnAndOff) {
         dialog->Confirm(nullptr);
     };
     Picture("free_coins_video_off", open);
-    Services::Install(std::make_unique<uitest::LoadedVideoAdverts>());
+    Services::Install<IAdverts>(std::make_unique<uitest::LoadedVideoAdverts>());
     Picture("free_coins_video_on", open);
 }
 
