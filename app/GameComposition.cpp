@@ -11,6 +11,7 @@
 #include "playerdata/PlayerData.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
+#include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
 #include "shell/services/Services.h"
 #include "shell/startup/StartupScenes.h"
@@ -24,8 +25,8 @@
 namespace zelto {
 
 void ComposeGame() {
-    // The player data, the themes, the analytics events, the game services
-    // and the global popups are the real ones; the rest of the interface and
+    // The player data, the themes, the analytics events, the game services,
+    // the reminder notifications and the global popups are the real ones; the rest of the interface and
     // the other platform services answer their neutral stand-ins until their
     // subsystems install theirs here.
     ui::SpriteLayers::Apply();
@@ -33,6 +34,7 @@ void ComposeGame() {
     ui::ThemeManager::Install();
     InstallAnalytics();
     InstallGameService();
+    services::InstallNotifications();
     Services::Install(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
