@@ -139,7 +139,8 @@ std::string DragScript(const std::string& title, const DumpedPiece& piece, float
     script << t << " press " << fromX << " " << fromY << "\n";
     for (int i = 1; i <= 10; ++i) {
         t += 0.05;
-        script << t << " move " << fromX + (toX - fromX) * i / 10.0f << " " << fromY + (toY - fromY) * i / 10.0f << "\n";
+        script << t << " move " << fromX + (toX - fromX) * i / 10.0f << " " << fromY + (toY - fromY) * i / 10.0f
+               << "\n";
     }
     script << t + 0.05 << " release " << toX << " " << toY << "\n";
     return script.str();
@@ -152,8 +153,8 @@ protected:
     // OD pressed at its middle and let go with its left end at GO's right end.
     void DumpTheBoardAndScriptTheTutorialMove() {
         const fs::path before = dir / "before.json";
-        ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after",
-                           std::to_string(kBoardUp), "--dump-tree", before.string()},
+        ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
+                           "--dump-tree", before.string()},
                           dir / "first.log"),
                   0)
             << testsupport::ReadFile(dir / "first.log");
@@ -187,11 +188,11 @@ TEST_F(ExecutableTest, APlayerReadsThePiecesFromTheDumpedTreeAndDragsOneByScript
     // The second run is dumped mid-drag: OD is held under the finger, lifted
     // onto the active pieces' layer, and has followed it towards GO.
     const fs::path during = dir / "during.json";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script",
-                       (dir / "drag.txt").string(), "--after", std::to_string(kBoardUp + 0.3f), "--dump-tree",
-                       during.string()},
-                      dir / "second.log"),
-              0)
+    ASSERT_EQ(
+        RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script", (dir / "drag.txt").string(),
+                 "--after", std::to_string(kBoardUp + 0.3f), "--dump-tree", during.string()},
+                dir / "second.log"),
+        0)
         << testsupport::ReadFile(dir / "second.log");
     const auto held = ReadTree(during);
     ASSERT_TRUE(held);
@@ -212,11 +213,11 @@ TEST_F(ExecutableTest, TheScriptedWordLeavesTheBoard) {
     ASSERT_NO_FATAL_FAILURE(DumpTheBoardAndScriptTheTutorialMove());
     // A while after the drop the word has been found and its pieces have left the board.
     const fs::path after = dir / "after.json";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script",
-                       (dir / "drag.txt").string(), "--after", std::to_string(kBoardUp + 4.0f), "--dump-tree",
-                       after.string()},
-                      dir / "second.log"),
-              0)
+    ASSERT_EQ(
+        RunGame({"--headless", "--data-dir", (dir / "second").string(), "--input-script", (dir / "drag.txt").string(),
+                 "--after", std::to_string(kBoardUp + 4.0f), "--dump-tree", after.string()},
+                dir / "second.log"),
+        0)
         << testsupport::ReadFile(dir / "second.log");
     const std::string log = testsupport::ReadFile(dir / "second.log");
     EXPECT_NE(log.find("Found word: GOOD"), std::string::npos) << log;
@@ -228,13 +229,44 @@ TEST_F(ExecutableTest, TheScriptedWordLeavesTheBoard) {
 }
 
 TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
-    const int code = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--input-script",
-                              (fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / "bad_script.txt").string(), "--after", "1"},
-                             dir / "bad.log");
+    const int code = RunGame(
+        {"--headless", "--data-dir", (dir / "data").string(), "--input-script",
+         (fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / "bad_script.txt").string(), "--after", "1"},
+        dir / "bad.log");
     EXPECT_EQ(code, 2);
     const std::string log = testsupport::ReadFile(dir / "bad.log");
     EXPECT_NE(log.find("bad_script.txt"), std::string::npos) << log;
     EXPECT_NE(log.find("bad_script.txt:3:"), std::string::npos) << log;
+}
+
+// A player who allowed reminders: the start clears the shown ones, and the
+// puzzle load replaces the stale plan with the reminders of the day.
+TEST_F(ExecutableTest, ThePuzzleLoadPlansTheRemindersAndTheStartClearsTheShownOnes) {
+    const fs::path data = dir / "data";
+    testsupport::WriteFile(data / "prefs.json", R"({"Settings_Notifications": {"i": 1}})");
+    testsupport::WriteFile(data / "notifications.json", R"({
+      "permission": "granted", "channel": null,
+      "scheduled": [{"id": 1, "channel": "phrases_default_channel", "title": "stale", "text": "",
+                     "smallIcon": "", "largeIcon": "", "fireTime": "2100-01-01 00:00:00", "seconds": 1}],
+      "shown": [{"id": 2, "channel": "phrases_default_channel", "title": "old", "text": "",
+                 "smallIcon": "", "largeIcon": "", "fireTime": "2000-01-01 00:00:00", "seconds": 1}],
+      "settingsOpened": 0, "nextId": 3})");
+    ASSERT_EQ(
+        RunGame({"--headless", "--data-dir", data.string(), "--after", std::to_string(kBoardUp)}, dir / "run.log"), 0)
+        << testsupport::ReadFile(dir / "run.log");
+    const auto file = engine::json::Parse(testsupport::ReadFile(data / "notifications.json"), "test");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE((*file)["shown"].empty());
+    EXPECT_EQ((*file)["channel"]["id"], "phrases_default_channel");
+    const auto& scheduled = (*file)["scheduled"];
+    ASSERT_FALSE(scheduled.empty());
+    bool coins = false;
+    for (const auto& n : scheduled) {
+        EXPECT_NE(n["title"], "stale");
+        EXPECT_GE(n["seconds"].get<std::int64_t>(), 1);
+        coins = coins || n["title"] == "Free coins!";
+    }
+    EXPECT_TRUE(coins) << engine::json::Dump(scheduled, 1);
 }
 
 }  // namespace

@@ -150,6 +150,17 @@ TEST_F(LocalNotificationsTest, EverythingIsReadBackFromTheFile) {
     EXPECT_EQ(again.Scheduled()[0].title, "kept");
     EXPECT_EQ(again.Scheduled()[0].fireTime, DeviceClock::LocalNow() + 1h);
     EXPECT_EQ(again.SettingsOpenedCount(), 1);
+    // An entry whose fire time the device clock cannot hold is left out.
+    auto edited = FileJson();
+    edited["scheduled"].push_back(edited["scheduled"][0]);
+    edited["scheduled"][1]["fireTime"] = "2999-01-01 00:00:00";
+    testsupport::WriteFile(LocalNotifications::File(), edited.dump());
+    {
+        testsupport::LogCapture log;
+        LocalNotifications edit;
+        EXPECT_EQ(edit.Scheduled().size(), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "left out"));
+    }
     const auto next = again.Schedule(Reminder("next", 10));
     ASSERT_TRUE(next);
     EXPECT_NE(*next, again.Scheduled()[0].id) << "ids are not given twice";

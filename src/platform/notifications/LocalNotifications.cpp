@@ -42,6 +42,8 @@ std::optional<DeviceClock::LocalTime> ParseLocal(const std::string& text) {
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+    // The device clock counts in nanoseconds: about 1678 to 2261.
+    if (y < 1700 || y > 2200) return std::nullopt;
     return DeviceClock::LocalTime{local_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s}};
 }
 
