@@ -3,9 +3,9 @@
 //
 // BM_PuzzleLoad: the latest classic puzzle loaded again until the board takes
 // moves, with reminders off so that the load plans nothing;
-// BM_ReminderPlan: the whole plan built and posted on the local notifications
-// (ScheduleNotifications), as a load with reminders on adds it. Prints the
-// plan's cost against the load's.
+// BM_ReminderPlanBuild: the plan's entries alone; BM_ReminderPlan: the whole plan built and posted on the local
+// notifications (ScheduleNotifications), as a load with reminders on adds it. Prints the plan's cost against the
+// load's.
 
 #include <benchmark/benchmark.h>
 
@@ -67,11 +67,27 @@ void BM_PuzzleLoad(benchmark::State& state) {
     Game& game = TheGame();
     if (!game.ready) state.SkipWithError("the start-up did not reach an interactive board");
     for (auto _ : state) {
+        const ZLXGameView* view = engine::FindObjectOfType<ZLXGameView>();
+        const void* before = view ? view->model() : nullptr;
         Main::LoadLatestClassicPuzzle(false);
+        // The new model's board, not the one before it.
+        for (int n = 0; n < 60 * 20; ++n) {
+            view = engine::FindObjectOfType<ZLXGameView>();
+            if (view && view->model() && view->model() != before) break;
+            game.engine->Step(engine::Engine::kDefaultStep);
+        }
         if (!StepUntilInteractive(*game.engine)) state.SkipWithError("the load did not reach an interactive board");
     }
 }
 BENCHMARK(BM_PuzzleLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The plan's entries alone, without posting them.
+void BM_ReminderPlanBuild(benchmark::State& state) {
+    Game& game = TheGame();
+    if (!game.ready) state.SkipWithError("the start-up did not reach an interactive board");
+    for (auto _ : state) benchmark::DoNotOptimize(zelto::services::Notifications::BuildPlan());
+}
+BENCHMARK(BM_ReminderPlanBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ReminderPlan(benchmark::State& state) {
     Game& game = TheGame();
