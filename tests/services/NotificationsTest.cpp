@@ -28,6 +28,7 @@
 #include "shell/config/ChapterConfig.h"
 #include "shell/config/GameTime.h"
 #include "shell/services/Services.h"
+#include "shell/startup/MainController.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "ui/popups/UIGlobal.h"
@@ -223,48 +224,23 @@ protected:
 TEST_F(NotificationsTest, OddAndEvenDaysPlaceClassicDailyAndCoinReminders) {
     struct Case {
         unsigned day;
-        std::map<int, std::string> expected;
+        std::map<int, std::string> firstDays;
     };
     // The March pack ends on the 31st: daily days that land in April have no
     // pack and are left out, the rest are still planned.
+    const std::map<int, std::string> shared = {
+        {3, "coins"},  {4, "daily"},  {5, "daily"},  {6, "coins"},  {7, "daily"},  {8, "daily"}, {9, "coins"},
+        {10, "daily"}, {11, "daily"}, {12, "coins"}, {13, "daily"}, {14, "daily"}, {20, "daily"}};
     const Case cases[] = {
-        {7,
-         {{1, "daily"},
-          {2, "classic level 2"},
-          {3, "coins"},
-          {4, "daily"},
-          {5, "daily"},
-          {6, "coins"},
-          {7, "daily"},
-          {8, "daily"},
-          {9, "coins"},
-          {10, "daily"},
-          {11, "daily"},
-          {12, "coins"},
-          {13, "daily"},
-          {14, "daily"},
-          {20, "daily"}}},
-        {8,
-         {{1, "classic level 2"},
-          {2, "daily"},
-          {3, "coins"},
-          {4, "daily"},
-          {5, "daily"},
-          {6, "coins"},
-          {7, "daily"},
-          {8, "daily"},
-          {9, "coins"},
-          {10, "daily"},
-          {11, "daily"},
-          {12, "coins"},
-          {13, "daily"},
-          {14, "daily"},
-          {20, "daily"}}},
+        {7, {{1, "daily"}, {2, "classic level 2"}}},
+        {8, {{1, "classic level 2"}, {2, "daily"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("March " + std::to_string(c.day));
         SetDate(2025, 3, c.day);
-        EXPECT_EQ(ByDay(Notifications::BuildPlan()), c.expected);
+        std::map<int, std::string> expected = shared;
+        expected.insert(c.firstDays.begin(), c.firstDays.end());
+        EXPECT_EQ(ByDay(Notifications::BuildPlan()), expected);
     }
     SetDate(2025, 3, 7);
     const auto plan = Notifications::BuildPlan();
@@ -519,7 +495,7 @@ TEST_F(NotificationsRequestTest, SwitchingFollowsThePermission) {
     }
 }
 
-TEST_F(NotificationsRequestTest, ShownRemindersAreClearedThroughTheService) {
+TEST_F(NotificationsRequestTest, ShownRemindersAreClearedWhenTheGameRegainsFocus) {
     Permit(NotificationPermission::Granted);
     Notifications::ScheduleNotifications(1);
     DeviceClock::AdvanceFake(std::chrono::hours{24 * 30});
@@ -527,7 +503,9 @@ TEST_F(NotificationsRequestTest, ShownRemindersAreClearedThroughTheService) {
     ASSERT_FALSE(device->Shown().empty());
     EXPECT_TRUE(device->Scheduled().empty());
     testsupport::LogCapture log;
-    Services::Notifications().ClearNotifications();
+    ApplicationFocus::OnFocus(false);
+    EXPECT_FALSE(device->Shown().empty()) << "losing focus keeps them";
+    ApplicationFocus::OnFocus(true);
     EXPECT_TRUE(device->Shown().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "ClearNotifications()"));
 }
