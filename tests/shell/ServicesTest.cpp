@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ TEST(Services, NeutralStandInsAnswerNothing) {
     EXPECT_EQ(puzzle, 0);
 
     EXPECT_FALSE(Services::Notifications().GetSystemEnabled());
+    EXPECT_FALSE(Services::Notifications().GetUserEnabled());
+    // Requests answer at once, so that no caller waits on reminders that are not there.
+    int continued = 0;
+    Services::Notifications().RequestNotificationsIfRequired(nullptr, [&] { ++continued; });
+    std::optional<bool> switched;
+    Services::Notifications().SetEnabled(true, nullptr, [&](bool done) { switched = done; });
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(switched, false);
     EXPECT_EQ(Services::ThemeManager().activeTheme(), nullptr);
     EXPECT_TRUE(Services::ThemeManager().LoadThemeAssets().empty());
     EXPECT_EQ(Services::UIGlobal().Header(), nullptr);
