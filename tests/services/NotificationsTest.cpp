@@ -309,6 +309,14 @@ TEST_F(NotificationsTest, TheChapterUnlockFiresWhenTheLockOpens) {
     player->classic = {3, 0, 0};
     player->throttleLeft.reset();
     EXPECT_EQ(CountTitled(Notifications::BuildPlan(), "unlock"), 0) << "no lock running";
+
+    // A lock that a damaged save puts centuries ahead is planned but not posted.
+    player->throttleLeft = std::chrono::duration_cast<TimeSpan>(std::chrono::hours{24 * 365 * 300});
+    testsupport::LogCapture log;
+    Notifications::ScheduleNotifications();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "too far ahead"));
+    EXPECT_FALSE(device->Scheduled().empty());
+    for (const auto& n : device->Scheduled()) EXPECT_NE(n.title, "unlock 3");
 }
 
 TEST_F(NotificationsTest, ThePostedPlanIsReadBackFromTheFile) {

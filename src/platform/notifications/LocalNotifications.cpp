@@ -1,5 +1,6 @@
 #include "platform/notifications/LocalNotifications.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 

@@ -1,8 +1,10 @@
 #include "services/notifications/Notifications.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -212,9 +214,14 @@ void Notifications::ScheduleNotifications(std::int64_t secondsInDay) {
     platform::CustomNotificationChannel::registerNotificationChannel();
     UnscheduleNotifications();
     for (const Notification& entry : BuildPlan()) {
-        const auto seconds =
-            static_cast<std::int32_t>(std::floor(entry.daysFromNow * static_cast<double>(secondsInDay)));
-        notify(entry.title, entry.text, seconds);
+        // Whole seconds, held to the 32-bit range the platform takes.
+        const double seconds = std::floor(entry.daysFromNow * static_cast<double>(secondsInDay));
+        if (!(seconds <= static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
+            engine::Log::Warning("Notifications::ScheduleNotifications(): \"" + entry.title +
+                                 "\" lies too far ahead and is not posted");
+            continue;
+        }
+        notify(entry.title, entry.text, static_cast<std::int32_t>(std::max(seconds, 0.0)));
     }
 }
 
