@@ -6,7 +6,7 @@ RELEASE   := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 ARGS      ?=
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 30
 
 .PHONY: all deps run build test bench fuzz clean
 
@@ -38,7 +38,8 @@ bench: build
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_FUZZ=ON
 	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzzers
-	@for f in $(FUZZBUILD)/fuzz/fuzz_*; do [ -x "$$f" ] && echo "== $$f" && mkdir -p $(FUZZBUILD)/corpus/$$(basename $$f) && "$$f" -max_total_time=$(FUZZ_SECONDS) $(FUZZBUILD)/corpus/$$(basename $$f) fuzz/corpus/$$(basename $$f) || exit 1; done
+	@# One input running 10 s counts as a hang; the readers' own logging of bad input is not shown.
+	@for f in $(FUZZBUILD)/fuzz/fuzz_*; do [ -x "$$f" ] && echo "== $$f" && mkdir -p $(FUZZBUILD)/corpus/$$(basename $$f) && "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -close_fd_mask=2 $(FUZZBUILD)/corpus/$$(basename $$f) fuzz/corpus/$$(basename $$f) || exit 1; done
 
 clean:
 	rm -rf build

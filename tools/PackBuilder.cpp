@@ -157,6 +157,52 @@ std::optional<OrderedJson> PuzzleRecord(const std::string& packId, std::size_t i
     return record;
 }
 
+// A phrase's "portions" (one portion index per word, from 0, each the same as
+// the word before or one more) put into the portion index of its generated
+// pieces, and taken out of the record. True when the phrase has none.
+bool ApplyPortions(PackJson& phrase, const std::string& where) {
+    const auto it = phrase.find("portions");
+    if (it == phrase.end()) return true;
+    const PackJson portions = *it;
+    phrase.erase(it);
+    std::vector<std::string> answers;
+    std::vector<std::string> words;
+    ZLXModelParser::ParsePhraseText(engine::json::GetOr<std::string>(phrase, "phrase", ""), answers, words);
+    if (!portions.is_array() || portions.size() != answers.size()) {
+        Error(where + ": \"portions\" must list one portion index for each of its " + std::to_string(answers.size()) +
+              " words");
+        return false;
+    }
+    std::vector<int> byWord;
+    for (const auto& value : portions) {
+        const auto index = engine::json::As<int>(value);
+        const int expected = byWord.empty() ? 0 : byWord.back();
+        if (!index || *index < expected || *index > expected + (byWord.empty() ? 0 : 1)) {
+            Error(where + ": \"portions\" must start at 0 and grow by at most 1 from word to word");
+            return false;
+        }
+        byWord.push_back(*index);
+    }
+    const auto pieces = phrase.find("pieces");
+    if (pieces == phrase.end() || !pieces->is_array()) {
+        Error(where + ": has \"portions\" but no generated pieces");
+        return false;
+    }
+    for (auto& piece : *pieces) {
+        std::optional<int> row;
+        if (piece.is_object()) {
+            if (const auto coords = piece.find("answerCoords"); coords != piece.end())
+                row = engine::json::Get<int>(*coords, "row");
+        }
+        if (!row || *row < 0 || static_cast<std::size_t>(*row) >= byWord.size()) {
+            Error(where + ": a generated piece has no word row");
+            return false;
+        }
+        piece["portionIndex"] = byWord[static_cast<std::size_t>(*row)];
+    }
+    return true;
+}
+
 // The pack with the pieces of every phrase that has none, and its manifest entry.
 bool BuildPack(const SourcePack& source, std::int32_t modified, std::shared_ptr<ZLXPackData>& pack,
                std::shared_ptr<ZLXPackEntryData>& entry) {
@@ -191,10 +237,21 @@ bool BuildPack(const SourcePack& source, std::int32_t modified, std::shared_ptr<
     const std::uint64_t packSeed = PackSeed(source.id);
     bool ok = true;
     for (std::size_t i = 0; i < pack->content.size(); ++i) {
+        PackJson& phrases = (*pack->content[i].data)["phrases"];
+        // Fixed pieces are written out whole, portions included.
+        for (std::size_t k = 0; k < phrases.size(); ++k) {
+            if (phrases[k].contains("pieces") && phrases[k].contains("portions")) {
+                Error("phrase " + std::to_string(k) + " of puzzle " + std::to_string(i) + " of '" + source.id +
+                      "' has fixed pieces and \"portions\"");
+                ok = false;
+            }
+        }
         engine::Random random((packSeed << 32) | static_cast<std::uint64_t>(i));
         pack->RegeneratePhrasesData(static_cast<int>(i), false, false, false, random);
-        const PackJson& phrases = (*pack->content[i].data)["phrases"];
         for (std::size_t k = 0; k < phrases.size(); ++k) {
+            ok = ApplyPortions(phrases[k], "phrase " + std::to_string(k) + " of puzzle " + std::to_string(i) + " of '" +
+                                               source.id + "'") &&
+                 ok;
             if (!phrases[k].contains("pieces")) {
                 Error("no pieces for phrase " + std::to_string(k) + " of puzzle " + std::to_string(i) + " of '" +
                       source.id + "'");

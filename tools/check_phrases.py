@@ -65,7 +65,7 @@ PACK_ID = re.compile(r"^(classic_(\d+)|daily_01_(\d\d)|special_[a-z0-9]+(?:_[a-z
 THEME_ID = re.compile(r"^THEME_[A-Z0-9_]+$")
 
 PUZZLE_KEYS = {"prefix", "caption", "tags", "phrases"}
-PHRASE_KEYS = {"phrase", "token", "tokenWord", "tags", "slicing", "pieces"}
+PHRASE_KEYS = {"phrase", "token", "tokenWord", "tags", "slicing", "pieces", "portions"}
 EVENT_KEYS = {"id", "cycleId", "week", "themeId", "tokenSetId", "title", "description", "notification"}
 
 
@@ -496,6 +496,8 @@ def check_phrase(report, where, entry, index, pack, puzzle_index, game, tutorial
         else:
             game["token_uses"].append((token, pack["id"], pack["kind"], puzzle_index, index, where))
 
+    if "portions" in entry:
+        check_portions(report, where, words, entry)
     if "pieces" in entry:
         check_pieces(report, where, index, phrase, entry.get("slicing"), entry["pieces"])
     elif "slicing" in entry:
@@ -505,6 +507,25 @@ def check_phrase(report, where, entry, index, pack, puzzle_index, game, tutorial
 
     if tutorial:
         check_tutorial(report, where, phrase, entry)
+
+
+def check_portions(report, where, words, entry):
+    """Generated pieces by portion: one portion index per word, from 0, each the same as the word
+    before or one more. Fixed pieces carry their own portions."""
+    portions = entry["portions"]
+    if "pieces" in entry:
+        report.error(where, "fixed pieces carry their own portions; leave out 'portions'")
+        return
+    if not isinstance(portions, list) or len(portions) != len(words):
+        report.error(where, f"portions must list one portion index for each of the {len(words)} words")
+        return
+    previous = None
+    for value in portions:
+        allowed = {0} if previous is None else {previous, previous + 1}
+        if not isinstance(value, int) or isinstance(value, bool) or value not in allowed:
+            report.error(where, f"portions {portions!r} must start at 0 and grow by at most 1 from word to word")
+            return
+        previous = value
 
 
 def check_tutorial(report, where, phrase, entry):

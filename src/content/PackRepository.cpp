@@ -1,5 +1,7 @@
 #include "content/PackRepository.h"
 
+#include <algorithm>
+
 #include "content/PackServerConfig.h"
 #include "engine/core/Log.h"
 
@@ -77,9 +79,28 @@ bool PackRepository::Load() {
 }
 
 bool PackRepository::Load(const PackEntryData& entry) {
-    std::shared_ptr<PackData> pack;
-    if (!PackCache::TryGetPack(entry.id, pack)) return false;
-    AddPack(std::move(pack));
+    // A downloaded copy that reads but holds fewer puzzles than its entry says
+    // (none, or a download cut short) would leave saved positions without a
+    // level: the built-in copy is taken instead, and a short copy only when no
+    // root has a whole one.
+    std::shared_ptr<PackData> fallback;
+    for (const PackCache::CacheType type : PackCache::cachePriority) {
+        std::shared_ptr<PackData> pack;
+        if (!PackCache::TryGetPack(entry.id, type, pack)) continue;
+        const std::size_t held = pack->content.size();
+        if (held > 0 && held >= static_cast<std::size_t>(std::max(entry.size, 0))) {
+            AddPack(std::move(pack));
+            return true;
+        }
+        if (type == PackCache::CacheType::Remote) {
+            engine::Log::Error("PackRepository::Load() the downloaded pack '" + entry.id + "' holds " +
+                               std::to_string(held) + " puzzles, its manifest entry says " +
+                               std::to_string(entry.size) + "; using the built-in one where there is one");
+        }
+        if (!fallback) fallback = std::move(pack);
+    }
+    if (!fallback) return false;
+    AddPack(std::move(fallback));
     return true;
 }
 

@@ -12,22 +12,28 @@
 #include "engine/core/Log.h"
 #include "platform/storage/Storage.h"
 
-bool DataFolderLock::Acquire(const std::filesystem::path& folder) {
-    if (held() && folder_ == folder) return true;
+DataFolderLock::Outcome DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
+    if (held() && folder_ == folder) return Outcome::Acquired;
     Release();
+    failure_.clear();
     const std::filesystem::path file = folder / LOCK_FILENAME;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        engine::Log::Error("DataFolderLock::Acquire(): cannot open " + file.string() + ": " + std::strerror(errno));
-        return false;
+        failure_ = "cannot open " + file.string() + ": " + std::strerror(errno);
+        engine::Log::Error("DataFolderLock::Acquire(): " + failure_);
+        return Outcome::Unusable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        if (error == EWOULDBLOCK) return Outcome::HeldElsewhere;
+        failure_ = "cannot lock " + file.string() + ": " + std::strerror(error);
+        engine::Log::Error("DataFolderLock::Acquire(): " + failure_);
+        return Outcome::Unusable;
     }
     fd_ = fd;
     folder_ = folder;
-    return true;
+    return Outcome::Acquired;
 }
 
 void DataFolderLock::Release() {
@@ -41,9 +47,12 @@ void DataFolderLock::Release() {
 void DataFolderLock::AcquireForProcessOrExit() {
     static DataFolderLock lock;
     const std::filesystem::path folder = platform::Storage::DataPath();
-    if (lock.Acquire(folder)) return;
+    const Outcome outcome = lock.TryAcquire(folder);
+    if (outcome == Outcome::Acquired) return;
     const std::string message =
-        "Another Zelto Phrases process is using the data folder " + folder.string() + "; this one exits.";
+        outcome == Outcome::HeldElsewhere
+            ? "Another Zelto Phrases process is using the data folder " + folder.string() + "; this one exits."
+            : "The data folder " + folder.string() + " cannot be used (" + lock.failure() + "); this one exits.";
     engine::Log::Error(message);
     std::fflush(nullptr);
     std::_Exit(1);

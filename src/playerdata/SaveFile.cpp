@@ -45,10 +45,8 @@ SaveFile::Read SaveFile::ReadCopy(const fs::path& file, Dict& out) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return Read::Missing;
     std::string text;
-    if (!platform::Storage::ReadFile(file, text)) {
-        engine::Log::Error("SaveFile::Load(): cannot read " + file.string());
-        return Read::Unreadable;
-    }
+    // A failed read is logged by the storage with its reason.
+    if (!platform::Storage::ReadFile(file, text)) return Read::Unreadable;
     if (text.empty()) return Read::ZeroBytes;
     auto parsed = Parse(text, "SaveFile::Load(" + file.filename().string() + ")");
     if (!parsed) return Read::Unreadable;
@@ -57,19 +55,7 @@ SaveFile::Read SaveFile::ReadCopy(const fs::path& file, Dict& out) {
 }
 
 void SaveFile::MoveAside(const fs::path& file) {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        const fs::path aside = file.string() + ".unreadable." + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(file, aside, ec);
-        if (ec) {
-            engine::Log::Error("SaveFile::Load(): cannot move " + file.string() + " aside: " + ec.message());
-        } else {
-            engine::Log::Error("SaveFile::Load(): moved the unreadable " + file.filename().string() + " to " +
-                               aside.filename().string());
-        }
-        return;
-    }
+    platform::Storage::MoveAside(file, "SaveFile::Load()");
 }
 
 SaveFile::LoadResult SaveFile::Load() {

@@ -26,6 +26,28 @@ void Answer(const std::function<void(bool)>& callback, bool value) {
     if (callback) callback(value);
 }
 
+// Adds ad-free days silently; false, with a logged error, when the save could
+// not take them (its stored end time unreadable, or no player data).
+bool StoreNoAds(int dayCount) {
+    auto* data = PlayerData::Current();
+    if (data != nullptr && data->AddAdFreeDays(dayCount, true)) return true;
+    engine::Log::Error("SoftCurrencyManager: " + std::to_string(dayCount) + " ad-free days could not be stored");
+    return false;
+}
+
+// Flies days already stored to the header.
+void ShowNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete) {
+    auto& ui = Services::UIGlobal();
+    if (auto* header = ui.Header()) header->ShowNoAds();
+    ui.ForceUpdateCanvases();
+    ui.Bling(
+        BlingTarget::NoAds, dayCount, screenOrigin,
+        [](int increment) {
+            if (auto* header = Services::UIGlobal().Header()) header->IncrementNoAds(increment);
+        },
+        std::move(onBlingComplete));
+}
+
 }  // namespace
 
 std::string SoftCurrencyManager::AdFreeMessage(int days, int cost) {
@@ -85,15 +107,28 @@ void SoftCurrencyManager::MakePurchaseWithCoins(const StoreConfig::CoinPurchasab
         Answer(result, false);
         return;
     }
-    if (StartsWith(product.id, AD_FREE_DAYS_PREFIX)) {
-        if (const auto days = StoreConfig::Get().GetAdFreeDays(product.id)) {
-            // Sent before the spend: its coin total is the balance before the purchase.
-            Services::Analytics().PurchaseAdFreeDaysWithCoins(product.cost, days->value, product.id);
-        }
+    // Ad-free days are stored before the coins are taken, so that days the
+    // save cannot take cost nothing.
+    const auto& store = StoreConfig::Get();
+    const auto days = store.GetCurrency(product.id) ? std::nullopt : store.GetAdFreeDays(product.id);
+    if (days && !StoreNoAds(days->value)) {
+        engine::Log::Error("SoftCurrencyManager::MakePurchaseWithCoins(): nothing is spent on " + product.id);
+        Play(SoundscapeEvents::Herring);
+        Answer(result, false);
+        return;
+    }
+    if (days && StartsWith(product.id, AD_FREE_DAYS_PREFIX)) {
+        // Sent before the spend: its coin total is the balance before the purchase.
+        Services::Analytics().PurchaseAdFreeDaysWithCoins(product.cost, days->value, product.id);
     }
     data.SpendCoin(product.cost);
     PlayCoinsAdded(-product.cost);
-    CompletePurchase(product.id, screenOrigin);
+    if (days) {
+        Play(SoundscapeEvents::PurchaseComplete);
+        ShowNoAds(days->value, screenOrigin, nullptr);
+    } else {
+        CompletePurchase(product.id, screenOrigin);
+    }
     Answer(result, true);
 }
 
@@ -104,10 +139,7 @@ bool SoftCurrencyManager::CompletePurchase(const std::string& rewardId, engine::
         EarnCoins(coins->value, screenOrigin, nullptr);
         return true;
     }
-    if (const auto days = store.GetAdFreeDays(rewardId)) {
-        EarnNoAds(days->value, screenOrigin, nullptr);
-        return true;
-    }
+    if (const auto days = store.GetAdFreeDays(rewardId)) return EarnNoAds(days->value, screenOrigin, nullptr);
     return false;
 }
 
@@ -126,17 +158,10 @@ void SoftCurrencyManager::EarnCoins(int coinCount, engine::Vector2 screenOrigin,
         std::move(complete));
 }
 
-void SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete) {
-    auto& ui = Services::UIGlobal();
-    if (auto* header = ui.Header()) header->ShowNoAds();
-    ui.ForceUpdateCanvases();
-    if (auto* data = PlayerData::Current()) data->AddAdFreeDays(dayCount, true);
-    ui.Bling(
-        BlingTarget::NoAds, dayCount, screenOrigin,
-        [](int increment) {
-            if (auto* header = Services::UIGlobal().Header()) header->IncrementNoAds(increment);
-        },
-        std::move(onBlingComplete));
+bool SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete) {
+    if (!StoreNoAds(dayCount)) return false;
+    ShowNoAds(dayCount, screenOrigin, std::move(onBlingComplete));
+    return true;
 }
 
 void SoftCurrencyManager::PlayCoinsAdded(int coinValue) {

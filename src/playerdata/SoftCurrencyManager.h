@@ -31,13 +31,15 @@ public:
     // for the item.
     static void MakePurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& product,
                                       engine::Vector2 screenOrigin, std::function<void(bool)> result);
-    // Grants the coin or ad-free-day row of `rewardId`; false when it has none.
+    // Grants the coin or ad-free-day row of `rewardId`; false when it has none
+    // or its days could not be stored.
     static bool CompletePurchase(const std::string& rewardId, engine::Vector2 screenOrigin);
     // Adds the coins at once and silently, then flies them to the header;
     // `onBlingComplete` (may be empty) runs before the coins-added animation.
     static void EarnCoins(int coinCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete);
-    // Adds the ad-free days at once and silently, then flies them to the header.
-    static void EarnNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete);
+    // Adds the ad-free days at once and silently, then flies them to the
+    // header; false, and nothing shown, when the save could not take them.
+    static bool EarnNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete);
     // The active header's coins-added animation ("+{0}" for a gain, "{0}" for a spend).
     static void PlayCoinsAdded(int coinValue);
 

@@ -1,7 +1,5 @@
 #pragma once
-// A content root pair in a temporary folder: the built-in root holds a copy of
-// tests/data/content, the writable root starts empty. Installs the game's
-// serializer, a pack server configuration naming the manifest "test" and a
+// The content roots of support/ContentRoots.h in a temporary folder, with a
 // player data whose masks and progress the test can read and set.
 
 #include <gtest/gtest.h>
@@ -24,55 +22,18 @@
 #include "shell/config/AppConfig.h"
 #include "shell/config/ChapterConfig.h"
 #include "shell/services/Services.h"
+#include "support/ContentRoots.h"
 #include "support/TestSupport.h"
-
-struct FakePlayerData : IPlayerData {
-    std::optional<int> throttleChapter;
-    std::optional<TimeSpan> throttleLeft;
-    int classicChapter = 0;
-    std::map<std::string, std::uint32_t> masks;
-    std::map<std::string, int> eventProgress;
-    std::set<long> dailyComplete;  // days since 1970
-
-    std::optional<std::int32_t> GetThrottleChapterIndex() const override { return throttleChapter; }
-    std::optional<TimeSpan> GetNextChapterThrottleExpiry() const override { return throttleLeft; }
-    ClassicMode GetClassicData() const override { return {classicChapter, 0, 0}; }
-    std::uint32_t GetTokenUnlockMask(const std::string& setId) const override {
-        const auto it = masks.find(setId);
-        return it == masks.end() ? 0 : it->second;
-    }
-    void SetTokenUnlockMask(const std::string& setId, std::uint32_t mask) override { masks[setId] = mask; }
-    int GetSpecialEventProgress(const std::string& packId) const override {
-        const auto it = eventProgress.find(packId);
-        return it == eventProgress.end() ? 0 : it->second;
-    }
-    void SetSpecialEventProgress(const std::string& packId, int progress) override {
-        eventProgress[packId] = std::max(eventProgress[packId], progress);
-    }
-    bool GetDailyPuzzleComplete(DateTime date) const override {
-        return dailyComplete.count(std::chrono::floor<std::chrono::days>(date).time_since_epoch().count()) > 0;
-    }
-};
 
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Storage::SetContentPath(temp_ / "content");
-        platform::Storage::SetDataPath(temp_ / "data");
-        embedded = PackCache::EMBEDDED_ASSET_PATH();
-        remote = PackCache::REMOTE_ASSET_PATH();
-        std::filesystem::create_directories(embedded);
-        std::filesystem::copy(std::filesystem::path(ZELTO_TEST_DATA) / "content", embedded,
-                              std::filesystem::copy_options::recursive);
-        PackCache::SetPackSerializer(std::make_shared<ZLXPackSerializer>());
-        auto config = std::make_unique<PackServerConfig>();
-        config->manifestEndpoints = {{"test", "/manifests/test"}};
-        PackServerConfig::Set(std::move(config));
+        const auto roots = testsupport::InstallContentRoots(temp_.Path());
+        embedded = roots.embedded;
+        remote = roots.remote;
         auto fake = std::make_unique<FakePlayerData>();
         player = fake.get();
         Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));
-        ChapterConfig::Set(std::make_unique<ChapterConfig>());
-        AppConfig::Set(std::make_unique<AppConfig>());
     }
 
     void TearDown() override {

@@ -42,7 +42,8 @@ TEST_F(PackRepositoryTest, LoadsTheBuiltInManifestAndEveryPackItLists) {
 }
 
 TEST_F(PackRepositoryTest, WritableCopyWinsWhenItReadsWhateverItsStamp) {
-    WriteRemote("packs/classic_2.json", R"({"modified": 1, "puzzles": [{"prefix": "remote"}]})");
+    WriteRemote("packs/classic_2.json",
+                R"({"modified": 1, "puzzles": [{"prefix": "remote"}, {"prefix": "b"}, {"prefix": "c"}]})");
     WriteRemote("packs/classic_1.json", R"({"puzzles": [ broken)");
     testsupport::LogCapture log;
     PackRepository::LoadAsync();
@@ -51,7 +52,27 @@ TEST_F(PackRepositoryTest, WritableCopyWinsWhenItReadsWhateverItsStamp) {
     EXPECT_EQ(remotePack->GetPuzzlePrefix(0), "remote");                  // built-in copy's stamp is 5
     EXPECT_EQ(PackRepository::GetPack("classic_1")->content.size(), 2u);  // the built-in copy
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error reading pack 'classic_1'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "pack 'classic_2' holds 1 puzzles, its manifest entry says 3"));
+}
+
+TEST_F(PackRepositoryTest, AWritableCopyShorterThanItsEntryGivesWayToTheBuiltInOne) {
+    WriteRemote("packs/classic_1.json", R"({"modified": 1, "puzzles": []})");
+    WriteRemote("packs/classic_2.json", R"({"modified": 1, "puzzles": [{"prefix": "remote"}]})");
+    // No built-in copy of classic_3: a short download is still better than nothing.
+    WriteRemote("packs/classic_3.json", R"({"modified": 1, "puzzles": []})");
+    testsupport::LogCapture log;
+    PackRepository::LoadAsync();
+    auto one = std::dynamic_pointer_cast<ZLXPackData>(PackRepository::GetPack("classic_1"));
+    auto two = std::dynamic_pointer_cast<ZLXPackData>(PackRepository::GetPack("classic_2"));
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->content.size(), 2u);
+    EXPECT_EQ(two->content.size(), 3u);
+    EXPECT_EQ(two->GetPuzzlePrefix(0), "One");
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "the downloaded pack 'classic_1' holds 0 puzzles, its manifest entry says 2"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "the downloaded pack 'classic_2' holds 1 puzzles, its manifest entry says 3"));
+    ASSERT_TRUE(PackRepository::GetPack("classic_3"));
+    EXPECT_TRUE(PackRepository::GetPack("classic_3")->content.empty());
 }
 
 TEST_F(PackRepositoryTest, ManifestComesOnlyFromTheBuiltInRoot) {

@@ -123,7 +123,8 @@ TEST_F(ShippedContentTest, ThePackToolRefusesBrokenSources) {
     testsupport::TempDir source;
     testsupport::TempDir out;
     fs::copy(fs::path(ZELTO_SOURCE_DIR) / "content" / "source" / "tokens.json", source / "tokens.json");
-    const std::string good = R"({"id": "classic_0", "name": "A", "puzzles": [{"phrases": [{"phrase": "GOOD DAY"}]}]})";
+    const std::string good =
+        R"({"id": "classic_0", "name": "A", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [0, 1]}]}]})";
     testsupport::WriteFile(source / "classic_0.json", good);
     ASSERT_EQ(RunTool({"--source", source.Path().string(), "--out", out.Path().string()}), 0);
     EXPECT_TRUE(fs::exists(out / "packs" / "classic_0.json"));
@@ -138,6 +139,15 @@ TEST_F(ShippedContentTest, ThePackToolRefusesBrokenSources) {
         {"classic_1.json", R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"text": "X"}]}]})"},
         {"classic_1.json", R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "A B",)"},
         {"special_x.json", R"({"id": "special_x", "name": "D", "puzzles": [{"phrases": []}]})"},
+        // Portions: one per word, from 0, growing by at most 1.
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [0]}]}]})"},
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [1, 1]}]}]})"},
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": [0, 2]}]}]})"},
+        {"classic_1.json",
+         R"({"id": "classic_1", "name": "C", "puzzles": [{"phrases": [{"phrase": "GOOD DAY", "portions": "0 1"}]}]})"},
     };
     for (const Case& c : broken) {
         testsupport::TempDir bad;
@@ -184,6 +194,8 @@ TEST_F(ShippedContentTest, TheGameLoadsTheShippedContentWithoutErrors) {
 TEST_F(ShippedContentTest, EveryShippedPuzzlePlaysToTheEnd) {
     ASSERT_TRUE(PackRepository::Load());
     int puzzles = 0;
+    int laterPortions = 0;  // portions after a phrase's first
+    int earlySpawns = 0;    // pieces that come with the phrase before their own
     for (int p = 0; p < PackRepository::numPacks(); ++p) {
         const auto entry = std::dynamic_pointer_cast<ZLXPackEntryData>(PackRepository::GetPackEntry(p));
         const auto pack = PackRepository::GetPack(p);
@@ -197,6 +209,8 @@ TEST_F(ShippedContentTest, EveryShippedPuzzlePlaysToTheEnd) {
                 std::vector<std::string> shown;
                 ZLXModelParser::ParsePhraseText(phrase["phrase"].get<std::string>(), w, shown);
                 words += w.size();
+                for (const auto& piece : phrase["pieces"])
+                    earlySpawns += piece["phraseSpawnIndex"].get<int>() < piece["phraseSolveIndex"].get<int>();
             }
             testsupport::PuzzleDriver::Options options;
             options.packId = entry->id;
@@ -206,10 +220,15 @@ TEST_F(ShippedContentTest, EveryShippedPuzzlePlaysToTheEnd) {
             driver.Start();
             EXPECT_TRUE(testsupport::PlayThrough(driver)) << where;
             EXPECT_EQ(driver.foundWords.size(), words) << where;
+            for (const auto& portion : driver.portions) laterPortions += portion.portionIndex > 0;
             ++puzzles;
         }
     }
     EXPECT_GT(puzzles, 400);
+    // The last puzzle of each chapter plays its phrases in several portions,
+    // with pieces that spawn early.
+    EXPECT_GE(laterPortions, 18);
+    EXPECT_GE(earlySpawns, 12);
 }
 
 // The board tutorial knows its first puzzle by these pieces and portions.

@@ -126,6 +126,11 @@ std::optional<engine::json::Json> ReadTree(const fs::path& file) {
     return parsed;
 }
 
+// A fixture of tests/e2e/data.
+fs::path E2eData(const std::string& name) {
+    return fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / name;
+}
+
 // Long enough for the splash, the loads and the pieces to come in.
 constexpr float kBoardUp = 6.0f;
 
@@ -229,10 +234,9 @@ TEST_F(ExecutableTest, TheScriptedWordLeavesTheBoard) {
 }
 
 TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
-    const int code = RunGame(
-        {"--headless", "--data-dir", (dir / "data").string(), "--input-script",
-         (fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / "bad_script.txt").string(), "--after", "1"},
-        dir / "bad.log");
+    const int code = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--input-script",
+                              E2eData("bad_script.txt").string(), "--after", "1"},
+                             dir / "bad.log");
     EXPECT_EQ(code, 2);
     const std::string log = testsupport::ReadFile(dir / "bad.log");
     EXPECT_NE(log.find("bad_script.txt"), std::string::npos) << log;
@@ -267,6 +271,63 @@ TEST_F(ExecutableTest, ThePuzzleLoadPlansTheRemindersAndTheStartClearsTheShownOn
         coins = coins || n["title"] == "Free coins!";
     }
     EXPECT_TRUE(coins) << engine::json::Dump(scheduled, 1);
+}
+
+// Saves that once stopped every start: each is put in a fresh data folder, and
+// the game must start, say what is wrong and show a board.
+TEST_F(ExecutableTest, HostileSavesAreReportedAndTheGameReachesABoard) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        // 60,000 nested arrays: refused as unreadable and moved aside.
+        {"deep_nesting.save", {"invalid JSON (nested", "moved the unreadable zeltophrases.save"}},
+        // Chapter 2147483647: every chapter done, and one report per chapter achievement.
+        {"huge_chapter.save", {"the saved chapter index 2147483647 lies past the 26 chapter achievements"}},
+        // Puzzle 999 of the tutorial chapter: the next puzzle that exists is played.
+        {"missing_position.save", {"(chapter 0 puzzle 999 phrase 0) is not in the content"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const fs::path data = dir / c.fixture;
+        fs::create_directories(data / "savegames");
+        fs::copy_file(E2eData(c.fixture), data / "savegames" / "zeltophrases.save");
+        const fs::path tree = dir / (std::string(c.fixture) + ".json");
+        const fs::path log = dir / (std::string(c.fixture) + ".log");
+        ASSERT_EQ(RunGame({"--headless", "--data-dir", data.string(), "--after", std::to_string(kBoardUp),
+                           "--dump-tree", tree.string()},
+                          log),
+                  0)
+            << testsupport::ReadFile(log);
+        const std::string text = testsupport::ReadFile(log);
+        for (const std::string& line : c.logged) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        const auto dumped = ReadTree(tree);
+        ASSERT_TRUE(dumped);
+        EXPECT_FALSE(PiecesOf(*dumped).empty()) << "no board came up";
+    }
+}
+
+TEST_F(ExecutableTest, FoldersThatAreNotWhatTheySeemEndTheRunWithTheReason) {
+    // A data folder that is a regular file: not a second process's lock.
+    testsupport::WriteFile(dir / "plain-file", "x");
+    EXPECT_EQ(RunGame({"--headless", "--data-dir", (dir / "plain-file").string(), "--after", std::to_string(kBoardUp)},
+                      dir / "file.log"),
+              1);
+    const std::string file = testsupport::ReadFile(dir / "file.log");
+    EXPECT_NE(file.find("The data folder " + (dir / "plain-file").string() + " cannot be used"), std::string::npos)
+        << file;
+    EXPECT_NE(file.find("Not a directory"), std::string::npos) << file;
+    EXPECT_EQ(file.find("Another Zelto Phrases process"), std::string::npos) << file;
+
+    // A folder given as the input script.
+    fs::create_directories(dir / "script-folder");
+    EXPECT_EQ(RunGame({"--headless", "--data-dir", (dir / "data").string(), "--input-script",
+                       (dir / "script-folder").string(), "--after", "1"},
+                      dir / "script.log"),
+              2);
+    const std::string script = testsupport::ReadFile(dir / "script.log");
+    EXPECT_NE(script.find("script-folder: is a folder"), std::string::npos) << script;
 }
 
 }  // namespace

@@ -17,6 +17,25 @@ TEST(Json, BadTextIsALoggedErrorAndNothing) {
     EXPECT_TRUE(engine::json::Parse("{\"a\": 1}", "Test").has_value());
 }
 
+TEST(Json, DocumentsNestedTooDeepAreRefused) {
+    auto nested = [](int depth, const char* open, const char* close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    testsupport::LogCapture log;
+    EXPECT_TRUE(engine::json::Parse(nested(engine::json::kMaxDepth, "[", "]"), "Test").has_value());
+    EXPECT_TRUE(engine::json::ParseOrdered("{\"k\": \"" + nested(5000, "[", "") + "\"}", "Test").has_value())
+        << "brackets inside a string are text";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Test"), 0);
+
+    EXPECT_FALSE(engine::json::Parse(nested(60000, "[", "]"), "Test").has_value());
+    EXPECT_FALSE(
+        engine::json::ParseOrdered(nested(engine::json::kMaxDepth / 2 + 1, "{\"a\":[", "]}"), "Test").has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Test: invalid JSON (nested"), 2);
+}
+
 TEST(Json, TypedReadsCheckKindAndRange) {
     struct Case {
         const char* text;
@@ -42,6 +61,12 @@ TEST(Json, TypedReadsCheckKindAndRange) {
         EXPECT_EQ(As<std::uint8_t>(j), c.u8) << c.text;
         EXPECT_EQ(As<bool>(j), c.b) << c.text;
     }
+    // 2^63 and 2^64 as floating values lie just past the 64-bit ranges.
+    EXPECT_EQ(As<std::int64_t>(Json::parse("9223372036854775808.0")), std::nullopt);
+    EXPECT_EQ(As<std::int64_t>(Json::parse("-9223372036854775808.0")), INT64_MIN);
+    EXPECT_EQ(As<std::uint64_t>(Json::parse("18446744073709551616.0")), std::nullopt);
+    EXPECT_EQ(As<std::int32_t>(Json::parse("2147483648.0")), std::nullopt);
+    EXPECT_EQ(As<std::int32_t>(Json::parse("-2147483648.0")), INT32_MIN);
     EXPECT_EQ(engine::json::GetOr<int>(Json::parse("{\"k\": 2}"), "k", 9), 2);
     EXPECT_EQ(engine::json::GetOr<int>(Json::parse("[1]"), "k", 9), 9);
 }

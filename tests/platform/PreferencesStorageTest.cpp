@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
@@ -77,16 +79,29 @@ TEST_F(PreferencesTest, DeletesPersist) {
     EXPECT_EQ(Preferences::GetString("c", "gone"), "gone");
 }
 
-TEST_F(PreferencesTest, UnreadableFileGivesAnErrorAndEmptyPreferences) {
-    for (const std::string text : {"{\"a\": {\"i\": 1", "[1, 2]", "\"text\"", "\xff\xfe{}"}) {
+TEST_F(PreferencesTest, UnreadableFileGivesAnErrorAndEmptyPreferencesAndIsKeptAside) {
+    const std::string texts[] = {"{\"a\": {\"i\": 1", "[1, 2]", "\"text\"", "\xff\xfe{}"};
+    int n = 0;
+    for (const std::string& text : texts) {
         testsupport::WriteFile(Preferences::FilePath(), text);
         Preferences::Reload();
         testsupport::LogCapture log;
         EXPECT_FALSE(Preferences::HasKey("a")) << text;
         EXPECT_EQ(Preferences::GetInt("a", 4), 4) << text;
-        EXPECT_GE(log.Errors(), 1) << text;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Preferences")) << text;
+        const std::string aside = Preferences::FilePath().string() + ".unreadable." + std::to_string(++n);
+        EXPECT_EQ(testsupport::ReadFile(aside), text) << "the unreadable file is kept";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "moved the unreadable prefs.json to prefs.json.unreadable"));
     }
+    // A folder in the file's place is moved aside too, and not read as empty preferences.
+    std::filesystem::create_directories(Preferences::FilePath());
+    Preferences::Reload();
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is a folder"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Preferences::FilePath().string() + ".unreadable.5"));
     // The game goes on: new values are kept and written as a readable file.
     Preferences::SetInt("a", 9);
     Preferences::Reload();
@@ -132,6 +147,28 @@ TEST(Storage, FailedWritesKeepTheOldFileAndLeaveNoTemporary) {
     std::string out = "unchanged";
     EXPECT_FALSE(Storage::ReadFile(dir / "missing.json", out));
     EXPECT_EQ(out, "unchanged");
+}
+
+TEST(Storage, ReadsRefuseWhatIsNotARegularFile) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case c : {Case{"folder.json", "is a folder"}, Case{"pipe.json", "is not a regular file"}}) {
+        testsupport::LogCapture log;
+        std::string out = "unchanged";
+        EXPECT_FALSE(Storage::ReadFile(dir / c.name, out)) << c.name;
+        EXPECT_EQ(out, "unchanged");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, (dir / c.name).string() + ": " + c.reason)) << c.name;
+    }
+    // A missing file is no error: callers ask before a first write.
+    testsupport::LogCapture log;
+    std::string out;
+    EXPECT_FALSE(Storage::ReadFile(dir / "missing.json", out));
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST(Storage, DataFolderFollowsTheSettingThenTheEnvironment) {

@@ -21,6 +21,19 @@ TEST(DataFolderLock, OnlyOneHolderPerFolder) {
     EXPECT_TRUE(second.Acquire(dir.Path()));
 }
 
+TEST(DataFolderLock, AFolderThatCannotTakeTheLockIsToldApartFromAHeldOne) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "plain", "x");
+    DataFolderLock lock;
+    EXPECT_EQ(lock.TryAcquire(dir / "plain"), DataFolderLock::Outcome::Unusable);
+    EXPECT_EQ(lock.failure(),
+              "cannot open " + (dir / "plain" / DataFolderLock::LOCK_FILENAME).string() + ": Not a directory");
+    EXPECT_FALSE(lock.held());
+    DataFolderLock holder;
+    ASSERT_EQ(holder.TryAcquire(dir.Path()), DataFolderLock::Outcome::Acquired);
+    EXPECT_EQ(lock.TryAcquire(dir.Path()), DataFolderLock::Outcome::HeldElsewhere);
+}
+
 TEST(DataFolderLock, ASecondProcessSaysSoAndExits) {
     testsupport::TempDir dir;
     DataFolderLock held;

@@ -39,6 +39,8 @@ protected:
 TEST_F(SaveFileTest, StartUpStates) {
     const char* kGood = R"({"HINTS":{"hu":1}})";
     const char* kBak = R"({"HINTS":{"hu":0}})";
+    // A member nested so deep that writing it again would overflow the stack.
+    const std::string deep = "{\"HINTS\":{\"hu\":" + std::string(60000, '[') + std::string(60000, ']') + "}}";
     const struct {
         const char* name;
         const char* file;  // nullptr: absent
@@ -58,6 +60,7 @@ TEST_F(SaveFileTest, StartUpStates) {
         {"corrupt with a good backup", "{\"HINTS\":{\"hu\":", kBak, SaveFile::Source::Backup, kBak, 1},
         {"not an object", "[1,2]", nullptr, SaveFile::Source::None, "{}", 1},
         {"both corrupt", "}", "{", SaveFile::Source::None, "{}", 2},
+        {"nested too deep", deep.c_str(), kBak, SaveFile::Source::Backup, kBak, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +78,23 @@ TEST_F(SaveFileTest, StartUpStates) {
             EXPECT_EQ(testsupport::ReadFile(Path()), c.file);
         }
     }
+}
+
+TEST_F(SaveFileTest, AFolderInTheSavesPlaceIsReportedOnceAndMovedAside) {
+    fs::create_directories(Path());
+    testsupport::WriteFile(Bak(), R"({"HINTS":{"hu":3}})");
+    SaveFile file(Path());
+    testsupport::LogCapture log;
+    const SaveFile::LoadResult got = file.Load();
+    EXPECT_EQ(got.source, SaveFile::Source::Backup);
+    EXPECT_TRUE(SameContent(got.data, J(R"({"HINTS":{"hu":3}})")));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "is a folder"), 1);
+    EXPECT_EQ(AsideCount(), 1);
+    // Later saves go where the folder was.
+    ASSERT_TRUE(file.Write(J(R"({"HINTS":{"hu":4}})")));
+    ASSERT_TRUE(file.Write(J(R"({"HINTS":{"hu":5}})")));
+    EXPECT_EQ(testsupport::ReadFile(Path()), R"({"HINTS":{"hu":5}})");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "is a folder"), 1);
 }
 
 TEST_F(SaveFileTest, EveryWriteKeepsThePreviousFileAsBackup) {

@@ -2,6 +2,7 @@
 
 #include "playerdata/LoadedPlayerData.h"
 #include "playerdata/SoftCurrencyManager.h"
+#include "playerdata/SynchronisedData.h"
 #include "shell/services/ISoundEvents.h"
 
 using engine::LogLevel;
@@ -161,6 +162,22 @@ TEST_F(SoftCurrencyManagerTest, AnAdFreeItemAsksFirstAndAConfirmedDialogPaysAndG
     EXPECT_EQ(spendEvents, 1);
     EXPECT_EQ(noAdsEvents, 0) << "the days are added silently";
     EXPECT_TRUE(data->HasAdFreeDaysRemaining());
+}
+
+TEST_F(SoftCurrencyManagerTest, AdFreeDaysTheSaveCannotTakeCostNothing) {
+    SetCoins(600);
+    auto& purchases = data->synchronisedData()->purchases;
+    purchases.GetAdFreeTimestamp();  // loaded
+    (*purchases.mutableValues())[PurchasesDataValue::KEY_AD_FREE_TIMESTAMP] = "not a time";
+    testsupport::LogCapture errors;
+    log.clear();
+    bool result = true;
+    SoftCurrencyManager::MakePurchaseWithCoins(Item("AD_FREE_DAYS_7", 500), {}, [&result](bool ok) { result = ok; });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(data->GetCoinBalance(), 600);
+    EXPECT_EQ(spendEvents, 0);
+    EXPECT_EQ(log, Log{"sound Herring"}) << "no spend, no analytics, no days flown";
+    EXPECT_TRUE(errors.Contains(LogLevel::Error, "nothing is spent on AD_FREE_DAYS_7"));
 }
 
 TEST_F(SoftCurrencyManagerTest, TheAdFreeDialogsAnswers) {

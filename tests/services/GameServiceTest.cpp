@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,17 @@ TEST(GameServiceKeys, TheStartUpCatchUpListsEveryReachedTierInOrder) {
                                                "event_01",   "hint_01",    "hint_03",    "free_bonus_01"};
     EXPECT_EQ(GameService::CollectReachedAchievements(progress), expected);
     EXPECT_TRUE(GameService::CollectReachedAchievements(GameService::Progress{}).empty());
+
+    // A saved chapter index far past the content reports each chapter once.
+    for (const int index : {26, 27, 5000000, INT_MAX}) {
+        GameService::Progress beyond;
+        beyond.classicChapterIndex = index;
+        testsupport::LogCapture log;
+        const auto keys = GameService::CollectReachedAchievements(beyond);
+        ASSERT_EQ(keys.size(), 26u) << index;
+        EXPECT_EQ(keys.back(), "classic_25");
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "lies past the 26 chapter achievements"), index > 26) << index;
+    }
 }
 
 class GameServiceTest : public testsupport::PlayerDataTest {

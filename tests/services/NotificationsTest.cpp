@@ -29,6 +29,7 @@
 #include "shell/config/GameTime.h"
 #include "shell/services/Services.h"
 #include "shell/startup/MainController.h"
+#include "support/ContentRoots.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "ui/popups/UIGlobal.h"
@@ -117,13 +118,8 @@ std::string PackFile(const std::vector<std::pair<std::string, std::vector<std::s
 class NotificationsTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        platform::Storage::SetContentPath(temp.Path() / "content");
-        platform::Storage::SetDataPath(temp.Path() / "data");
+        embedded = testsupport::InstallContentRoots(temp.Path()).embedded;
         platform::Preferences::Reload();
-        embedded = PackCache::EMBEDDED_ASSET_PATH();
-        std::filesystem::create_directories(embedded);
-        std::filesystem::copy(std::filesystem::path(ZELTO_TEST_DATA) / "content", embedded,
-                              std::filesystem::copy_options::recursive);
         testsupport::WriteFile(embedded / "copy.csv", kCopy);
         testsupport::WriteFile(embedded / "packs/classic_1.json",
                                PackFile({{"Birds", {"A JAY"}}, {"Animals", {"A CAT", "A DOG", "AN OWL"}}}));
@@ -132,12 +128,6 @@ protected:
         testsupport::WriteFile(embedded / "packs/daily_01_03.json", PackFile(days));
         // No events unless a test writes some.
         testsupport::WriteFile(embedded / "specialEvents/specialEvents.json", "[]");
-        PackCache::SetPackSerializer(std::make_shared<ZLXPackSerializer>());
-        auto config = std::make_unique<PackServerConfig>();
-        config->manifestEndpoints = {{"test", "/manifests/test"}};
-        PackServerConfig::Set(std::move(config));
-        ChapterConfig::Set(std::make_unique<ChapterConfig>());
-        AppConfig::Set(std::make_unique<AppConfig>());
         auto fake = std::make_unique<PlanPlayerData>();
         player = fake.get();
         Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));

@@ -34,7 +34,7 @@ TEST_F(LevelLoadingTest, LatestClassicPuzzleLoadsTheSavedProgressWithItsIntro) {
     EXPECT_EQ(level.packIndex, 1);
     EXPECT_EQ(level.puzzleIndex, 2);
     EXPECT_EQ(level.phraseIndex, 1);
-    EXPECT_EQ(level.packSize, 10);
+    EXPECT_EQ(level.packSize, 11);
     ASSERT_TRUE(level.gameModel);
     EXPECT_EQ(level.gameModel->gameMode, ZLXGameMode::Classic);
     EXPECT_FALSE(level.isDailyPuzzle());
@@ -51,9 +51,35 @@ TEST_F(LevelLoadingTest, EveryClassicLevelDoneLoadsTheLastPuzzleOfTheLastChapter
     player->allComplete = true;
     ASSERT_TRUE(Main::LoadLatestClassicPuzzle(true));
     EXPECT_EQ(LevelContext::current().packId(), "classic_6");
-    EXPECT_EQ(LevelContext::current().puzzleIndex, 9);
+    EXPECT_EQ(LevelContext::current().puzzleIndex, 10);
     EXPECT_EQ(LevelContext::current().phraseIndex, 0);
     EXPECT_EQ(board.loads, std::vector<bool>{false});
+}
+
+TEST_F(LevelLoadingTest, ASavedPositionTheContentDoesNotHaveLoadsAPuzzleThatExists) {
+    using Position = IPlayerData::ClassicMode;
+    const int lastChapterSize = static_cast<int>(PackRepository::GetPack(6)->content.size());
+    struct Case {
+        Position saved;
+        Position played;
+    };
+    const Case cases[] = {
+        {Position(-1, 0, 0), Position(0, 0, 0)},
+        {Position(1, -3, 2), Position(1, 0, 0)},
+        {Position(2, 4, -1), Position(2, 4, 0)},
+        {Position(0, 999, 3), Position(1, 0, 0)},  // a chapter the content made shorter counts as done
+        // ... and past the last one, the last puzzle
+        {Position(6, lastChapterSize, 0), Position(6, lastChapterSize - 1, 0)},
+    };
+    for (const Case& c : cases) {
+        player->classic = c.saved;
+        testsupport::LogCapture log;
+        ASSERT_TRUE(Main::LoadLatestClassicPuzzle(false)) << c.saved.chapterIndex << ":" << c.saved.puzzleIndex;
+        const LevelContext& level = LevelContext::current();
+        EXPECT_EQ(Position(level.packIndex, level.puzzleIndex, level.phraseIndex), c.played)
+            << c.saved.chapterIndex << ":" << c.saved.puzzleIndex;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is not in the content"));
+    }
 }
 
 TEST_F(LevelLoadingTest, ReloadingKeepsThePreviousContextAndClassicFallbacksFollowIt) {
@@ -170,7 +196,7 @@ TEST_F(LevelLoadingTest, SkippingBackLoadsTheLevelButKeepsTheNewerProgress) {
     EXPECT_EQ(LevelContext::current().packIndex, 1);
     EXPECT_EQ(LevelContext::current().puzzleIndex, 1);
     EXPECT_EQ(player->classic, IPlayerData::ClassicMode(3, 5, 0));
-    ASSERT_TRUE(Main::SkipToLevel(3 + 10 * 4 + 1, true));  // classic_5, puzzle 0
+    ASSERT_TRUE(Main::SkipToLevel(3 + 11 * 4 + 1, true));  // classic_5, puzzle 0
     EXPECT_EQ(player->classic, IPlayerData::ClassicMode(5, 0, 0));
     EXPECT_EQ(board.loads.back(), true);
 }

@@ -8,6 +8,7 @@
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
 #include "content/server/PackParcel.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/web/Web.h"
@@ -115,12 +116,10 @@ PackServer::ServerResponse PackServer::ParseResponse(const std::string& text) {
         failed.message = "Response Parse Error";
         return failed;
     };
-    PackJson json;
-    try {
-        json = PackJson::parse(text);
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    }
+    // Through the game's one JSON reader, so an answer gets the same checks as a file.
+    auto parsed = engine::json::ParseOrdered(text, "PackServer::ParseResponse()");
+    if (!parsed) return fail("the reply is not JSON");
+    PackJson json = std::move(*parsed);
     if (!json.is_object()) return fail("the reply is not a JSON object");
 
     ServerResponse response;

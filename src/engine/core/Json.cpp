@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine::json {
@@ -7,6 +9,11 @@ namespace {
 
 template <typename J>
 std::optional<J> ParseAs(std::string_view text, std::string_view context) {
+    if (const auto depth = DepthBeyond(text)) {
+        Log::Error(std::string(context) + ": invalid JSON (nested " + std::to_string(*depth) +
+                   " levels deep, more than " + std::to_string(kMaxDepth) + ")");
+        return std::nullopt;
+    }
     try {
         return J::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
@@ -20,7 +27,43 @@ std::optional<J> ParseAs(std::string_view text, std::string_view context) {
 
 }  // namespace
 
-std::optional<Json> Parse(std::string_view text, std::string_view context) { return ParseAs<Json>(text, context); }
+std::optional<int> DepthBeyond(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                deepest = std::max(deepest, ++depth);
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    if (deepest > limit) return deepest;
+    return std::nullopt;
+}
+
+std::optional<Json> Parse(std::string_view text, std::string_view context) {
+    return ParseAs<Json>(text, context);
+}
 
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view context) {
     return ParseAs<OrderedJson>(text, context);

@@ -18,10 +18,21 @@ namespace engine::json {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// Arrays and objects nested deeper than this are refused: writing, comparing
+// and copying a document recurse once per level, so a hostile file nested
+// thousands deep would overflow the stack long after it was read.
+inline constexpr int kMaxDepth = 64;
+
 // Parses text. On failure logs "<context>: invalid JSON (<reason>)" at error
-// level, without echoing the document, and returns nothing.
+// level, without echoing the document, and returns nothing. A document nested
+// deeper than kMaxDepth is a failure too.
 std::optional<Json> Parse(std::string_view text, std::string_view context);
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view context);
+
+// The deepest nesting of arrays and objects in `text` when it is more than
+// `limit`, read without parsing (brackets inside strings do not count); nothing
+// when the text stays within `limit`.
+std::optional<int> DepthBeyond(std::string_view text, int limit = kMaxDepth);
 
 // Reads a value as T when its JSON kind fits T and, for numbers, when it lies in
 // T's range. Integers accept integral floating values (3.0) but not 3.5.
@@ -51,9 +62,11 @@ std::optional<T> As(const J& value) {
         if (value.is_number_float()) {
             const double d = value.template get<double>();
             if (!std::isfinite(d) || std::trunc(d) != d) return std::nullopt;
-            if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
-                return std::nullopt;
+            // T holds [-2^digits, 2^digits) (from 0 when unsigned), and both
+            // bounds are exact doubles; T's max is not (2^63 - 1 rounds up).
+            const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            const double lowest = std::is_signed_v<T> ? -end : 0.0;
+            if (d < lowest || d >= end) return std::nullopt;
             return static_cast<T>(d);
         }
         return std::nullopt;

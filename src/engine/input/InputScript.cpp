@@ -4,9 +4,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
@@ -211,14 +210,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("InputScript::Load() cannot read " + path);
+    std::string text;
+    std::string reason;
+    if (ReadWholeFile(path, text, reason) != FileReadResult::Read) {
+        Log::Error("InputScript::Load() cannot read " + path + ": " + reason);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 void InputScript::QueueDue(double now) {

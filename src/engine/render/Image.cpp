@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -141,12 +142,12 @@ Image Image::Decode(const std::string& bytes) {
 }
 
 Image Image::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Image::LoadFile() cannot open '" + path.string() + "'");
+    std::string bytes;
+    std::string reason;
+    if (ReadWholeFile(path, bytes, reason) != FileReadResult::Read) {
+        Log::Error("Image::LoadFile() cannot open '" + path.string() + "': " + reason);
         return Image();
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(bytes);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/prefs/Preferences.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -24,15 +26,22 @@ Json& Values() {
     PrefsState& st = State();
     if (!st.values) {
         st.values = Json::object();
+        const std::filesystem::path file = Preferences::FilePath();
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return *st.values;
+        // The preferences can carry save sections, so a file that cannot be
+        // read is kept aside rather than written over.
         std::string text;
-        if (Storage::ReadFile(Preferences::FilePath(), text) && !text.empty()) {
+        const bool read = Storage::ReadFile(file, text);
+        if (read && text.empty()) return *st.values;
+        if (read) {
             if (auto parsed = engine::json::Parse(text, "Preferences"); parsed && parsed->is_object()) {
                 st.values = std::move(*parsed);
-            } else {
-                engine::Log::Error("Preferences: " + Preferences::FilePath().string() +
-                                   " is not readable; starting with empty preferences");
+                return *st.values;
             }
         }
+        engine::Log::Error("Preferences: " + file.string() + " is not readable; starting with empty preferences");
+        Storage::MoveAside(file, "Preferences");
     }
     return *st.values;
 }
@@ -52,7 +61,9 @@ const Json* Find(const std::string& key, const char* kind) {
 
 }  // namespace
 
-std::filesystem::path Preferences::FilePath() { return Storage::DataPath() / "prefs.json"; }
+std::filesystem::path Preferences::FilePath() {
+    return Storage::DataPath() / "prefs.json";
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
     const Json* v = Find(key, "i");
@@ -87,7 +98,9 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     Write();
 }
 
-bool Preferences::HasKey(const std::string& key) { return Values().contains(key); }
+bool Preferences::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) Write();
@@ -98,8 +111,12 @@ void Preferences::DeleteAll() {
     Write();
 }
 
-void Preferences::Save() { Write(); }
+void Preferences::Save() {
+    Write();
+}
 
-void Preferences::Reload() { State().values.reset(); }
+void Preferences::Reload() {
+    State().values.reset();
+}
 
 }  // namespace platform

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -53,12 +52,22 @@ fs::path Storage::DataPath() {
     return path;
 }
 
-fs::path Storage::StreamingPath() { return ContentRoot() / "streaming"; }
-fs::path Storage::ResourcesPath() { return ContentRoot() / "resources"; }
+fs::path Storage::StreamingPath() {
+    return ContentRoot() / "streaming";
+}
+fs::path Storage::ResourcesPath() {
+    return ContentRoot() / "resources";
+}
 
-void Storage::SetDataPath(const fs::path& path) { State().data = path; }
-void Storage::SetContentPath(const fs::path& contentRoot) { State().content = contentRoot; }
-void Storage::ResetToDefaults() { State() = Paths{}; }
+void Storage::SetDataPath(const fs::path& path) {
+    State().data = path;
+}
+void Storage::SetContentPath(const fs::path& contentRoot) {
+    State().content = contentRoot;
+}
+void Storage::ResetToDefaults() {
+    State() = Paths{};
+}
 
 bool Storage::WriteFileAtomic(const fs::path& path, const std::string& data) {
     std::error_code ec;
@@ -100,13 +109,36 @@ bool Storage::WriteFileAtomic(const fs::path& path, const std::string& data) {
 }
 
 bool Storage::ReadFile(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
-    return true;
+    std::string reason;
+    switch (engine::ReadWholeFile(path, out, reason)) {
+        case engine::FileReadResult::Read:
+            return true;
+        case engine::FileReadResult::Missing:
+            return false;
+        case engine::FileReadResult::NotRegularFile:
+        case engine::FileReadResult::Failed:
+            break;
+    }
+    engine::Log::Error("Storage::ReadFile() cannot read " + path.string() + ": " + reason);
+    return false;
+}
+
+bool Storage::MoveAside(const fs::path& file, const std::string& who) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        const fs::path aside = file.string() + ".unreadable." + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(file, aside, ec);
+        if (ec) {
+            engine::Log::Error(who + ": cannot move " + file.string() + " aside: " + ec.message());
+            return false;
+        }
+        engine::Log::Error(who + ": moved the unreadable " + file.filename().string() + " to " +
+                           aside.filename().string());
+        return true;
+    }
+    engine::Log::Error(who + ": cannot move " + file.string() + " aside: no free name");
+    return false;
 }
 
 }  // namespace platform

@@ -26,8 +26,15 @@ public:
     // renames it over `path`, so a crash leaves either the old or the new file.
     // Creates missing parent folders. False (and a logged error) on failure.
     static bool WriteFileAtomic(const std::filesystem::path& path, const std::string& data);
-    // The whole file, or false when it is missing or unreadable.
+    // The whole file, or false when it is missing or unreadable. Anything but a
+    // regular file (a folder, a pipe) is unreadable; unreadable files are
+    // reported as a logged error, missing ones are not.
     static bool ReadFile(const std::filesystem::path& path, std::string& out);
+    // Renames a file that cannot be read to "<name>.unreadable.<N>" (the first
+    // free N) beside it, so that it is kept but no longer in the way. Logs
+    // "<who>: moved the unreadable <name> to <new name>" as an error, or why it
+    // could not; false then.
+    static bool MoveAside(const std::filesystem::path& file, const std::string& who);
 };
 
 }  // namespace platform

@@ -44,7 +44,7 @@ const std::map<std::string, std::string>& GameService::GOOGLE_PLAY_ACHIEVEMENT_I
     static const std::map<std::string, std::string> ids = [] {
         std::map<std::string, std::string> m;
         auto add = [&m](const std::string& key) { m[key] = "zelto.achievement." + key; };
-        for (int i = 0; i <= 25; ++i) add(GetChapterCompleteAchievementId(i));
+        for (int i = 0; i < CHAPTER_ACHIEVEMENT_COUNT; ++i) add(GetChapterCompleteAchievementId(i));
         for (int t : DAILY_PUZZLE_COMPLETE_TIERS) add(GetDailyPuzzlesCompleteAchievementId(t));
         for (int t : DAILY_STREAK_TIERS) add(GetDailyStreakAchievementId(t));
         for (int t : SPECIAL_EVENT_COMPLETE_TIERS) add(GetSpecialEventCompleteAchievementId(t));
@@ -145,7 +145,15 @@ GameService::Progress GameService::ReadProgress() {
 
 std::vector<std::string> GameService::CollectReachedAchievements(const Progress& progress) {
     std::vector<std::string> keys;
-    for (int i = 0; i < progress.classicChapterIndex; ++i) keys.push_back(GetChapterCompleteAchievementId(i));
+    // The saved index comes from a file: past the last chapter achievement
+    // there is nothing more to report.
+    if (progress.classicChapterIndex > CHAPTER_ACHIEVEMENT_COUNT) {
+        engine::Log::Warning("GameService::CollectReachedAchievements() the saved chapter index " +
+                             std::to_string(progress.classicChapterIndex) + " lies past the " +
+                             std::to_string(CHAPTER_ACHIEVEMENT_COUNT) + " chapter achievements");
+    }
+    const int chapters = std::min(progress.classicChapterIndex, CHAPTER_ACHIEVEMENT_COUNT);
+    for (int i = 0; i < chapters; ++i) keys.push_back(GetChapterCompleteAchievementId(i));
     for (int t : DAILY_PUZZLE_COMPLETE_TIERS) {
         if (t <= progress.dailyPuzzlesComplete) keys.push_back(GetDailyPuzzlesCompleteAchievementId(t));
     }

@@ -24,6 +24,8 @@ public:
     static constexpr std::array<int, 4> SPECIAL_EVENT_COMPLETE_TIERS{1, 3, 10, 20};
     static constexpr std::array<int, 4> HINT_TIERS{1, 3, 10, 30};
     static constexpr std::array<int, 2> COLLECT_BONUS_TIERS{1, 10};
+    // "classic_00" to "classic_25".
+    static constexpr int CHAPTER_ACHIEVEMENT_COUNT = 26;
     // Seconds between two reports of one batch.
     static constexpr float kReportInterval = 0.5f;
 

@@ -198,8 +198,47 @@ bool Main::LoadPuzzle(int packIndex, int puzzleIndex, int phraseIndex, std::opti
     return true;
 }
 
+namespace {
+
+std::string Describe(const IPlayerData::ClassicMode& position) {
+    return "chapter " + std::to_string(position.chapterIndex) + " puzzle " + std::to_string(position.puzzleIndex) +
+           " phrase " + std::to_string(position.phraseIndex);
+}
+
+// The saved classic position on a puzzle the content has. A save from other
+// content, or a chapter that a content update made shorter, can point before
+// the first puzzle or past the end of a chapter. A puzzle past the end counts
+// as that chapter done, so the position moves on rather than back: progress
+// never moves back, and a position behind the saved one would never advance.
+// Nothing when the position lies past every chapter.
+std::optional<IPlayerData::ClassicMode> PositionInContent(const IPlayerData::ClassicMode& saved) {
+    IPlayerData::ClassicMode position = saved;
+    if (position.chapterIndex < 0 || position.puzzleIndex < 0) {
+        position = IPlayerData::ClassicMode(std::max(position.chapterIndex, 0), 0, 0);
+    }
+    position.phraseIndex = std::max(position.phraseIndex, 0);
+    const int chapters = Services::PlayerData().GetChapterCount(false);
+    while (position.chapterIndex < chapters) {
+        const std::shared_ptr<PackData> pack = PackRepository::GetPack(position.chapterIndex);
+        if (!pack || static_cast<std::size_t>(position.puzzleIndex) < pack->content.size()) break;
+        position = IPlayerData::ClassicMode(position.chapterIndex + 1, 0, 0);
+    }
+    const bool pastTheEnd = position.chapterIndex >= chapters;
+    if (position != saved) {
+        engine::Log::Warning("Main::LoadPuzzle() the saved classic position (" + Describe(saved) +
+                             ") is not in the content; playing " +
+                             (pastTheEnd ? std::string("the last puzzle") : Describe(position)));
+    }
+    if (pastTheEnd) return std::nullopt;
+    return position;
+}
+
+}  // namespace
+
 bool Main::LoadPuzzle(const IPlayerData::ClassicMode& progress, bool allowChapterIntro) {
-    return LoadPuzzle(progress.chapterIndex, progress.puzzleIndex, progress.phraseIndex, std::nullopt, nullptr,
+    const std::optional<IPlayerData::ClassicMode> position = PositionInContent(progress);
+    if (!position) return LoadLastClassicPuzzle();
+    return LoadPuzzle(position->chapterIndex, position->puzzleIndex, position->phraseIndex, std::nullopt, nullptr,
                       allowChapterIntro, false);
 }
 

@@ -93,6 +93,12 @@ public:
     static bool TryParse(Parse&& parse, std::string_view jsonText, Out& out) {
         using Output = detail::ParseOutput<Out>;
         engine::json::Json document;
+        if (const auto depth = engine::json::DepthBeyond(jsonText)) {
+            out = Out{};
+            detail::LogParseTextError(detail::TypeName(typeid(typename Output::Value)),
+                                      "nested " + std::to_string(*depth) + " levels deep", jsonText);
+            return false;
+        }
         try {
             document = engine::json::Json::parse(jsonText.begin(), jsonText.end());
         } catch (const std::exception& e) {

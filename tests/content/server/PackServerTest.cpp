@@ -328,8 +328,11 @@ TEST_F(PackServerTest, ParseResponseReadsTheEnvelope) {
         std::optional<std::string> message;
         bool hasResource;
     };
+    // An answer nested past the parse limit is refused like text that is not JSON.
+    const std::string deep = R"({"status": 0, "res": {"a": )" + std::string(70, '[') + std::string(70, ']') + "}}";
     const Case cases[] = {
         {R"({"status": 0, "message": "ok", "res": {"packs": []}})", 0, "ok", true},
+        {deep.c_str(), -1, "Response Parse Error", false},
         {R"({"res": {}})", 0, std::nullopt, true},
         {R"({"status": 3, "message": 5, "res": [1]})", 3, std::nullopt, false},
         {R"({"status": "bad"})", -1, "Response Parse Error", false},
