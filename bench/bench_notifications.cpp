@@ -2,10 +2,11 @@
 // headless, with the shipped content and a fresh data folder.
 //
 // BM_PuzzleLoad: the latest classic puzzle loaded again until the board takes
-// moves, with reminders off so that the load plans nothing;
-// BM_ReminderPlanBuild: the plan's entries alone; BM_ReminderPlan: the whole plan built and posted on the local
-// notifications (ScheduleNotifications), as a load with reminders on adds it. Prints the plan's cost against the
-// load's.
+// moves, with reminders off so that the load plans nothing.
+// BM_ReminderPlanBuild: the plan's entries alone.
+// BM_ReminderPlan: the whole plan built and posted on the local notifications
+// (ScheduleNotifications), as a load with reminders on adds it, with the frame
+// after it that writes the file. Prints the plan's cost against the load's.
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,11 @@ BENCHMARK(BM_ReminderPlanBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_ReminderPlan(benchmark::State& state) {
     Game& game = TheGame();
     if (!game.ready) state.SkipWithError("the start-up did not reach an interactive board");
-    for (auto _ : state) zelto::services::Notifications::ScheduleNotifications();
+    for (auto _ : state) {
+        zelto::services::Notifications::ScheduleNotifications();
+        // The frame after, which writes the posted plan.
+        game.engine->Step(engine::Engine::kDefaultStep);
+    }
     state.counters["entries"] = static_cast<double>(zelto::services::Notifications::BuildPlan().size());
 }
 BENCHMARK(BM_ReminderPlan)->Unit(benchmark::kMillisecond)->Iterations(10);

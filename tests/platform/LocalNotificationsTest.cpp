@@ -94,7 +94,8 @@ TEST_F(LocalNotificationsTest, ARequestAnswersNextFrameWithTheConfiguredAnswer) 
         ASSERT_TRUE(answer);
         EXPECT_EQ(*answer, c.expected);
         EXPECT_EQ(log.Contains(LogLevel::Warning, "NOTIFICATIONS_LOCAL_ANSWER"), c.warns);
-        EXPECT_EQ(FileJson()["permission"], platform::ToString(c.expected));
+        engine.Step();
+        EXPECT_EQ(FileJson()["permission"], platform::ToString(c.expected)) << "written at the next frame";
 
         // A decided permission is not asked again: the answer stays.
         platform::Preferences::SetString(LocalNotifications::kAnswerPreference,
@@ -126,6 +127,7 @@ TEST_F(LocalNotificationsTest, DueEntriesMoveToShownOnceASecondAndClearingEmptie
 
     service.CancelAllDisplayed();
     EXPECT_TRUE(service.Shown().empty());
+    engine.Step();
     EXPECT_TRUE(FileJson()["shown"].empty());
 }
 
@@ -168,6 +170,22 @@ TEST_F(LocalNotificationsTest, EverythingIsReadBackFromTheFile) {
     EXPECT_TRUE(again.Scheduled().empty());
 }
 
+TEST_F(LocalNotificationsTest, ChangesOfAFrameAreWrittenOnceAndAtQuit) {
+    LocalNotifications service;
+    Register(service);
+    engine.Step();
+    const auto written = std::filesystem::last_write_time(LocalNotifications::File());
+    for (int i = 0; i < 20; ++i) service.Schedule(Reminder("r" + std::to_string(i), 60 + i));
+    EXPECT_EQ(std::filesystem::last_write_time(LocalNotifications::File()), written) << "not inside the frame";
+    EXPECT_TRUE(FileJson()["scheduled"].empty());
+    engine.Step();
+    EXPECT_EQ(FileJson()["scheduled"].size(), 20u);
+
+    service.CancelAllScheduled();
+    engine.Shutdown();
+    EXPECT_TRUE(FileJson()["scheduled"].empty()) << "a quit writes what the last frame changed";
+}
+
 TEST_F(LocalNotificationsTest, AnUnreadableFileIsMovedAsideAndStartedAnew) {
     for (const char* text : {"{not json", R"({"permission": "sometimes"})", "[1, 2]"}) {
         SCOPED_TRACE(text);
@@ -180,6 +198,7 @@ TEST_F(LocalNotificationsTest, AnUnreadableFileIsMovedAsideAndStartedAnew) {
         aside += ".bad";
         EXPECT_EQ(testsupport::ReadFile(aside), text);
         Register(service);
+        engine.Step();
         EXPECT_EQ(FileJson()["channel"]["id"], "reminders");
     }
 }

@@ -166,8 +166,11 @@ protected:
         DeviceClock::SetFake(DeviceClock::UtcTime{std::chrono::sys_days{std::chrono::year{y} / m / d} + 10h});
         GameTime::ResetDate();
     }
-    // A new run of the platform's notifications on the same data folder.
-    void UseFreshDevice() {
+    // A new run of the platform's notifications on the same data folder (the
+    // last one's changes written first); `wipe`: with its file deleted.
+    void UseFreshDevice(bool wipe = false) {
+        platform::DeviceNotifications::Install(nullptr);
+        if (wipe) std::filesystem::remove(LocalNotifications::File());
         auto local = std::make_unique<LocalNotifications>();
         device = local.get();
         platform::DeviceNotifications::Install(std::move(local));
@@ -429,8 +432,7 @@ TEST_F(NotificationsRequestTest, TheDialogsAnswerDecidesAndTheCallerAlwaysGoesOn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(LocalNotifications::File());
-        UseFreshDevice();
+        UseFreshDevice(true);
         AppSettings::Reset();
         platform::Preferences::SetString(LocalNotifications::kAnswerPreference, c.platformAnswer);
         const int asked = AppSettings::AskedForNotificationsCount();
@@ -473,8 +475,7 @@ TEST_F(NotificationsRequestTest, SwitchingFollowsThePermission) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(LocalNotifications::File());
-        UseFreshDevice();
+        UseFreshDevice(true);
         Permit(c.permission);
         AppSettings::SetNotificationsEnabled(c.optedIn);
         if (c.optedIn && c.permission == P::Granted) Notifications::ScheduleNotifications();

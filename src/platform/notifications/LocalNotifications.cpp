@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -113,6 +114,7 @@ LocalNotifications::LocalNotifications() : alive_(std::make_shared<bool>(true)) 
 }
 
 LocalNotifications::~LocalNotifications() {
+    Flush();
     if (delivery_) delivery_.Stop();
 }
 
@@ -164,7 +166,16 @@ void LocalNotifications::Read() {
     nextId_ = std::max(nextId_, engine::json::GetOr<std::int64_t>(*json, "nextId", 1));
 }
 
-void LocalNotifications::Write() const {
+void LocalNotifications::Write() {
+    if (dirty_) return;
+    dirty_ = true;
+    AnswerLater(
+        alive_, [this] { Flush(); }, "LocalNotifications");
+}
+
+void LocalNotifications::Flush() {
+    if (!dirty_) return;
+    dirty_ = false;
     OrderedJson json;
     json["permission"] = ToString(permission_);
     if (channel_) {
@@ -191,6 +202,7 @@ void LocalNotifications::EnsureDelivery() {
     if (deliveryEngine_ == running && delivery_) return;
     deliveryEngine_ = running;
     delivery_ = running->StartRoutine(DeliveryLoop(alive_, this));
+    quitting_ = engine::Application::quitting().Subscribe([this] { Flush(); });
 }
 
 engine::Routine LocalNotifications::DeliveryLoop(std::weak_ptr<bool> alive, LocalNotifications* self) {

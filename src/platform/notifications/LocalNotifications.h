@@ -14,6 +14,8 @@
 //                   device-clock fire time, the seconds asked for)
 //   shown           the notifications that fired and sit in the tray
 //   settingsOpened  how often the device settings were opened
+// The file is written once at the end of each frame with changes (a plan of
+// many entries is one write), and when the engine quits or the service goes.
 // A request answers in a later frame with the preference
 // NOTIFICATIONS_LOCAL_ANSWER ("granted", the default, or "denied"). Once a
 // second of unscaled engine time the entries whose fire time has come on the
@@ -30,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
 #include "platform/clock/DeviceClock.h"
 
@@ -101,6 +104,8 @@ public:
 
     // Moves every scheduled entry whose fire time has come to the shown ones.
     void DeliverDue();
+    // Writes the file now when something changed since it was last written.
+    void Flush();
 
     // Sets the permission as the player would in the device settings.
     void SetPermission(NotificationPermission permission);
@@ -111,7 +116,8 @@ public:
 
 private:
     void Read();
-    void Write() const;
+    // Marks the file for writing at the next frame.
+    void Write();
     void EnsureDelivery();
     static engine::Routine DeliveryLoop(std::weak_ptr<bool> alive, LocalNotifications* self);
 
@@ -122,8 +128,10 @@ private:
     int settingsOpened_ = 0;
     std::int64_t nextId_ = 1;
     std::shared_ptr<bool> alive_;
+    bool dirty_ = false;
     const void* deliveryEngine_ = nullptr;
     engine::RoutineHandle delivery_;
+    engine::Subscription quitting_;
 };
 
 // The process-wide service: the local stand-in unless another was installed
