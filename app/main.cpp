@@ -11,11 +11,12 @@
 #include <memory>
 #include <optional>
 
+#include "CommandLine.h"
 #include "GameComposition.h"
-#include "engine/app/CommandLine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlEvents.h"
@@ -26,8 +27,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SceneTreeDump.h"
-#include "gameplay/view/ZLXBoardPreview.h"
 #include "platform/storage/Storage.h"
+#include "shell/level/ZLXBoardPreview.h"
 #include "ui/kit/SpriteLayers.h"
 
 namespace {
@@ -42,14 +43,14 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::LaunchOptions options;
+    zelto::LaunchOptions options;
     std::string error;
-    if (!engine::ParseCommandLine(argc, argv, options, error)) {
-        std::cerr << "zelto: " << error << "\n" << engine::CommandLineUsage();
+    if (!zelto::ParseCommandLine(argc, argv, options, error)) {
+        std::cerr << "zelto: " << error << "\n" << zelto::CommandLineUsage();
         return 2;
     }
     if (options.help) {
-        std::cout << engine::CommandLineUsage();
+        std::cout << zelto::CommandLineUsage();
         return 0;
     }
     std::optional<engine::InputScript> script;
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) platform::Storage::SetDataPath(options.dataDir);
+    if (options.seed) engine::Random::SeedAll(*options.seed);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

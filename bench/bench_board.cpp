@@ -98,11 +98,18 @@ engine::Vector2 PointerAt(int frame) {
     return {kWidth * 0.5f + 60.0f * std::cos(a), kHeight * 0.5f + 60.0f * std::sin(a)};
 }
 
+// Hands the board view the model the benchmark owns.
+struct OwnModelHost : IZLXBoardHost {
+    ZLXGameModel* model = nullptr;
+    ZLXGameModel* LevelGameModel() override { return model; }
+};
+
 struct EngineBoard {
     engine::Engine engine;
     std::unique_ptr<engine::SdlRenderer> renderer;
     ZLXPuzzlePack pack;
     std::unique_ptr<ZLXGameModel> model;
+    OwnModelHost host;
     ZLXGameView* view = nullptr;
     ZLXPieceView* held = nullptr;
 
@@ -143,12 +150,13 @@ struct EngineBoard {
             v.playZoneSize.safeZone = safeZone;
             v.safeZoneSource = safeZone;
             v.boardCamera = gameCamera;
-            v.levelGameModel = [this] { return model.get(); };
+            v.host = &host;
         });
         pack.entry = {"classic_9", ZLXGameMode::Classic};
         pack.content.push_back(std::make_shared<const OrderedJson>(Record()));
         model = ZLXGameModel::Parse(&pack, 0, 0);
         if (!model) return;
+        host.model = model.get();
         model->tileGraph()->ignorePlacementLimits = true;
         view->LoadPuzzle(ZLXGameView::LoadType::Clue, false, nullptr);
         // Laid out on the grid before any piece spawns (and is evaluated).
@@ -226,7 +234,7 @@ void BM_BareSdlBoard(benchmark::State& state) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                  static_cast<int>(5.0f * 0.62f * kPixelsPerUnit));
+                                  static_cast<int>(ZLXBoardTemplates::kPieceLetterSize * kPixelsPerUnit));
     if (!font) {
         state.SkipWithError("the DejaVu Sans Bold font is missing");
         return;

@@ -233,6 +233,32 @@ TEST_F(ExecutableTest, TheScriptedWordLeavesTheBoard) {
     EXPECT_FALSE(Find(left, "OD")) << "OD stayed on the board";
 }
 
+// With one seed and one input script two runs from an empty data folder end on the same scene tree; another
+// seed scatters the pieces elsewhere. The pieces of this puzzle have no authored places: where they land is drawn.
+TEST_F(ExecutableTest, ASeedRepeatsARun) {
+    testsupport::WriteFile(dir / "touch.txt", "# a drag across the board\n" + std::to_string(kBoardUp) +
+                                                  " press 270 600\n" + std::to_string(kBoardUp + 0.2f) +
+                                                  " move 320 660\n" + std::to_string(kBoardUp + 0.4f) +
+                                                  " release 320 660\n");
+    const auto run = [&](const std::string& name, const std::string& seed) -> std::string {
+        const fs::path tree = dir / (name + ".json");
+        const int code = RunGame({"--headless", "--data-dir", (dir / name).string(), "--puzzle", "classic_2:0",
+                                  "--seed", seed, "--input-script", (dir / "touch.txt").string(), "--after",
+                                  std::to_string(kBoardUp + 2.0f), "--dump-tree", tree.string()},
+                                 dir / (name + ".log"));
+        EXPECT_EQ(code, 0) << testsupport::ReadFile(dir / (name + ".log"));
+        return testsupport::ReadFile(tree);
+    };
+    const std::string first = run("first", "7");
+    const std::string second = run("second", "7");
+    ASSERT_FALSE(first.empty());
+    const auto tree = ReadTree(dir / "first.json");
+    ASSERT_TRUE(tree);
+    EXPECT_GT(PiecesOf(*tree).size(), 1u);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(run("other", "8"), first);
+}
+
 TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
     const int code = RunGame({"--headless", "--data-dir", (dir / "data").string(), "--input-script",
                               E2eData("bad_script.txt").string(), "--after", "1"},

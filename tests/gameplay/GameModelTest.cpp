@@ -177,6 +177,56 @@ TEST(GameModelPortions, EveryPieceOfACrowdedPortionComesOntoTheBoard) {
     }
 }
 
+// Every tile of the pieces entered on the board reads as its own in the tile map.
+void ExpectEntered(Tarnwick::ZeltoCore::TileGraph& graph, const std::vector<ZLXPieceModel*>& pieces) {
+    for (const ZLXPieceModel* piece : pieces) {
+        for (const ZLXTileModel* tile : piece->GetTileSequence()) {
+            for (int r = 0; r < tile->size.row; ++r) {
+                for (int c = 0; c < tile->size.col; ++c)
+                    EXPECT_EQ(graph.GetTile(tile->puzzleCoord() + Coord(r, c)), tile) << piece->ToString();
+            }
+        }
+    }
+}
+
+TEST(GameModelPortions, APortionThatRebuildsTheMapLeavesAHeldPieceOffItUntilItIsDropped) {
+    // The second portion's twelve pieces do not fit a small map around the
+    // middle: the map is rebuilt while the player holds the first piece.
+    RecordBuilder b;
+    b.scattered = true;
+    b.Add({"AB CDEFGH IJKLMN OPQRST UVWXYZ", "A|B CD|EF|GH IJ|KL|MN OP|QR|ST UV|WX|YZ", {0, 1, 1, 1, 1}, "", ""});
+    testsupport::GameplayFakes fakes;
+    PuzzleDriver driver(b.Build());
+    ASSERT_TRUE(driver.ok());
+    Tarnwick::ZeltoCore::TileGraph& graph = driver.graph();
+    graph.RebuiltTileMap(Coord(20, 30));
+    driver.model().AddPortion(Coord::zero);
+    ASSERT_EQ(graph.pieces().size(), 2u);
+    auto* held = dynamic_cast<ZLXPieceModel*>(graph.pieces().front());
+    ASSERT_TRUE(held);
+    const Coord heldAt = held->puzzleCoord;
+    graph.ClearPiece(*held);  // picked up
+    const Coord mapBefore = graph.tileMapSize;
+
+    testsupport::LogCapture log;
+    driver.model().AddPortion(Coord::zero);
+    ASSERT_EQ(graph.pieces().size(), 14u);
+    ASSERT_NE(graph.tileMapSize, mapBefore) << "the portion fitted without a rebuild";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "clash"), 0);
+    std::vector<ZLXPieceModel*> others;
+    for (auto* p : graph.pieces())
+        if (p != held) others.push_back(dynamic_cast<ZLXPieceModel*>(p));
+    ExpectEntered(graph, others);
+    for (const ZLXTileModel* tile : held->GetTileSequence())
+        EXPECT_NE(graph.GetTile(tile->puzzleCoord()), tile) << "the held piece was put back on the map";
+
+    // The drop enters the held piece where it is free and takes no cell of another piece.
+    ASSERT_TRUE(graph.TryMovePiece(*held, heldAt, 0));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "clash"), 0);
+    others.push_back(held);
+    ExpectEntered(graph, others);
+}
+
 class TutorialBoard : public IZLXBoardView {
 public:
     std::vector<SnapCandidate> candidates;

@@ -19,6 +19,7 @@ extern char** environ;
 namespace testsupport {
 namespace {
 
+// From the source tree: a compiler cache may leave __FILE__ relative to the build folder.
 std::filesystem::path ScriptPath() {
     return std::filesystem::path(ZELTO_SOURCE_DIR) / "tests" / "support" / "http_fixture_server.py";
 }

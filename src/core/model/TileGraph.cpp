@@ -381,6 +381,23 @@ void TileGraph::ClearPiece(const PieceModel& piece) {
     }
 }
 
+bool TileGraph::IsEntered(const PieceModel& piece) const {
+    for (const auto& group : piece.tileGroups) {
+        for (const auto& tile : group->tiles) {
+            const Coord origin = tile->puzzleCoord();
+            const Coord size = tile->GetSize();
+            for (std::int32_t j = 0; j < size.row; ++j) {
+                for (std::int32_t i = 0; i < size.col; ++i) {
+                    std::int32_t c = 0;
+                    std::int32_t r = 0;
+                    if (MapIndex(origin + Coord(j, i), c, r) && tileMap_.At(c, r) == tile.get()) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void TileGraph::ClearTile(const TileModel& tile) {
     const Coord origin = tile.puzzleCoord();
     const Coord size = tile.GetSize();
@@ -486,6 +503,13 @@ void TileGraph::RebuiltTileMap(Coord minSize) {
                            std::to_string(MAX_TILE_MAP_EXTENT) + " cells along each axis");
     }
 
+    // A piece held by the player is registered but off the map; the rebuild
+    // keeps it off, so that its old cells stay free for others until it drops.
+    std::vector<PieceModel*> entered;
+    for (PieceModel* piece : pieces_) {
+        if (!hasTileMap_ || IsEntered(*piece)) entered.push_back(piece);
+    }
+
     tileMapSize = Coord(static_cast<std::int32_t>(maxRow - minRow), static_cast<std::int32_t>(maxCol - minCol));
     tileMapOffset = Coord(Saturate(minRow), Saturate(minCol));
     tileMap_.rows = std::max(0, tileMapSize.row);
@@ -494,7 +518,7 @@ void TileGraph::RebuiltTileMap(Coord minSize) {
                           nullptr);
     hasTileMap_ = true;
 
-    for (PieceModel* piece : pieces_) {
+    for (PieceModel* piece : entered) {
         for (const auto& group : piece->tileGroups) {
             for (const auto& tile : group->tiles) {
                 BlitTile(*tile, piece->puzzleCoord + tile->pieceCoord() - tileMapOffset);

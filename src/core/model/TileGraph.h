@@ -157,11 +157,14 @@ public:
 
     // Rebuilds the tile map around the pieces' bounds with a buffer on every
     // side and at least minSize (rows, columns); keeps the existing map when
-    // no axis falls short of its minimum.
+    // no axis falls short of its minimum. A piece off the map (held by the
+    // player) stays off it.
     void RebuiltTileMap(Coord minSize);
 
 private:
     bool IsRegistered(const PieceModel* piece) const;
+    // Whether any cell of the map holds one of the piece's tiles.
+    bool IsEntered(const PieceModel& piece) const;
     // Takes a piece off the map and out of the list without any event.
     void Unregister(PieceModel& piece);
     // Tile-map coordinate check free of wrap-around.

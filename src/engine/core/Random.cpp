@@ -1,15 +1,36 @@
 #include "engine/core/Random.h"
 
+#include <memory>
 #include <random>
 
 namespace engine {
 
+namespace {
+// The sequence of seeds set by SeedAll; none: seeds come from the device.
+std::unique_ptr<Random>& SeedSequence() {
+    static std::unique_ptr<Random> sequence;
+    return sequence;
+}
+}  // namespace
+
 Random::Random() {
+    if (Random* sequence = SeedSequence().get()) {
+        const std::uint64_t high = sequence->NextU32();
+        Seed((high << 32) | sequence->NextU32());
+        return;
+    }
     std::random_device rd;
     Seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
 }
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+void Random::SeedAll(std::uint64_t seed) {
+    SeedSequence() = std::make_unique<Random>(seed ^ 0x9e3779b97f4a7c15ULL);
+    Shared().Seed(seed);
+}
+
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
     state_ = 0;
@@ -39,7 +60,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + (r % span));
 }
 
-float Random::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

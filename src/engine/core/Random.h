@@ -11,7 +11,7 @@ namespace engine {
 
 class Random {
 public:
-    Random();                        // seeded from the device's entropy
+    Random();  // seeded from the device's entropy, or from SeedAll's sequence
     explicit Random(std::uint64_t seed);
 
     void Seed(std::uint64_t seed);
@@ -35,6 +35,10 @@ public:
 
     // The process-wide source used where code does not own one. Tests reseed it.
     static Random& Shared();
+    // Makes runs repeatable: reseeds the shared source from `seed`, and every
+    // source made afterwards without a seed of its own takes the next seed of
+    // a sequence started from `seed` instead of the device's entropy.
+    static void SeedAll(std::uint64_t seed);
 
 private:
     std::uint64_t state_ = 0;

@@ -108,6 +108,11 @@ public:
     // The special event being played is already complete (all its tokens
     // unlocked).
     virtual bool isSpecialEventComplete() const { return false; }
+
+    // The first puzzle of the first chapter is the tutorial; its first five puzzles are the early levels.
+    bool isTutorialLevel() const { return packIndex == 0 && puzzleIndex == 0; }
+    bool isLevel2() const { return packIndex == 0 && puzzleIndex == 1; }
+    bool isEarlyLevel() const { return packIndex == 0 && puzzleIndex < 5; }
 };
 
 class ZLXModelServices {

@@ -162,8 +162,7 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
             AddBody(content, "Suggest", style.primary, 0.0f, style.primary, engine::Color(1, 1, 1, 0));
         engine::GameObject* label = engine::GameObject::Create("Label", content);
         view->textLabel = label->AddComponent<engine::TextRenderer>();
-        view->textLabel->bold = true;
-        view->textLabel->fontSize = 5.0f * 0.62f;  // about 62% of the piece's height
+        SetPieceLabelFont(*view->textLabel);
         view->textLabel->color = style.ink;
         view->textLabel->SetSortingOrder(2);
 
@@ -199,6 +198,11 @@ protected:
 };
 
 }  // namespace
+
+void ZLXBoardTemplates::SetPieceLabelFont(engine::TextRenderer& label) {
+    label.bold = true;
+    label.fontSize = kPieceLetterSize;
+}
 
 ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameObject* parent) {
     using Tarnwick::ZeltoCore::GameCamera;

@@ -9,6 +9,7 @@
 namespace engine {
 class Camera;
 class SpriteRenderer;
+class TextRenderer;
 namespace ui {
 class RectTransform;
 }
@@ -28,6 +29,11 @@ struct ZLXBoardStyle {
 
 class ZLXBoardTemplates {
 public:
+    // Pieces are 5 cells high and their letters about 62% of that.
+    static constexpr float kPieceLetterSize = 5.0f * 0.62f;
+    // The piece label's font: bold, kPieceLetterSize high.
+    static void SetPieceLabelFont(engine::TextRenderer& label);
+
     // Builds a letter tile view (ZLXTileView with its BlockTile) under the parent.
     static engine::Prefab TileTemplate(const ZLXBoardStyle& style = {});
     // Builds a piece view (ZLXPieceView) under the parent.

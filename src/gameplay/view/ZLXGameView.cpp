@@ -187,7 +187,7 @@ std::vector<IZLXBoardView::SnapCandidate> ZLXGameView::GetSnapCandidates(const P
 // --- loading ------------------------------------------------------------------------------------------------------
 
 void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTransition* enterTransition) {
-    ZLXGameModel* levelModel = levelGameModel ? levelGameModel() : nullptr;
+    ZLXGameModel* levelModel = boardHost().LevelGameModel();
     const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
     if (levelModel && level && levelModel->gameMode == ZLXGameMode::Classic) {
         const std::optional<std::int32_t> running = Services::PlayerData().GetThrottleChapterIndex();
@@ -214,7 +214,7 @@ void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTran
             StartRoutine(DoFastLoad());
             break;
     }
-    if (onLevelStart) onLevelStart(loadType);
+    onLevelStart.Raise(loadType);
     Services::Notifications().RescheduleNotificationsAsRequired();
 }
 
@@ -295,7 +295,7 @@ engine::Routine ZLXGameView::ResizePlayArea(GameCamera::ResetMode resetMode) {
         viewOffset = tutorial.viewOffset;
     } else if (level && level->packIndex == 0 && level->puzzleIndex == 1) {
         viewOffset = tutorial.viewOffset;
-        zoomScale = isPhoneLayout && isPhoneLayout() ? 1.0f : tutorial.iPadZoomScale;
+        zoomScale = boardHost().IsPhoneLayout() ? 1.0f : tutorial.iPadZoomScale;
     }
     if (boardCamera) boardCamera->ResetView(resetMode, viewOffset, zoomScale, false);
     co_await engine::NextFrame{};

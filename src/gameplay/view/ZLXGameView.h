@@ -24,6 +24,7 @@
 #include "engine/scene/Weak.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/view/IZLXBoardHost.h"
 #include "shell/services/HintType.h"
 
 class IUIChapterComplete;
@@ -61,24 +62,18 @@ public:
     float autoSolveDelay = 1.0f;
     engine::GameObject* lightning = nullptr;
     GameCamera* boardCamera = nullptr;  // the board camera given to Load
-    std::function<bool()> isPhoneLayout = [] { return true; };
-    // Wired by the level loading above this library: the current level's game model, and what a level start
-    // reports that needs the level context (analytics; after a Clue load of a level bought with coins, the coin
-    // header's spent-coins animation).
-    std::function<ZLXGameModel*()> levelGameModel = [] { return static_cast<ZLXGameModel*>(nullptr); };
-    std::function<void(LoadType)> onLevelStart = [](LoadType) {};
-    // Also wired by the level loading: the theme of the level (when unset, the pack's theme by the level's mode
-    // and pack index), the hint report to analytics ("hint" or "powerup"), the herring report to analytics, and
-    // the results of the solved phrase (GameController::ShowResults).
-    std::function<const ThemeData*()> levelTheme;
-    std::function<void(const std::string&)> reportHintUsed = [](const std::string&) {};
-    std::function<void()> reportHerring = [] {};
-    std::function<void()> showResults = [] {};
-    // The burst-effect emitter: adds the effect of that number at a world position.
-    std::function<void(int, engine::Vector2)> addBurstEffect = [](int, engine::Vector2) {};
-    IUIHintSelector* hintSelector = nullptr;       // neutral stand-in when unset
-    // The chapter screen of the game screen; none: no chapter intro.
-    std::function<IUIChapterComplete*()> chapterScreen = [] { return static_cast<IUIChapterComplete*>(nullptr); };
+    // The scene's answers about the level; the neutral host when unset.
+    IZLXBoardHost* host = nullptr;
+    IUIHintSelector* hintSelector = nullptr;  // neutral stand-in when unset
+
+    // News for the scene above. A level (or its next phrase) started loading; a hint was used ("hint" or
+    // "powerup"); a herring was shown; the solved phrase's pieces have left and its results are due; a burst
+    // effect of that number is wanted at a world position.
+    engine::Event<LoadType> onLevelStart;
+    engine::Event<const std::string&> onHintUsed;
+    engine::Event<> onHerring;
+    engine::Event<> onShowResults;
+    engine::Event<int, engine::Vector2> onBurstEffect;
 
     // Process-wide events.
     static engine::Event<>& onPuzzleEntered();
@@ -118,6 +113,7 @@ public:
     // Drop guides show in the early puzzles of the first chapter.
     bool showDropGuides() const;
     IUIGame& ui() const;
+    IZLXBoardHost& boardHost() const { return host ? *host : IZLXBoardHost::Neutral(); }
 
     // Entry points.
     void LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTransition* enterTransition);

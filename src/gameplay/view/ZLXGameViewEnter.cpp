@@ -51,12 +51,8 @@ engine::Routine ZLXGameView::DoPuzzleInit() {
     const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
     isTutorial_ = level && level->packIndex == 0 && level->puzzleIndex == 0;
 
-    const ThemeData* theme = nullptr;
-    if (levelTheme) {
-        theme = levelTheme();
-    } else {
-        theme = AppConfig::Get().theme.GetPackTheme(ModeOf(model()), level ? level->packIndex : 0);
-    }
+    const ThemeData* theme = boardHost().LevelTheme();
+    if (!theme) theme = AppConfig::Get().theme.GetPackTheme(ModeOf(model()), level ? level->packIndex : 0);
     if (engine::ui::CanvasGroup* footer = ui().footerCanvas()) footer->SetAlpha(0.0f);
     ui().LoadTheme(theme);
     IUIClassicPhrase& phrase = ui().classic().phrase();
@@ -87,7 +83,7 @@ engine::Routine ZLXGameView::DoShowClue(RectTransition* enterTransition, bool al
     const AppConfig::PhraseConfig& settings = AppConfig::Get().phrase;
     IUIClassicPhrase& phrase = ui().classic().phrase();
 
-    IUIChapterComplete* chapter = chapterScreen ? chapterScreen() : nullptr;
+    IUIChapterComplete* chapter = boardHost().ChapterScreen();
     if (allowChapterIntro && chapter && level && mode == ZLXGameMode::Classic && level->packIndex > 0 &&
         level->puzzleIndex == 0) {
         co_await chapter->DoShowChapterIntro(level->packIndex);

@@ -179,7 +179,7 @@ void ZLXGameView::MeldEffect(const std::vector<ZLXChainResult>& chains, ZLXPiece
     (void)chains;
     if (pieceView) {
         const engine::Vector3 centre = pieceView->GetCOM();
-        if (addBurstEffect) addBurstEffect(1, {centre.x, centre.y});
+        onBurstEffect.Raise(1, {centre.x, centre.y});
         pieceView->Pulse();
     }
     const ZLXGameModel* m = model();
@@ -230,7 +230,7 @@ void ZLXGameView::DoShowHerrings(const std::vector<ZLXGameModel::HerringResult>&
         }
     }
     if (!shown) return;
-    if (reportHerring) reportHerring();
+    onHerring.Raise();
     Services::SoundEvents().Play(SoundscapeEvents::Herring);
 }
 
@@ -305,7 +305,7 @@ bool ZLXGameView::ShowHint(IUIClassicPhraseWord& word, HintType hintType) {
     }
     player.SetHintUsed(hintType);
     StartRoutine(RewardHintAchievement(hintType));
-    if (reportHintUsed) reportHintUsed(hintType == HintType::Clue ? "hint" : "powerup");
+    onHintUsed.Raise(hintType == HintType::Clue ? "hint" : "powerup");
 
     if (hintType == HintType::Clue) {
         word.ShowHint(*cluePiece);
@@ -421,7 +421,7 @@ engine::Routine ZLXGameView::DoSolvePhrase() {
         });
     };
     while (hasResult && anyLeft()) co_await engine::NextFrame{};
-    if (showResults) showResults();
+    onShowResults.Raise();
 }
 
 // --- debug --------------------------------------------------------------------------------------------------------

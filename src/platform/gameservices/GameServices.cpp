@@ -1,11 +1,11 @@
 #include "platform/gameservices/GameServices.h"
 
 #include <exception>
-#include <random>
 #include <utility>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "platform/async/AnswerLater.h"
 #include "platform/storage/Storage.h"
 
@@ -20,10 +20,9 @@ std::unique_ptr<IGameServices>& Installed() {
 }
 
 std::string NewPlayerId() {
-    std::random_device device;
-    std::uniform_int_distribution<int> digit(0, 15);
+    engine::Random random;
     std::string id = "local_";
-    for (int i = 0; i < 16; ++i) id += "0123456789abcdef"[digit(device)];
+    for (int i = 0; i < 16; ++i) id += "0123456789abcdef"[random.Range(0, 16)];
     return id;
 }
 

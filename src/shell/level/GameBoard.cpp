@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/camera/GameCamera.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
-#include "engine/ui/PhysicsRaycaster.h"
-#include "engine/ui/RectTransform.h"
-#include "gameplay/view/ZLXBoardTemplates.h"
+#include "gameplay/view/ZLXBoardBuilder.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/config/AppConfig.h"
+#include "shell/config/BusinessModelConfig.h"
 #include "shell/level/EndOfPhraseStandIn.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
@@ -21,11 +18,25 @@
 
 namespace {
 
-// GameController's view of the board view, while it lives.
-class ZLXGameViewLink : public engine::Component, public IGameBoardView {
+// GameController's view of the board view, while it lives; what the board view
+// asks of the game scene, and where its news goes.
+class ZLXGameViewLink : public engine::Component, public IGameBoardView, public LevelBoardHost {
 public:
     engine::Weak<ZLXGameView> view;
+    GameController* game = nullptr;
 
+    void Listen(ZLXGameView& v) {
+        view = &v;
+        subscriptions_.Add(v.onLevelStart.Subscribe([](ZLXGameView::LoadType type) { OnLevelStart(type); }));
+        subscriptions_.Add(v.onHintUsed.Subscribe(
+            [](const std::string& type) { Services::Analytics().UseHint(LevelContext::current(), type); }));
+        subscriptions_.Add(v.onHerring.Subscribe([] { Services::Analytics().Herring(LevelContext::current()); }));
+        subscriptions_.Add(v.onShowResults.Subscribe([this] {
+            if (game) game->ShowResults();
+        }));
+    }
+
+    // IGameBoardView
     void SetActive(bool active) override {
         if (ZLXGameView* v = view.Get()) v->gameObject()->SetActive(active);
     }
@@ -38,57 +49,54 @@ public:
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
     Tarnwick::ZeltoCore::GameView* GetView() override { return view.Get(); }
 
+    // IZLXBoardHost
+    IUIChapterComplete* ChapterScreen() override { return game ? &game->chapterComplete() : nullptr; }
+    bool IsPhoneLayout() const override { return Main::isPhoneLayout(); }
+
 private:
+    // The level start goes to analytics; a past daily puzzle bought with coins shows them spent as it opens.
+    static void OnLevelStart(ZLXGameView::LoadType type) {
+        const LevelContext& level = LevelContext::current();
+        Services::Analytics().StartLevel(level);
+        if (type == ZLXGameView::LoadType::Clue && level.wasPurchased) {
+            if (IUIGlobalHeader* header = Services::UIGlobal().Header())
+                header->PlayCoinsAddedAnimation(-BusinessModelConfig::Get().PlayRecentDailyCost);
+        }
+    }
+
     static engine::Routine Fade(engine::Weak<ZLXGameView> view, bool isShown) {
         if (ZLXGameView* v = view.Get()) co_await v->DoFooterFade(isShown);
     }
+
+    engine::SubscriptionBag subscriptions_;
 };
 
 }  // namespace
 
+ZLXGameModel* LevelBoardHost::LevelGameModel() {
+    return LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr;
+}
+
+const ThemeData* LevelBoardHost::LevelTheme() {
+    const LevelContext& level = LevelContext::current();
+    const AppConfig::ThemeConfig& themes = AppConfig::Get().theme;
+    if (level.specialEvent) return themes.GetTheme(level.specialEvent->themeId.value_or(std::string()));
+    const ZLXGameMode mode = level.gameModel ? level.gameModel->gameMode : ZLXGameMode::Classic;
+    return themes.GetPackTheme(mode, level.packIndex);
+}
+
+bool LevelBoardHost::IsPhoneLayout() const {
+    return Main::isPhoneLayout();
+}
+
 GameBoard::Parts GameBoard::Build(GameController& game) {
-    using Tarnwick::ZeltoCore::GameCamera;
     engine::GameObject* root = game.gameObject();
-    const ZLXBoardStyle style;
-
-    const ZLXBoardTemplates::BoardCamera boardCamera = ZLXBoardTemplates::BuildBoardCamera(root);
-    boardCamera.camera->depth = 1.0f;
-    // Presses on the board find the pieces through the board camera.
-    boardCamera.offset->AddComponent<engine::ui::Physics2DRaycaster>();
-    GameCamera* gameCamera = boardCamera.gameCamera;
-
-    engine::ui::RectTransform* safeZone = ZLXBoardTemplates::SafeZone(root, *boardCamera.camera);
-
-    auto* board = engine::GameObject::Create("Board", root);
-    ZLXGameView* view = board->AddComponentWith<ZLXGameView>([&](ZLXGameView& v) {
-        v.tileViewTemplate = ZLXBoardTemplates::TileTemplate(style);
-        v.pieceViewTemplate = ZLXBoardTemplates::PieceTemplate(style);
-        v.playZoneSize.playArea.size = safeZone->rect().size();
-        v.playZoneSize.safeZone = safeZone;
-        v.safeZoneSource = safeZone;
-        v.boardCamera = gameCamera;
-        v.isPhoneLayout = [] { return Main::isPhoneLayout(); };
-        v.levelGameModel = [] {
-            return LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr;
-        };
-        v.levelTheme = [] {
-            const LevelContext& level = LevelContext::current();
-            const AppConfig::ThemeConfig& themes = AppConfig::Get().theme;
-            if (level.specialEvent) return themes.GetTheme(level.specialEvent->themeId.value_or(std::string()));
-            const ZLXGameMode mode = level.gameModel ? level.gameModel->gameMode : ZLXGameMode::Classic;
-            return themes.GetPackTheme(mode, level.packIndex);
-        };
-        v.reportHintUsed = [](const std::string& type) {
-            Services::Analytics().UseHint(LevelContext::current(), type);
-        };
-        v.reportHerring = [] { Services::Analytics().Herring(LevelContext::current()); };
-        v.showResults = [&game] { game.ShowResults(); };
-        v.chapterScreen = [&game] { return &game.chapterComplete(); };
-    });
-    board->SetActive(false);
     auto* link = root->AddComponent<ZLXGameViewLink>();
-    link->view = view;
+    link->game = &game;
+    const ZLXBoardBuilder::Board board = ZLXBoardBuilder::Build(root, [&](ZLXGameView& v) { v.host = link; });
+    board.view->gameObject()->SetActive(false);
+    link->Listen(*board.view);
     game.gameView = link;
     EndOfPhraseStandIn::Install(game);
-    return Parts{view, boardCamera.background};
+    return Parts{board.view, board.camera.background};
 }

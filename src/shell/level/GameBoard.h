@@ -3,11 +3,22 @@
 // view with its piece and tile templates, and the link through which
 // GameController drives it. The board shows the current level's game model.
 
+#include "gameplay/view/IZLXBoardHost.h"
+
 class GameController;
 class ZLXGameView;
 namespace engine {
 class SpriteRenderer;
 }
+
+// The board view's answers from the current level context: its game model, its
+// theme (the special event's, else its pack's) and the screen's layout.
+class LevelBoardHost : public IZLXBoardHost {
+public:
+    ZLXGameModel* LevelGameModel() override;
+    const ThemeData* LevelTheme() override;
+    bool IsPhoneLayout() const override;
+};
 
 class GameBoard {
 public:

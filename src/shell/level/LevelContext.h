@@ -48,10 +48,7 @@ public:
     static bool hasGameModel();
 
     bool isDailyPuzzle() const { return dailyPuzzleDate.has_value(); }
-    bool isTutorialLevel() const { return packIndex == 0 && puzzleIndex == 0; }
     bool isTutorialPack() const { return packIndex == 0; }
-    bool isLevel2() const { return packIndex == 0 && puzzleIndex == 1; }
-    bool isEarlyLevel() const { return packIndex == 0 && puzzleIndex < 5; }
     bool showDropGuides() const { return packIndex == 0 && puzzleIndex >= 1 && puzzleIndex <= 10; }
     // A classic model whose result processing rolled over into the next chapter.
     bool isChapterComplete() const;

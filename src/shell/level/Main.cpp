@@ -24,6 +24,7 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
+#include "gameplay/view/ZLXBoardBuilder.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/AppSettings.h"
@@ -60,21 +61,6 @@ public:
     void UnlockToken(const std::string& tokenId, bool triggerSetUnlock) override {
         TokenRepository::UnlockToken(tokenId, triggerSetUnlock);
     }
-};
-
-// Measures piece texts with Main's shared piece label, while it lives.
-class PieceLabelLink : public IZLXPieceLabel {
-public:
-    explicit PieceLabelLink(engine::TextRenderer* label) : label_(label) {}
-    float GetPreferredWidth(const std::string& text) override {
-        engine::TextRenderer* label = label_.Get();
-        if (!label) return 0.0f;
-        label->SetText(text);
-        return label->GetPreferredSize().x;
-    }
-
-private:
-    engine::Weak<engine::TextRenderer> label_;
 };
 
 // The forced debug date: the forced year and month with today's day of the
@@ -459,7 +445,7 @@ void Main::SingletonAwake() {
     ZLXModelServices::SetLevelProvider([]() -> ZLXLevelState* { return &LevelContext::current(); });
     ZLXModelServices::SetApplicationVersion([] { return Main::ApplicationVersion(); });
     ZLXModelServices::Install(std::make_unique<TokenRepositoryLink>());
-    if (utilPieceLabel) ZLXModelServices::Install(std::make_unique<PieceLabelLink>(utilPieceLabel));
+    if (utilPieceLabel) ZLXModelServices::Install(ZLXBoardBuilder::PieceLabel(utilPieceLabel));
     ZLXModelServices::SetGameRunning(true);
 
     StartRoutine(LoadRoutine());

@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/view/ZLXBoardBuilder.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/config/AppConfig.h"
 #include "shell/config/ChapterConfig.h"
@@ -261,12 +262,7 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     GameAudio::CreateManager(nullptr);
 
     GameObject* main = GameObject::Create("Main");
-    GameObject* label = GameObject::Create("PieceLabel", main);
-    auto* pieceLabel = label->AddComponent<engine::TextRenderer>();
-    pieceLabel->bold = true;
-    // Pieces are 5 cells high and their letters about 62% of that.
-    pieceLabel->fontSize = 5.0f * 0.62f;
-    label->SetActive(false);
+    engine::TextRenderer* pieceLabel = ZLXBoardBuilder::PieceLabelMeasure(main);
     main->AddComponentWith<Main>([pieceLabel](Main& m) { m.utilPieceLabel = pieceLabel; });
 
     GameObject* menus = GameObject::Create("MainController");

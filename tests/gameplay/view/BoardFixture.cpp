@@ -56,7 +56,7 @@ void BoardTest::SetUp() {
         v.playZoneSize.safeZone = safeZone;
         v.safeZoneSource = safeZone;
         v.boardCamera = gameCamera;
-        v.levelGameModel = [this] { return model.get(); };
+        v.host = &host;
     });
     engine.Step();
 }

@@ -24,6 +24,18 @@ namespace boardzlx {
 using Tarnwick::ZeltoCore::Coord;
 using Tarnwick::ZeltoCore::PieceViewState;
 
+// Hands the board view the model a test owns, and a chapter screen when one is set.
+class TestBoardHost : public IZLXBoardHost {
+public:
+    explicit TestBoardHost(const std::unique_ptr<ZLXGameModel>& model) : model_(model) {}
+    ZLXGameModel* LevelGameModel() override { return model_.get(); }
+    IUIChapterComplete* ChapterScreen() override { return chapter; }
+    IUIChapterComplete* chapter = nullptr;
+
+private:
+    const std::unique_ptr<ZLXGameModel>& model_;
+};
+
 class BoardTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override;
@@ -47,6 +59,7 @@ protected:
     std::unique_ptr<testsupport::GameplayFakes> fakes;
     ZLXPuzzlePack pack;
     std::unique_ptr<ZLXGameModel> model;
+    TestBoardHost host{model};
     engine::GameObject* cameraRoot = nullptr;
     engine::Camera* camera = nullptr;
     Tarnwick::ZeltoCore::GameCamera* gameCamera = nullptr;

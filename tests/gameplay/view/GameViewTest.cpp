@@ -188,7 +188,7 @@ TEST_F(BoardTest, EveryLoadReportsTheStartAndReschedulesTheReminders) {
     CountingNotifications* notifications = owned.get();
     Services::Install(std::move(owned));
     std::vector<ZLXGameView::LoadType> starts;
-    view->onLevelStart = [&](ZLXGameView::LoadType type) { starts.push_back(type); };
+    auto sub = view->onLevelStart.Subscribe([&](ZLXGameView::LoadType type) { starts.push_back(type); });
     LoadRecord(PiecesRecord(2));
     view->LoadPuzzle(ZLXGameView::LoadType::NextPhrase, false, nullptr);
     EXPECT_EQ(starts,

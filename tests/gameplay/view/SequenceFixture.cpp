@@ -29,16 +29,17 @@ void SequenceTest::SetUp() {
     ui.block.overlay = FakeTutorial{};
     ui.block.collectable = FakeCollectable{};
     view->uiGame = &ui;
-    view->chapterScreen = [this] { return static_cast<IUIChapterComplete*>(&chapter); };
-    view->showResults = [this] { ++results; };
-    view->reportHerring = [this] { ++herringReports; };
-    view->reportHintUsed = [this](const std::string& type) { hintReports.push_back(type); };
+    host.chapter = &chapter;
+    reports.Add(view->onShowResults.Subscribe([this] { ++results; }));
+    reports.Add(view->onHerring.Subscribe([this] { ++herringReports; }));
+    reports.Add(view->onHintUsed.Subscribe([this](const std::string& type) { hintReports.push_back(type); }));
 }
 
 void SequenceTest::TearDown() {
     if (view) {
         view->uiGame = nullptr;
-        view->chapterScreen = {};
+        host.chapter = nullptr;
+        reports.Clear();
     }
     BoardTest::TearDown();
 }

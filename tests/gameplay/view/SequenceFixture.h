@@ -37,6 +37,7 @@ protected:
     int results = 0;
     int herringReports = 0;
     std::vector<std::string> hintReports;
+    engine::SubscriptionBag reports;
 };
 
 }  // namespace sequences

@@ -1,11 +1,11 @@
-#include "engine/app/CommandLine.h"
+#include "CommandLine.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
-namespace engine {
+namespace zelto {
 
 std::vector<std::string> LaunchOptions::RendererFlags() const {
     std::vector<std::string> flags;
@@ -41,6 +41,18 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
             if (!value(out.dumpTree)) return false;
         } else if (flag == "--puzzle") {
             if (!value(out.puzzle)) return false;
+        } else if (flag == "--seed") {
+            std::string text;
+            if (!value(text)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+            if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 20 || *end != '\0' ||
+                errno != 0) {
+                error = "--seed needs a whole number, not '" + text + "'";
+                return false;
+            }
+            out.seed = static_cast<std::uint64_t>(seed);
         } else if (flag == "--after") {
             std::string text;
             if (!value(text)) return false;
@@ -64,14 +76,15 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
 const char* CommandLineUsage() {
     return "usage: zelto [--headless] [--data-dir DIR] [--after SECONDS]\n"
            "             [--screenshot FILE] [--input-script FILE] [--dump-tree FILE]\n"
-           "             [--puzzle PACKID:INDEX]\n"
+           "             [--seed N] [--puzzle PACKID:INDEX]\n"
            "  --headless           run without a window, simulated time at a fixed step\n"
            "  --data-dir DIR       the private data folder\n"
            "  --after SECONDS      quit after this much simulated time\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --input-script FILE  play timed input events\n"
            "  --dump-tree FILE     write the live scene tree as JSON\n"
+           "  --seed N             seed every random source, so that runs repeat\n"
            "  --puzzle PACKID:INDEX  open that puzzle's board\n";
 }
 
-}  // namespace engine
+}  // namespace zelto

@@ -8,13 +8,16 @@
 //   --screenshot FILE     write the frame shown at the end as a PNG
 //   --input-script FILE   play timed input events from FILE
 //   --dump-tree FILE      write the live scene tree as JSON at the end
+//   --seed N              seed every random source with N, so that runs repeat
+//   --puzzle PACKID:INDEX open that puzzle's board on its own
 //   --help                print the flags
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace zelto {
 
 struct LaunchOptions {
     bool headless = false;
@@ -25,6 +28,7 @@ struct LaunchOptions {
     std::string inputScript;
     std::string dumpTree;
     std::string puzzle;  // PACKID:INDEX
+    std::optional<std::uint64_t> seed;
 
     // The flags that need the renderer, by name ("--screenshot" ...).
     std::vector<std::string> RendererFlags() const;
@@ -37,4 +41,4 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
 // The usage text printed by --help and after a bad command line.
 const char* CommandLineUsage();
 
-}  // namespace engine
+}  // namespace zelto

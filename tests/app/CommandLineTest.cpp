@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/app/CommandLine.h"
+#include "CommandLine.h"
 
-using engine::LaunchOptions;
-using engine::ParseCommandLine;
+using zelto::LaunchOptions;
+using zelto::ParseCommandLine;
 
 namespace {
 bool Parse(std::vector<const char*> args, LaunchOptions& out, std::string& error) {
@@ -17,19 +17,23 @@ bool Parse(std::vector<const char*> args, LaunchOptions& out, std::string& error
 TEST(CommandLine, ReadsEveryFlag) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--data-dir", "/tmp/d", "--after", "6.5", "--screenshot", "s.png",
-                       "--input-script", "in.json", "--dump-tree", "tree.json"},
-                      o, error))
+    ASSERT_TRUE(
+        Parse({"--headless", "--data-dir", "/tmp/d", "--after", "6.5", "--screenshot", "s.png", "--input-script",
+               "in.json", "--dump-tree", "tree.json", "--seed", "18446744073709551615", "--puzzle", "classic_1:2"},
+              o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     ASSERT_TRUE(o.afterSeconds.has_value());
     EXPECT_FLOAT_EQ(*o.afterSeconds, 6.5f);
     EXPECT_EQ(o.RendererFlags(), (std::vector<std::string>{"--screenshot", "--input-script", "--dump-tree"}));
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.puzzle, "classic_1:2");
 
     ASSERT_TRUE(Parse({}, o, error));
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.afterSeconds.has_value());
+    EXPECT_FALSE(o.seed.has_value());
     EXPECT_TRUE(o.RendererFlags().empty());
 }
 
@@ -37,6 +41,7 @@ TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<const char*>> bad = {
         {"--after"},       {"--after", "soon"}, {"--after", "-1"},  {"--after", "inf"},
         {"--after", "3s"}, {"--data-dir"},      {"--data-dir", ""}, {"--fullscreen"},
+        {"--seed"},        {"--seed", "-1"},    {"--seed", "0x10"}, {"--seed", "18446744073709551616"},
     };
     for (const auto& args : bad) {
         LaunchOptions o;
