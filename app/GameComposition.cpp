@@ -3,17 +3,16 @@
 #include <memory>
 
 #include "content/TokenRepository.h"
-#include "content/Translation.h"
-#include "engine/text/FontLibrary.h"
 #include "content/TokenSheets.h"
+#include "content/Translation.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/FontLibrary.h"
 #include "playerdata/PlayerData.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
-#include "shell/services/Services.h"
 #include "shell/startup/StartupScenes.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
@@ -21,6 +20,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "utility/Services.h"
 
 namespace zelto {
 
@@ -35,7 +35,7 @@ void ComposeGame() {
     InstallAnalytics();
     InstallGameService();
     services::InstallNotifications();
-    Services::Install(std::make_unique<ui::UIGlobalService>());
+    Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);

@@ -25,7 +25,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/SceneTreeDump.h"
 #include "platform/storage/Storage.h"
 #include "shell/level/ZLXBoardPreview.h"

@@ -11,10 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/ports/IZLXGame.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 
 namespace bench {
+
+// The game running, for the benchmarks that measure pieces as the game does.
+struct RunningGame : IZLXGame {
+    bool isGameRunning() const override { return true; }
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

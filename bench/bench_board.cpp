@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraSettings.h"
@@ -30,11 +31,12 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "shell/config/AppConfig.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -126,8 +128,8 @@ struct EngineBoard {
         cameraSettings->maxAutoZoom = kOrtho;
         cameraSettings->minAutoZoom = kOrtho;
         Tarnwick::ZeltoCore::GameCameraSettings::Set(std::move(cameraSettings));
-        ZLXModelServices::SetGameRunning(true);
-        ZLXModelServices::Install(std::make_unique<FixedLabel>());
+        Services::Install<IZLXGame>(std::make_unique<bench::RunningGame>());
+        Services::Install<IZLXPieceLabel>(std::make_unique<FixedLabel>());
 
         auto* cameraRoot = engine::GameObject::Create("Board camera");
         auto* offset = engine::GameObject::Create("Offset", cameraRoot);
@@ -186,7 +188,8 @@ struct EngineBoard {
 
     ~EngineBoard() {
         engine.Shutdown();
-        ZLXModelServices::Reset();
+        Services::Install<IZLXGame>(nullptr);
+        Services::Install<IZLXPieceLabel>(nullptr);
         AppConfig::Unload();
         Tarnwick::ZeltoCore::GameCameraSettings::Unload();
         engine::SortingLayers::Reset();

@@ -22,12 +22,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "engine/scene/SceneManager.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
 

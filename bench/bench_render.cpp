@@ -16,11 +16,11 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
+#include "engine/text/TextRenderer.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void BM_BareSdl(benchmark::State& state) {
                        Rgba8::Black());
         }
     }
-    const Image& atlas = font->Page(0);
+    const Bitmap& atlas = font->Page(0);
     SDL_Texture* glyphTex =
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.Width(), atlas.Height());
     SDL_UpdateTexture(glyphTex, nullptr, atlas.Data(), atlas.Width() * 4);

@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -29,8 +32,8 @@ public:
 
 void InstallGame() {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    ZLXModelServices::SetGameRunning(true);
-    ZLXModelServices::Install(std::make_unique<BenchLabel>());
+    Services::Install<IZLXGame>(std::make_unique<bench::RunningGame>());
+    Services::Install<IZLXPieceLabel>(std::make_unique<BenchLabel>());
     engine::Random::Shared().Seed(11);
 }
 

@@ -30,18 +30,16 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
 
 namespace {
-
 
 void BM_StartupToBoard(benchmark::State& state) {
     const bench::DataFolder data("startup");

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "support/ContentRoots.h"
+#include "utility/Services.h"
 
 namespace fuzzsupport {
 
@@ -20,7 +21,7 @@ public:
         remote = roots.remote;
         auto player = std::make_unique<FakePlayerData>();
         playerData = player.get();
-        Services::Install(std::unique_ptr<IPlayerData>(std::move(player)));
+        Services::Install<IPlayerData>(std::move(player));
     }
 
     // Empties the writable root and the player's masks and progress.

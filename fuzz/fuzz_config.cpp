@@ -8,17 +8,17 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "config/AppConfig.h"
+#include "config/BusinessModelConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/ServiceConfig.h"
+#include "config/StoreConfig.h"
 #include "content/PackServerConfig.h"
 #include "core/camera/GameCameraSettings.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/ServiceConfig.h"
-#include "shell/config/StoreConfig.h"
 
 namespace {
 

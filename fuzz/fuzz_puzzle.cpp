@@ -15,7 +15,9 @@
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXModelParser.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -52,10 +54,18 @@ void Play(ZLXGameModel& model, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+namespace {
+
+struct RunningGame : IZLXGame {
+    bool isGameRunning() const override { return true; }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    ZLXModelServices::SetGameRunning(true);
-    ZLXModelServices::Install(std::make_unique<FuzzLabel>());
+    Services::Install<IZLXGame>(std::make_unique<RunningGame>());
+    Services::Install<IZLXPieceLabel>(std::make_unique<FuzzLabel>());
     return 0;
 }
 

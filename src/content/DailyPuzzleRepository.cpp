@@ -2,7 +2,8 @@
 
 #include "content/CompositeFormat.h"
 #include "content/PackRepository.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ bool DailyPuzzleRepository::GetDailyPuzzleEntry(DateTime date, int& packIndex, i
 }
 
 bool DailyPuzzleRepository::GetDailyComplete(DateTime date) {
-    return Services::PlayerData().GetDailyPuzzleComplete(date);
+    return Services::Get<IPlayerData>().GetDailyPuzzleComplete(date);
 }
 
 void DailyPuzzleRepository::SetDailyPuzzleComplete(DateTime date) {
-    Services::PlayerData().SetDailyPuzzleComplete(date);
+    Services::Get<IPlayerData>().SetDailyPuzzleComplete(date);
 }

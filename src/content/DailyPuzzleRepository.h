@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 
 class DailyPuzzleRepository {
 public:

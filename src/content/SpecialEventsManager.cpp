@@ -2,7 +2,8 @@
 
 #include "content/SpecialEventRepository.h"
 #include "content/Translation.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -77,11 +78,11 @@ std::vector<SpecialEventsManager::SpecialEventContext> SpecialEventsManager::Get
 }
 
 int SpecialEventsManager::GetPhraseProgress(const SpecialEventData& specialEvent) {
-    return Services::PlayerData().GetSpecialEventProgress(specialEvent.ProgressId());
+    return Services::Get<IPlayerData>().GetSpecialEventProgress(specialEvent.ProgressId());
 }
 
 void SpecialEventsManager::CompletePuzzle(const SpecialEventData& specialEvent, int phraseIndex) {
-    Services::PlayerData().SetSpecialEventProgress(specialEvent.ProgressId(), phraseIndex + 1);
+    Services::Get<IPlayerData>().SetSpecialEventProgress(specialEvent.ProgressId(), phraseIndex + 1);
 }
 
 std::string SpecialEventsManager::ToSpecialEventCycleId(int year) {

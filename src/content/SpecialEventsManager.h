@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "config/GameTime.h"
 #include "content/SpecialEventData.h"
-#include "shell/config/GameTime.h"
 
 class SpecialEventsManager {
 public:

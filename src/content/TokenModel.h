@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/config/ZLXGameMode.h"
+#include "config/ZLXGameMode.h"
 
 // A picture of a sprite sheet among the built-in resources ("Tokens/<sheet>").
 struct TokenSprite {

@@ -7,7 +7,8 @@
 #include "content/PackRepository.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void AttachSprite(TokenModel& token, const std::map<std::string, int>& sheets) {
 }
 
 std::uint32_t MaskOf(const TokenSetModel& set) {
-    return Services::PlayerData().GetTokenUnlockMask(set.id);
+    return Services::Get<IPlayerData>().GetTokenUnlockMask(set.id);
 }
 
 // Every token id named by an entry's unlocks, in puzzle and phrase order.
@@ -242,7 +243,7 @@ void TokenRepository::UnlockToken(const TokenModel& token, bool triggerSetUnlock
     const std::uint32_t bit = 1u << token.setIndex;
     const std::uint32_t mask = MaskOf(*set);
     if (mask & bit) return;
-    Services::PlayerData().SetTokenUnlockMask(set->id, mask | bit);
+    Services::Get<IPlayerData>().SetTokenUnlockMask(set->id, mask | bit);
     if (triggerSetUnlock && IsSetComplete(*set)) onSetUnlock.Raise(set);
 }
 

@@ -7,11 +7,11 @@
 
 #include <unicode/utf8.h>
 
-#include "platform/csv/CsvReader.h"
+#include "config/AppConfig.h"
 #include "content/PackCache.h"
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
-#include "shell/config/AppConfig.h"
+#include "platform/csv/CsvReader.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/GameTime.h"
 #include "content/CompositeFormat.h"
 #include "engine/core/Event.h"
-#include "shell/config/GameTime.h"
 
 class Translation {
 public:

@@ -38,13 +38,13 @@ void ZLXPackData::SetPiecesGenerator(PiecesGenerator generator) {
 }
 
 ZLXPackData::PiecesGenerator ZLXPackData::GamePiecesGenerator() {
-    return {[](const std::string& phrase) { return ZLXPhraseModel::PhraseIsSmall(phrase); },
-            [](const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord, int seed,
-               bool easy, bool small, bool smallToken,
-               const std::optional<std::string>& slicing) -> std::optional<PackJson> {
-                return ZLXPuzzleGenerator::GeneratePiecesData(phrase, phraseIndex, tokenWord.value_or(""), seed, easy,
-                                                              small, smallToken, slicing.value_or(""));
-            }};
+    return {
+        [](const std::string& phrase) { return ZLXPhraseModel::PhraseIsSmall(phrase); },
+        [](const std::string& phrase, int phraseIndex, const std::optional<std::string>& tokenWord, int seed, bool easy,
+           bool small, bool smallToken, const std::optional<std::string>& slicing) -> std::optional<PackJson> {
+            return ZLXPuzzleGenerator::GeneratePiecesData(phrase, phraseIndex, tokenWord.value_or(""), seed, easy,
+                                                          small, smallToken, slicing.value_or(""));
+        }};
 }
 
 const PackJson* ZLXPackData::Record(int puzzleIndex) const {

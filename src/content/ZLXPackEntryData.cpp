@@ -2,12 +2,13 @@
 
 #include <charconv>
 
+#include "config/ChapterConfig.h"
 #include "content/PackRepository.h"
 #include "content/TokenRepository.h"
 #include "content/ZLXPackData.h"
 #include "engine/core/Log.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 ZLXGameMode ZLXPackEntryData::GameModeFromId(const std::string& id) {
     if (id.rfind(DAILY_PREFIX, 0) == 0) return ZLXGameMode::Daily;
@@ -35,7 +36,7 @@ ZLXPackEntryData::ThrottleState ZLXPackEntryData::GetThrottleState() const {
     if (!chapter) return ThrottleState::Unlocked;
     const int n = *chapter;
     if (n < ChapterConfig::Get().firstLockedChapterIndex) return ThrottleState::Unlocked;
-    const IPlayerData& player = Services::PlayerData();
+    const IPlayerData& player = Services::Get<IPlayerData>();
     const auto locked = player.GetThrottleChapterIndex();
     if (!locked) return ThrottleState::Locked;
     const long long t = *locked;

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "config/ZLXGameMode.h"
 #include "content/PackData.h"
 #include "content/TokenModel.h"
-#include "shell/config/ZLXGameMode.h"
 
 class ZLXPackEntryData : public PackEntryData {
 public:

@@ -2,14 +2,14 @@
 
 #include <chrono>
 
+#include "config/BusinessModelConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
+#include "config/ServiceConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/SynchronisedData.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/config/ServiceConfig.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <map>
 #include <string>
 
-#include "shell/config/GameTime.h"
-#include "shell/services/IPlayerData.h"
+#include "config/GameTime.h"
+#include "gameplay/ports/IPlayerData.h"
 
 class PlayerData;
 class SynchronisedData;

@@ -81,21 +81,15 @@ std::optional<int> DailyPuzzleDataValue::GetLastDailyPuzzlePhraseIndex() {
 std::optional<DataValue::Dict> DailyPuzzleDataValue::Merge(const Dict* local, const Dict* server) const {
     if (auto decided = DataValue::Merge(local, server)) return decided;
     if (local == nullptr || server == nullptr) return std::nullopt;
-    Dict result = CopyWithout(*local, {LASTDAILYPUZZLE_KEY, LASTDAILYPHRASEINDEX_KEY});
-    for (auto it = server->begin(); it != server->end(); ++it) {
-        const std::string& key = it.key();
-        if (IsReservedKey(key) || key == LASTDAILYPUZZLE_KEY || key == LASTDAILYPHRASEINDEX_KEY) continue;
-        if (!result.contains(key)) {
-            result[key] = it.value();
-            continue;
-        }
-        try {
-            result[key] =
-                ReadField<std::uint32_t>(result, key, 0, _key) | ReadField<std::uint32_t>(*server, key, 0, _key);
-        } catch (const std::exception& e) {
-            LogFailure("DailyPuzzleDataValue::Merge()", engine::LogLevel::Error, e.what());
-        }
-    }
+    Dict result = MergeKeyed(
+        *local, *server, {LASTDAILYPUZZLE_KEY, LASTDAILYPHRASEINDEX_KEY}, [&](Dict& merged, const std::string& key) {
+            try {
+                merged[key] =
+                    ReadField<std::uint32_t>(merged, key, 0, _key) | ReadField<std::uint32_t>(*server, key, 0, _key);
+            } catch (const std::exception& e) {
+                LogFailure("DailyPuzzleDataValue::Merge()", engine::LogLevel::Error, e.what());
+            }
+        });
     try {
         const std::int64_t localDate = ReadField<std::int64_t>(*local, LASTDAILYPUZZLE_KEY, 0, _key);
         const std::int64_t serverDate = ReadField<std::int64_t>(*server, LASTDAILYPUZZLE_KEY, 0, _key);

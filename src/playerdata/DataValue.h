@@ -14,9 +14,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "config/GameTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "shell/config/GameTime.h"
 
 class SynchronisedData;
 
@@ -110,6 +110,13 @@ protected:
                                  std::initializer_list<std::string_view> handled);
     // "__ts" and "__tr", which every section carries besides its own fields.
     static bool IsReservedKey(std::string_view key);
+    // The merge of a section keyed by content id: a copy of `local` without
+    // the `skip` members, then every key of `server` but the reserved and the
+    // skipped ones: a key only the server has is taken as it is, and a key both
+    // have gets `both(result, key)`, where `result` still holds the local value.
+    template <typename Both>
+    static Dict MergeKeyed(const Dict& local, const Dict& server, std::initializer_list<std::string_view> skip,
+                           Both&& both);
     // Throws SaveReadError unless `copy` is missing or a JSON object.
     void RequireObject(const Dict* copy) const;
 
@@ -153,6 +160,25 @@ std::optional<T> DataValue::ReadOptionalField(const Dict& section, std::string_v
     if (auto v = engine::json::As<T>(*it)) return v;
     throw SaveReadError(std::string(sectionName) + "." + std::string(field) + " is not " + savedetail::KindName<T>() +
                         ": " + savedetail::Describe(*it));
+}
+
+template <typename Both>
+DataValue::Dict DataValue::MergeKeyed(const Dict& local, const Dict& server,
+                                      std::initializer_list<std::string_view> skip, Both&& both) {
+    Dict result = CopyWithout(local, skip);
+    for (auto it = server.begin(); it != server.end(); ++it) {
+        const std::string& key = it.key();
+        if (IsReservedKey(key)) continue;
+        bool skipped = false;
+        for (std::string_view s : skip) skipped = skipped || key == s;
+        if (skipped) continue;
+        if (!result.contains(key)) {
+            result[key] = it.value();
+            continue;
+        }
+        both(result, key);
+    }
+    return result;
 }
 
 template <typename T>

@@ -2,8 +2,8 @@
 // HINTS: how many clue hints and powerups the player has used, and whether each
 // hint kind's tutorial was shown.
 
+#include "config/HintType.h"
 #include "playerdata/DataValue.h"
-#include "shell/services/HintType.h"
 
 class HintsDataValue : public DataValue {
 public:

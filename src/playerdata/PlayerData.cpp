@@ -8,6 +8,11 @@
 #include <map>
 #include <utility>
 
+#include "config/AppConfig.h"
+#include "config/BusinessModelConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
+#include "config/StoreConfig.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventData.h"
 #include "content/SpecialEventRepository.h"
@@ -15,13 +20,9 @@
 #include "content/ZLXPackEntryData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/prefs/Preferences.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/config/StoreConfig.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -80,12 +81,12 @@ PlayerData::~PlayerData() = default;
 PlayerData& PlayerData::Install() {
     auto data = std::make_unique<PlayerData>();
     PlayerData& installed = *data;
-    Services::Install(std::unique_ptr<IPlayerData>(std::move(data)));
+    Services::Install<IPlayerData>(std::move(data));
     return installed;
 }
 
 PlayerData* PlayerData::Current() {
-    return dynamic_cast<PlayerData*>(&Services::PlayerData());
+    return dynamic_cast<PlayerData*>(&Services::Get<IPlayerData>());
 }
 
 // ---------------------------------------------------------------- loading

@@ -9,7 +9,7 @@
 //
 // The game's facade is installed once at start-up and lives for the run:
 //
-//   PlayerData& data = PlayerData::Install();        // also Services::PlayerData()
+//   PlayerData& data = PlayerData::Install();        // also Services::Get<IPlayerData>()
 //   data.Load([] { ... });                           // a routine on the engine
 //   PlayerData::Current()->EarnCoins(10, false);
 //
@@ -25,12 +25,12 @@
 #include <optional>
 #include <string>
 
+#include "config/GameTime.h"
+#include "config/HintType.h"
 #include "engine/scene/Routine.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "playerdata/AppTimers.h"
 #include "playerdata/SynchronisedData.h"
-#include "shell/config/GameTime.h"
-#include "shell/services/HintType.h"
-#include "shell/services/IPlayerData.h"
 
 class SpecialEventData;
 class ThemeData;
@@ -50,7 +50,7 @@ public:
     PlayerData();
     ~PlayerData() override;
 
-    // Creates a facade, installs it as Services::PlayerData() (which owns it)
+    // Creates a facade, installs it as Services::Get<IPlayerData>() (which owns it)
     // and answers it.
     static PlayerData& Install();
     // The installed facade; null while the neutral stand-in is installed.

@@ -4,13 +4,17 @@
 
 #include "content/CompositeFormat.h"
 #include "engine/core/Log.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/PlayerData.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 
 namespace {
 
 void Play(SoundscapeEvents e) {
-    Services::SoundEvents().Play(e);
+    Services::Get<ISoundEvents>().Play(e);
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -37,13 +41,13 @@ bool StoreNoAds(int dayCount) {
 
 // Flies days already stored to the header.
 void ShowNoAds(int dayCount, engine::Vector2 screenOrigin, std::function<void()> onBlingComplete) {
-    auto& ui = Services::UIGlobal();
+    auto& ui = Services::Get<IUIGlobal>();
     if (auto* header = ui.Header()) header->ShowNoAds();
     ui.ForceUpdateCanvases();
     ui.Bling(
         BlingTarget::NoAds, dayCount, screenOrigin,
         [](int increment) {
-            if (auto* header = Services::UIGlobal().Header()) header->IncrementNoAds(increment);
+            if (auto* header = Services::Get<IUIGlobal>().Header()) header->IncrementNoAds(increment);
         },
         std::move(onBlingComplete));
 }
@@ -67,8 +71,8 @@ void SoftCurrencyManager::PurchaseWithCoins(const std::string& productId, engine
         Answer(callback, false);
         return;
     }
-    auto& ui = Services::UIGlobal();
-    if (Services::PlayerData().GetCoinBalance() < product->cost) {
+    auto& ui = Services::Get<IUIGlobal>();
+    if (Services::Get<IPlayerData>().GetCoinBalance() < product->cost) {
         Play(SoundscapeEvents::Herring);
         ui.ShowInfoDialog("Not enough coins.", "", true, "Ok",
                           [callback = std::move(callback)] { Answer(callback, false); });
@@ -94,7 +98,7 @@ void SoftCurrencyManager::PurchaseWithCoins(const std::string& productId, engine
 
 void SoftCurrencyManager::MakePurchaseWithCoins(const StoreConfig::CoinPurchasableProductData& product,
                                                 engine::Vector2 screenOrigin, std::function<void(bool)> result) {
-    auto& data = Services::PlayerData();
+    auto& data = Services::Get<IPlayerData>();
     if (data.GetCoinBalance() < product.cost) {
         Play(SoundscapeEvents::Herring);
         Answer(result, false);
@@ -119,7 +123,7 @@ void SoftCurrencyManager::MakePurchaseWithCoins(const StoreConfig::CoinPurchasab
     }
     if (days && StartsWith(product.id, AD_FREE_DAYS_PREFIX)) {
         // Sent before the spend: its coin total is the balance before the purchase.
-        Services::Analytics().PurchaseAdFreeDaysWithCoins(product.cost, days->value, product.id);
+        Services::Get<IAnalytics>().PurchaseAdFreeDaysWithCoins(product.cost, days->value, product.id);
     }
     data.SpendCoin(product.cost);
     PlayCoinsAdded(-product.cost);
@@ -145,15 +149,15 @@ bool SoftCurrencyManager::CompletePurchase(const std::string& rewardId, engine::
 
 void SoftCurrencyManager::EarnCoins(int coinCount, engine::Vector2 screenOrigin,
                                     std::function<void()> onBlingComplete) {
-    Services::PlayerData().EarnCoins(coinCount, true);
+    Services::Get<IPlayerData>().EarnCoins(coinCount, true);
     auto complete = [coinCount, onBlingComplete = std::move(onBlingComplete)] {
         if (onBlingComplete) onBlingComplete();
         PlayCoinsAdded(coinCount);
     };
-    Services::UIGlobal().Bling(
+    Services::Get<IUIGlobal>().Bling(
         BlingTarget::Coins, coinCount, screenOrigin,
         [](int increment) {
-            if (auto* header = Services::UIGlobal().Header()) header->IncrementCoins(increment);
+            if (auto* header = Services::Get<IUIGlobal>().Header()) header->IncrementCoins(increment);
         },
         std::move(complete));
 }
@@ -165,5 +169,5 @@ bool SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin, 
 }
 
 void SoftCurrencyManager::PlayCoinsAdded(int coinValue) {
-    if (auto* header = Services::UIGlobal().Header()) header->PlayCoinsAddedAnimation(coinValue);
+    if (auto* header = Services::Get<IUIGlobal>().Header()) header->PlayCoinsAddedAnimation(coinValue);
 }

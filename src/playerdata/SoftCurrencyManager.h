@@ -3,17 +3,17 @@
 // behind the confirmation an item needs, and grants coins or ad-free days with
 // the reward flight from a point on the screen to the coin header. Balances
 // change only through the PlayerData facade; the dialogs, the header and the
-// flights are the user interface's (Services::UIGlobal()), the sounds the
-// current soundscape's (Services::SoundEvents()), the purchase event goes to
-// Services::Analytics(). Nothing is kept between calls: a purchase that waits
+// flights are the user interface's (Services::Get<IUIGlobal>()), the sounds the
+// current soundscape's (Services::Get<ISoundEvents>()), the purchase event goes to
+// Services::Get<IAnalytics>(). Nothing is kept between calls: a purchase that waits
 // for the ad-free dialog holds its item, origin and callback in the dialog's
 // answer. Main thread only.
 
 #include <functional>
 #include <string>
 
+#include "config/StoreConfig.h"
 #include "engine/core/Math.h"
-#include "shell/config/StoreConfig.h"
 
 class SoftCurrencyManager {
 public:

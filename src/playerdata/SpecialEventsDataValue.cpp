@@ -22,17 +22,10 @@ bool SpecialEventsDataValue::SetSpecialEventProgress(const std::string& packId, 
 std::optional<DataValue::Dict> SpecialEventsDataValue::Merge(const Dict* local, const Dict* server) const {
     if (auto decided = DataValue::Merge(local, server)) return decided;
     if (local == nullptr || server == nullptr) return std::nullopt;
-    Dict result = CopyWithout(*local, {});
-    for (auto it = server->begin(); it != server->end(); ++it) {
-        const std::string& key = it.key();
-        if (IsReservedKey(key)) continue;
-        if (!result.contains(key)) {
-            result[key] = it.value();
-            continue;
-        }
-        result[key] =
-            std::max(ReadField<std::int32_t>(result, key, 0, _key), ReadField<std::int32_t>(*server, key, 0, _key));
-    }
+    Dict result = MergeKeyed(*local, *server, {}, [&](Dict& merged, const std::string& key) {
+        merged[key] =
+            std::max(ReadField<std::int32_t>(merged, key, 0, _key), ReadField<std::int32_t>(*server, key, 0, _key));
+    });
     CheckResetTimestamp(result, local, server);
     return result;
 }

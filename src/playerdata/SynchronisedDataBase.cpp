@@ -1,8 +1,8 @@
 #include "playerdata/SynchronisedDataBase.h"
 
+#include "config/GameTime.h"
 #include "engine/core/Log.h"
 #include "playerdata/PlaySavedGames.h"
-#include "shell/config/GameTime.h"
 
 double SynchronisedDataBase::GetCurrentTimestamp() {
     return GameTime::ToUnixSeconds(GameTime::UtcNow());

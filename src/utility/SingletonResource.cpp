@@ -9,8 +9,7 @@ std::optional<engine::json::Json> LoadConfigJson(const std::string& typeName) {
     const auto path = platform::Storage::ResourcesPath() / "Config" / (typeName + ".json");
     std::string text;
     if (!platform::Storage::ReadFile(path, text)) {
-        engine::Log::Error("SingletonResource::Get() no configuration asset Config/" + typeName +
-                           "; using defaults");
+        engine::Log::Error("SingletonResource::Get() no configuration asset Config/" + typeName + "; using defaults");
         return std::nullopt;
     }
     auto json = engine::json::Parse(text, "SingletonResource::Get() Config/" + typeName);

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
@@ -18,12 +20,11 @@
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
 #include "content/ZLXPackSerializer.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/services/Services.h"
 #include "support/ContentRoots.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 class ContentTest : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ protected:
         remote = roots.remote;
         auto fake = std::make_unique<FakePlayerData>();
         player = fake.get();
-        Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));
+        Services::Install<IPlayerData>(std::move(fake));
     }
 
     void TearDown() override {
@@ -45,7 +46,7 @@ protected:
         SpecialEventsManager::Reset();
         PackCache::SetPackSerializer(nullptr);
         PackServerConfig::Unload();
-        Services::Install(std::unique_ptr<IPlayerData>());
+        Services::Install<IPlayerData>(nullptr);
         ChapterConfig::Unload();
         AppConfig::Unload();
         platform::Storage::ResetToDefaults();

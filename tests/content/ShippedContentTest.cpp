@@ -258,42 +258,41 @@ TEST_F(ShippedContentTest, TheTranslationTableHoldsEveryTextTheCodeAsksFor) {
     Translation::SetInstalledFontLister([] { return std::vector<std::string>{}; });
     Translation::Init("en", {}, 0);
     ASSERT_TRUE(Translation::isInit());
-    std::vector<std::string> keys = {
-        TranslationKeys::DATE_LONG,
-        TranslationKeys::DATE_SHORT,
-        TranslationKeys::TIME_HOURS,
-        TranslationKeys::TIME_DAYS,
-        TranslationKeys::OK,
-        TranslationKeys::CANCEL,
-        TranslationKeys::CONFIRM,
-        TranslationKeys::YES,
-        TranslationKeys::SUBMIT,
-        TranslationKeys::LEVEL_NUMBER,
-        TranslationKeys::CHAPTER_TITLE,
-        TranslationKeys::CHAPTER_TUTORIAL,
-        TranslationKeys::SPECIAL_EVENT,
-        TranslationKeys::SPECIAL_EVENT_LEVEL,
-        TranslationKeys::SPECIAL_EVENT_BODY_DEFAULT,
-        TranslationKeys::SPECIAL_EVENT_ENDING_SOON,
-        TranslationKeys::SPECIAL_EVENT_ENDING_SOON_BODY,
-        TranslationKeys::LEVEL_SELECT_TITLE,
-        TranslationKeys::LEVEL_SELECT_BODY,
-        TranslationKeys::LEVEL_SELECT_QUESTION,
-        TranslationKeys::RESTART_TITLE,
-        TranslationKeys::RESTART_BODY,
-        TranslationKeys::NOTIFICATION_PROMPT,
-        TranslationKeys::NOTIFICATION_PROMPT_HEADER,
-        TranslationKeys::HINT_ACTION_CLUE,
-        TranslationKeys::HINT_ACTION_POWERUP,
-        TranslationKeys::HINT_TUTORIAL_CLUE,
-        TranslationKeys::HINT_TUTORIAL_POWERUP,
-        TranslationKeys::STORE_COLLECT,
-        TranslationKeys::NOTIFICATION_REMINDER_CLASSIC_TITLE,
-        TranslationKeys::NOTIFICATION_REMINDER_DAILY_TITLE,
-        TranslationKeys::NOTIFICATION_REMINDER_COINS_TITLE,
-        TranslationKeys::NOTIFICATION_REMINDER_COINS_BODY,
-        TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_TITLE,
-        TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_BODY};
+    std::vector<std::string> keys = {TranslationKeys::DATE_LONG,
+                                     TranslationKeys::DATE_SHORT,
+                                     TranslationKeys::TIME_HOURS,
+                                     TranslationKeys::TIME_DAYS,
+                                     TranslationKeys::OK,
+                                     TranslationKeys::CANCEL,
+                                     TranslationKeys::CONFIRM,
+                                     TranslationKeys::YES,
+                                     TranslationKeys::SUBMIT,
+                                     TranslationKeys::LEVEL_NUMBER,
+                                     TranslationKeys::CHAPTER_TITLE,
+                                     TranslationKeys::CHAPTER_TUTORIAL,
+                                     TranslationKeys::SPECIAL_EVENT,
+                                     TranslationKeys::SPECIAL_EVENT_LEVEL,
+                                     TranslationKeys::SPECIAL_EVENT_BODY_DEFAULT,
+                                     TranslationKeys::SPECIAL_EVENT_ENDING_SOON,
+                                     TranslationKeys::SPECIAL_EVENT_ENDING_SOON_BODY,
+                                     TranslationKeys::LEVEL_SELECT_TITLE,
+                                     TranslationKeys::LEVEL_SELECT_BODY,
+                                     TranslationKeys::LEVEL_SELECT_QUESTION,
+                                     TranslationKeys::RESTART_TITLE,
+                                     TranslationKeys::RESTART_BODY,
+                                     TranslationKeys::NOTIFICATION_PROMPT,
+                                     TranslationKeys::NOTIFICATION_PROMPT_HEADER,
+                                     TranslationKeys::HINT_ACTION_CLUE,
+                                     TranslationKeys::HINT_ACTION_POWERUP,
+                                     TranslationKeys::HINT_TUTORIAL_CLUE,
+                                     TranslationKeys::HINT_TUTORIAL_POWERUP,
+                                     TranslationKeys::STORE_COLLECT,
+                                     TranslationKeys::NOTIFICATION_REMINDER_CLASSIC_TITLE,
+                                     TranslationKeys::NOTIFICATION_REMINDER_DAILY_TITLE,
+                                     TranslationKeys::NOTIFICATION_REMINDER_COINS_TITLE,
+                                     TranslationKeys::NOTIFICATION_REMINDER_COINS_BODY,
+                                     TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_TITLE,
+                                     TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_BODY};
     for (int month = 1; month <= 12; ++month) {
         keys.push_back(CompositeFormat::Format(TranslationKeys::MONTH_ID, {month}).value_or(""));
         keys.push_back(CompositeFormat::Format(TranslationKeys::MONTH_SHORT_ID, {month}).value_or(""));
@@ -304,7 +303,9 @@ TEST_F(ShippedContentTest, TheTranslationTableHoldsEveryTextTheCodeAsksFor) {
     }
     EXPECT_EQ(Translation::activeGameplayLanguage(), "en");
     EXPECT_EQ(Translation::GetFormat(TranslationKeys::CHAPTER_TITLE, {4}), "Chapter 4");
-    EXPECT_EQ(Translation::GetTranslatedDateString(TranslationKeys::DATE_LONG, DateTime(std::chrono::local_days{std::chrono::year(2024) / 3 / 5})), "March 5, 2024");
+    EXPECT_EQ(Translation::GetTranslatedDateString(TranslationKeys::DATE_LONG,
+                                                   DateTime(std::chrono::local_days{std::chrono::year(2024) / 3 / 5})),
+              "March 5, 2024");
     // The right-to-left column answers its own texts, and falls back to nothing where it has none.
     EXPECT_EQ(Translation::Get(TranslationKeys::OK, std::string("ar")), "\u062D\u0633\u0646\u064B\u0627");
     EXPECT_TRUE(Translation::Get(TranslationKeys::STORE_COLLECT, std::string("ar")).empty());

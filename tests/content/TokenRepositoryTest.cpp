@@ -1,6 +1,6 @@
 #include "content/TokenRepository.h"
 #include "content/TokenSheets.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "ContentFixture.h"
 
@@ -171,9 +171,9 @@ TEST_F(TokenRepositoryTest, ValidationReportsDuplicateSetsAndMissingTokens) {
 
 TEST(TokenSheetsTest, CountsSquareCellsAndLeavesOutFilesThatAreNotSheets) {
     testsupport::TempDir folder;
-    ASSERT_TRUE(engine::Image(300, 100).SavePng(folder / "three.png"));
-    ASSERT_TRUE(engine::Image(64, 64).SavePng(folder / "one.png"));
-    ASSERT_TRUE(engine::Image(50, 100).SavePng(folder / "tall.png"));
+    ASSERT_TRUE(engine::Bitmap(300, 100).SavePng(folder / "three.png"));
+    ASSERT_TRUE(engine::Bitmap(64, 64).SavePng(folder / "one.png"));
+    ASSERT_TRUE(engine::Bitmap(50, 100).SavePng(folder / "tall.png"));
     testsupport::WriteFile(folder / "broken.png", "not a picture");
     testsupport::WriteFile(folder / "notes.txt", "ignored");
     testsupport::LogCapture log;

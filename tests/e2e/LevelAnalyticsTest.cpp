@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "config/BusinessModelConfig.h"
 #include "e2e/GameFixture.h"
 #include "engine/core/Json.h"
-#include "shell/config/BusinessModelConfig.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/IUIGlobal.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 namespace e2e {
 namespace {
@@ -84,7 +84,7 @@ TEST_F(LevelAnalyticsTest, ABoughtDailyPuzzleStartsAsADailyAndShowsItsCoinsSpent
     CountingHeader header;
     auto global = std::make_unique<HeaderGlobal>();
     global->header = &header;
-    Services::Install(std::move(global));
+    Services::Install<IUIGlobal>(std::move(global));
     ZLXGameModel* before = player.model();
     using namespace std::chrono;
     ASSERT_TRUE(Main::LoadDailyPuzzle(DateTime(local_days{year{2024} / month{3} / day{5}}) + hours{10}, true));

@@ -6,21 +6,23 @@
 
 #include <algorithm>
 
+#include "config/AppConfig.h"
+#include "config/GameTime.h"
+#include "content/SpecialEventsManager.h"
 #include "e2e/GameFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "engine/render/SpriteRenderer.h"
-#include "content/SpecialEventsManager.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/GameTime.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
+#include "utility/Services.h"
 
 namespace e2e {
 namespace {
@@ -153,7 +155,7 @@ TEST_F(PlayThroughTest, WithoutAResultsScreenTheNextPhraseAndTheNextPuzzleFollow
 TEST_F(PlayThroughTest, AWordOfTheWrongPiecesFlashesTheRightOnes) {
     StartUp();
     const ZLXGameModel* before = player.model();
-    ASSERT_TRUE(Main::SkipToLevel(Services::PlayerData().GetLevelProgress(2, 0), false));
+    ASSERT_TRUE(Main::SkipToLevel(Services::Get<IPlayerData>().GetLevelProgress(2, 0), false));
     ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
     ZLXGameModel* model = player.model();
     ASSERT_EQ(model->puzzleModel->phrase()->phrase, "HOME IS WHERE THE HEART IS");
@@ -224,7 +226,7 @@ TEST_F(PlayThroughTest, AClueShowsAPieceAndAPowerupSolvesTheWordEachPaidOnce) {
     ASSERT_EQ(LevelContext::current().packIndex, 1);
     ZLXGameView& view = *player.view();
     ZLXGameModel& model = *player.model();
-    IPlayerData& data = Services::PlayerData();
+    IPlayerData& data = Services::Get<IPlayerData>();
     const int clueCost = AppConfig::Get().hints.GetHintCost(HintType::Clue);
     const int powerupCost = AppConfig::Get().hints.GetHintCost(HintType::Powerup);
     data.EarnCoins(clueCost + powerupCost - data.GetCoinBalance() + 1, true);
@@ -246,13 +248,12 @@ TEST_F(PlayThroughTest, AClueShowsAPieceAndAPowerupSolvesTheWordEachPaidOnce) {
     ASSERT_TRUE(view.ShowHint(word, HintType::Powerup));
     EXPECT_EQ(data.GetCoinBalance(), 1);
     ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            return std::all_of(pieces.begin(), pieces.end(), [&](ZLXPieceModel* p) { return !p->tileGraph(); });
-        },
+        [&] { return std::all_of(pieces.begin(), pieces.end(), [&](ZLXPieceModel* p) { return !p->tileGraph(); }); },
         10.0f))
         << "the powered word's pieces stayed on the board";
     EXPECT_TRUE(word.solved);
-    EXPECT_FALSE(model.puzzleModel->phrase()->words.isNewCleanWord(model.puzzleModel->phrase()->words.cleanWords[wordIndex]));
+    EXPECT_FALSE(
+        model.puzzleModel->phrase()->words.isNewCleanWord(model.puzzleModel->phrase()->words.cleanWords[wordIndex]));
     Picture("powerup");
     // Too poor for another: nothing is given and nothing is taken.
     EXPECT_FALSE(view.ShowHint(word, HintType::Clue));

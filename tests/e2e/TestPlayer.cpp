@@ -4,23 +4,25 @@
 #include <cmath>
 #include <map>
 
+#include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraSettings.h"
 #include "core/model/Spiral.h"
-#include "core/view/TarnWickUtil.h"
-#include "engine/render/Screen.h"
 #include "core/model/TileGraph.h"
+#include "core/view/TarnWickUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/model/ZLXText.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "shell/config/AppConfig.h"
 
 namespace e2e {
 
-ZLXGameView* TestPlayer::view() const { return engine::FindObjectOfType<ZLXGameView>(); }
+ZLXGameView* TestPlayer::view() const {
+    return engine::FindObjectOfType<ZLXGameView>();
+}
 
 engine::Camera* TestPlayer::camera() const {
     ZLXGameView* v = view();
@@ -54,8 +56,8 @@ bool TestPlayer::WaitForPhrase(const ZLXGameModel* shown, std::int32_t phraseInd
         [&] {
             ZLXGameModel* m = model();
             ZLXGameView* v = view();
-            return m == shown && m->puzzleModel && m->puzzleModel->phraseIndex == phraseIndex && v &&
-                   v->isPlaying() && !AnswerPieces(0).empty();
+            return m == shown && m->puzzleModel && m->puzzleModel->phraseIndex == phraseIndex && v && v->isPlaying() &&
+                   !AnswerPieces(0).empty();
         },
         limitSeconds);
     return entered && WaitForPlay(limitSeconds);
@@ -263,7 +265,9 @@ bool TestPlayer::LayPieces(const std::vector<ZLXPieceModel*>& pieces) {
     return true;
 }
 
-bool TestPlayer::BuildWord(std::size_t wordIndex) { return LayPieces(AnswerPieces(wordIndex)); }
+bool TestPlayer::BuildWord(std::size_t wordIndex) {
+    return LayPieces(AnswerPieces(wordIndex));
+}
 
 bool TestPlayer::BuildAnyWord() {
     ZLXGameModel* m = model();

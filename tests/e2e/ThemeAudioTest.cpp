@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AppConfig.h"
 #include "e2e/GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,12 +12,12 @@
 #include "playerdata/PlayerData.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/config/AppConfig.h"
 #include "shell/level/LevelContext.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
 #include "ui/kit/BackgroundThemeFX.h"
 #include "ui/kit/GameBackground.h"
 #include "ui/kit/ThemeData.h"
+#include "utility/Services.h"
 
 namespace e2e {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(ThemeAudioTest, TheFirstBoardPlaysItsThemesMusicAndSoundsOverItsBackgroun
     // The music fades over from the start-up theme's track.
     engine.RunFor(2.0f);
 
-    const ThemeData* theme = Services::ThemeManager().activeTheme();
+    const ThemeData* theme = Services::Get<IThemeManager>().activeTheme();
     ASSERT_TRUE(theme);
     const ThemeData* wanted =
         AppConfig::Get().theme.GetPackTheme(ZLXGameMode::Classic, LevelContext::current().packIndex);

@@ -26,8 +26,8 @@ TEST(Event, ChangesDuringRaiseAreSafe) {
     engine::EventId second = 0;
     e.Add([&] {
         calls.push_back("first");
-        e.Remove(second);                              // removed before it runs: not called
-        e.Add([&] { calls.push_back("late"); });       // added during the raise: next raise
+        e.Remove(second);                         // removed before it runs: not called
+        e.Add([&] { calls.push_back("late"); });  // added during the raise: next raise
     });
     second = e.Add([&] { calls.push_back("second"); });
     e.Raise();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

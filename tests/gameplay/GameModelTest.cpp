@@ -5,7 +5,9 @@
 
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
+#include "gameplay/ports/IZLXBoardView.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -262,7 +264,7 @@ TEST(GameModelTutorial, PiecesJoinOnlyOnTheirOwnSideDuringTheFirstPuzzle) {
     ZLXPieceModel& go = *driver.OnBoard("GO").at(0);
     EXPECT_TRUE(driver.model().AllowPieceMovement(go, Coord(3, 3)));  // no tutorial: the base rule
     TutorialBoard board;
-    ZLXModelServices::SetBoardView(&board);
+    Services::Lend<IZLXBoardView>(&board);
     EXPECT_FALSE(driver.model().AllowPieceMovement(go, Coord(3, 3)));  // no candidate
     board.candidates = {{false}, {true}};
     EXPECT_FALSE(driver.model().AllowPieceMovement(go, Coord(3, 3)));  // two candidates
@@ -270,7 +272,7 @@ TEST(GameModelTutorial, PiecesJoinOnlyOnTheirOwnSideDuringTheFirstPuzzle) {
     EXPECT_TRUE(driver.model().AllowPieceMovement(go, Coord(3, 3)));
     board.candidates = {{true}};
     EXPECT_FALSE(driver.model().AllowPieceMovement(go, Coord(3, 3)));
-    ZLXModelServices::SetBoardView(nullptr);
+    Services::Lend<IZLXBoardView>(nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/model/ZLXModelServices.h"
-#include "shell/services/IPlayerData.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IZLXTokenRepository.h"
+#include "gameplay/ports/ZLXLevelState.h"
+#include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 
@@ -89,16 +91,16 @@ struct GameplayFakes {
     GameplayFakes() {
         auto p = std::make_unique<FakePlayerData>();
         player = p.get();
-        Services::Install(std::move(p));
+        Services::Install<IPlayerData>(std::move(p));
         auto t = std::make_unique<FakeTokens>();
         tokens = t.get();
-        ZLXModelServices::Install(std::move(t));
-        ZLXModelServices::SetLevelProvider([this] { return &level; });
+        Services::Install<IZLXTokenRepository>(std::move(t));
+        testsupport::GameStandIn().level = &level;
     }
     ~GameplayFakes() {
         Services::Reset();
-        ZLXModelServices::Install(std::unique_ptr<IZLXTokenRepository>());
-        ZLXModelServices::SetLevelProvider({});
+        Services::Install<IZLXTokenRepository>(nullptr);
+        testsupport::GameStandIn().level = nullptr;
     }
     GameplayFakes(const GameplayFakes&) = delete;
     GameplayFakes& operator=(const GameplayFakes&) = delete;

@@ -8,6 +8,7 @@
 #include "gameplay/PuzzleDriver.h"
 #include "gameplay/model/ZLXGameState.h"
 #include "gameplay/model/ZLXModelParser.h"
+#include "support/GameStandIn.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -231,7 +232,7 @@ TEST(ModelParser, TheWriterLeavesOutEmptyTextsAndWritesColumnBeforeRow) {
 }
 
 TEST(ModelParser, GameStateKeepsOnlyRecordsOfThisVersion) {
-    ZLXModelServices::SetApplicationVersion([] { return 10203; });
+    testsupport::GameStandIn().version = 10203;
     ZLXGameState state;
     state.packId = "daily_01_02";
     state.puzzleIndex = 4;
@@ -253,7 +254,7 @@ TEST(ModelParser, GameStateKeepsOnlyRecordsOfThisVersion) {
     json["dataVer"] = 1;
     json["appVer"] = 10204;
     EXPECT_FALSE(ZLXGameState::FromJson(json));
-    ZLXModelServices::Reset();
+    testsupport::ResetModelPorts();
 }
 
 }  // namespace

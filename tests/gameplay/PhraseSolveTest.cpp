@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AppConfig.h"
+#include "config/DebugFlags.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/DebugFlags.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "support/GameStandIn.h"
 
 namespace {
 
@@ -222,7 +224,7 @@ TEST_F(PhraseSolveTest, OnlyAKnownLockedTokenIsUnlocked) {
     model.SolvePhrase();
     EXPECT_FALSE(Result().didUnlockToken);
     Model(ZLXGameMode::Classic, 0, "no_such_token");
-    ZLXModelServices::SetGameRunning(false);
+    testsupport::GameStandIn().running = false;
     EXPECT_TRUE(driver->model().puzzleModel->phrases[0]->hasTokenToUnlock());  // a tool marks every token word
     driver->model().SolvePhrase();
     EXPECT_FALSE(Result().didUnlockToken);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/model/ZLXModelParser.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPhraseModel.h"
+#include "support/GameStandIn.h"
 
 namespace {
 
@@ -106,12 +106,12 @@ TEST(PhraseWords, PuzzleHintIsEmptyWithoutPhrasesAndClampsTheIndex) {
 }
 
 TEST(PhraseWords, SmallPhrasesCountOnlyPartsOfThreeOrMoreCharacters) {
-    ZLXModelServices::SetSmallPhraseLength([] { return 8; });
+    testsupport::GameStandIn().smallPhraseLength = 8;
     EXPECT_TRUE(ZLXPhraseModel::PhraseIsSmall("AN OX IS AT IT TO GO BY"));  // no part counts
     EXPECT_TRUE(ZLXPhraseModel::PhraseIsSmall("SEA OF CAKE"));              // 3 + 4 = 7
     EXPECT_FALSE(ZLXPhraseModel::PhraseIsSmall("ÉTÉS DE SOLEIL"));          // 4 + 6 = 10
     EXPECT_TRUE(ZLXPhraseModel::PhraseIsSmall("ABC  DEFGH"));               // empty part between double blank
-    ZLXModelServices::Reset();
+    testsupport::ResetModelPorts();
     EXPECT_TRUE(ZLXPhraseModel::PhraseIsSmall("TWENTY LETTERS EXACT"));  // 6 + 7 + 5 = 18 <= 20
     EXPECT_EQ(ZLXPhraseModel::GetSlicingPhrase("GO|OD <LU>|CK"), "GOOD LUCK");
 }

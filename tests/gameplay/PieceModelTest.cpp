@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
 #include "gameplay/model/ZLXTileModel.h"
-#include "shell/config/AppConfig.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -60,11 +62,11 @@ protected:
         AppConfig::Set(std::move(config));
         auto label = std::make_unique<FixedLabel>(&width);
         labelPtr = label.get();
-        ZLXModelServices::Install(std::move(label));
-        ZLXModelServices::SetGameRunning(true);
+        Services::Install<IZLXPieceLabel>(std::move(label));
+        testsupport::GameStandIn().running = true;
     }
     void TearDown() override {
-        ZLXModelServices::Reset();
+        testsupport::ResetModelPorts();
         AppConfig::Unload();
     }
     float width = 0.0f;
@@ -96,7 +98,7 @@ TEST_F(PieceModelTest, TheLastTileTakesTheLabelWidthOfTheWholeText) {
 }
 
 TEST_F(PieceModelTest, OutsideTheGameTheLastTileKeepsItsSize) {
-    ZLXModelServices::SetGameRunning(false);
+    testsupport::GameStandIn().running = false;
     auto piece = std::make_unique<ZLXPieceModel>();
     piece->AddTileGroup(Coord::zero, Group("ABC", Coord(5, 3)));
     EXPECT_EQ(Widths(*piece), (std::vector<int>{1, 1, 3}));

@@ -32,9 +32,11 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
 #include "gameplay/model/ZLXText.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 
@@ -188,8 +190,8 @@ public:
     ~PuzzleDriver() {
         subscriptions_.Clear();
         model_.reset();
-        ZLXModelServices::SetGameRunning(false);
-        ZLXModelServices::Install(std::unique_ptr<IZLXPieceLabel>());
+        testsupport::GameStandIn().running = false;
+        Services::Install<IZLXPieceLabel>(nullptr);
     }
 
     PuzzleDriver(const PuzzleDriver&) = delete;
@@ -197,8 +199,8 @@ public:
 
     // The game-like set-up the driver uses, for tests that parse models themselves.
     static void InstallGame(const Options& options) {
-        ZLXModelServices::SetGameRunning(true);
-        ZLXModelServices::Install(std::make_unique<FixedWidthPieceLabel>(options.letterWidth));
+        testsupport::GameStandIn().running = true;
+        Services::Install<IZLXPieceLabel>(std::make_unique<FixedWidthPieceLabel>(options.letterWidth));
         engine::Random::Shared().Seed(options.seed);
     }
 

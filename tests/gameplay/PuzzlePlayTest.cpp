@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AppConfig.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "shell/config/AppConfig.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "support/TestSupport.h"
 
 namespace {

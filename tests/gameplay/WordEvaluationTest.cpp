@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/DebugFlags.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
-#include "shell/config/DebugFlags.h"
 
 namespace {
 

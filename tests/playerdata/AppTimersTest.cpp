@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerDataTestSupport.h"
+#include "utility/Services.h"
 
 using namespace savetest;
 

@@ -1,21 +1,22 @@
 #pragma once
 // A loaded player data facade over a temporary data folder and a stepped
-// engine, installed as Services::PlayerData(); every service and platform
+// engine, installed as Services::Get<IPlayerData>(); every service and platform
 // stand-in is put back afterwards.
 
 #include <gtest/gtest.h>
 
+#include "config/GameTime.h"
+#include "config/StoreConfig.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/analytics/AnalyticsBackends.h"
 #include "platform/cloud/CloudSavedGames.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/GameTime.h"
-#include "shell/config/StoreConfig.h"
-#include "shell/services/Services.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 

@@ -6,6 +6,10 @@
 #include "PlayerDataTestSupport.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IZLXTokenRepository.h"
+#include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 using namespace savetest;
 using testsupport::PuzzleDriver;
@@ -30,14 +34,14 @@ protected:
         player->Load([&loaded] { loaded = true; });
         ASSERT_TRUE(engine->RunUntil([&] { return loaded; }, 30.0f, 0.05f));
         auto tokens = std::make_unique<testsupport::FakeTokens>();
-        ZLXModelServices::Install(std::move(tokens));
-        ZLXModelServices::SetLevelProvider([this] { return &level; });
+        Services::Install<IZLXTokenRepository>(std::move(tokens));
+        testsupport::GameStandIn().level = &level;
         level.packSize = 10;
     }
     void TearDown() override {
         driver.reset();
-        ZLXModelServices::Install(std::unique_ptr<IZLXTokenRepository>());
-        ZLXModelServices::SetLevelProvider({});
+        Services::Install<IZLXTokenRepository>(nullptr);
+        testsupport::GameStandIn().level = nullptr;
         PlayerDataFixture::TearDown();
     }
     ZLXGameModel& Model(ZLXGameMode mode, int phraseIndex) {

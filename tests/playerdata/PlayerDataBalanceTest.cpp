@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerDataTestSupport.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 using namespace savetest;
 
@@ -197,13 +198,13 @@ class PlayerDataService : public PlayerDataFixture {};
 TEST_F(PlayerDataService, TheInstalledFacadeAnswersForTheLowerSubsystems) {
     PlayerData& installed = PlayerData::Install();
     EXPECT_EQ(PlayerData::Current(), &installed);
-    EXPECT_EQ(&Services::PlayerData(), &installed);
+    EXPECT_EQ(&Services::Get<IPlayerData>(), &installed);
     bool loaded = false;
-    Services::PlayerData().Load([&loaded] { loaded = true; });
+    Services::Get<IPlayerData>().Load([&loaded] { loaded = true; });
     ASSERT_TRUE(engine->RunUntil([&] { return loaded; }, 30.0f, 0.05f));
-    Services::PlayerData().EarnCoins(40, false);
+    Services::Get<IPlayerData>().EarnCoins(40, false);
     EXPECT_EQ(installed.GetCoinBalance(), 40);
-    ASSERT_NE(Services::PlayerData().appTimers(), nullptr);
+    ASSERT_NE(Services::Get<IPlayerData>().appTimers(), nullptr);
     Services::Reset();
     EXPECT_EQ(PlayerData::Current(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerDataTestSupport.h"
+#include "gameplay/ports/IPlayerData.h"
 
 using namespace savetest;
 using ClassicMode = IPlayerData::ClassicMode;

@@ -12,6 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "CloudTestSupport.h"
+#include "config/AppConfig.h"
+#include "config/BusinessModelConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
+#include "config/ServiceConfig.h"
+#include "config/StoreConfig.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
@@ -20,14 +26,8 @@
 #include "content/ZLXPackSerializer.h"
 #include "engine/core/Application.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/BusinessModelConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/config/ServiceConfig.h"
-#include "shell/config/StoreConfig.h"
-#include "shell/services/Services.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace savetest {
 

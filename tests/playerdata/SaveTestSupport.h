@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "config/GameTime.h"
 #include "engine/core/Json.h"
 #include "platform/clock/DeviceClock.h"
 #include "playerdata/SynchronisedData.h"
-#include "shell/config/GameTime.h"
 
 namespace savetest {
 

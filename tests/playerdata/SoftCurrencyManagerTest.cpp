@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/LoadedPlayerData.h"
 #include "playerdata/SoftCurrencyManager.h"
 #include "playerdata/SynchronisedData.h"
-#include "shell/services/ISoundEvents.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 
 using engine::LogLevel;
 using Log = std::vector<std::string>;
@@ -41,7 +45,7 @@ public:
     explicit RecordingAnalytics(Log& log) : log_(log) {}
     void PurchaseAdFreeDaysWithCoins(int cost, int quantity, const std::string& productId) override {
         log_.push_back("analytics " + std::to_string(cost) + " " + std::to_string(quantity) + " " + productId +
-                       " balance " + std::to_string(Services::PlayerData().GetCoinBalance()));
+                       " balance " + std::to_string(Services::Get<IPlayerData>().GetCoinBalance()));
     }
 
 private:
@@ -80,7 +84,7 @@ public:
         log_.push_back(std::string("bling ") + (target == BlingTarget::Coins ? "coins " : "days ") +
                        std::to_string(amount) + " from " + std::to_string(static_cast<int>(origin.x)) + "," +
                        std::to_string(static_cast<int>(origin.y)) + " balance " +
-                       std::to_string(Services::PlayerData().GetCoinBalance()));
+                       std::to_string(Services::Get<IPlayerData>().GetCoinBalance()));
         if (onCollect) onCollect(amount);
         if (onComplete) onComplete();
     }
@@ -121,9 +125,9 @@ protected:
 
         auto ui = std::make_unique<RecordingUI>(log);
         this->ui = ui.get();
-        Services::Install(std::move(ui));
-        Services::Install(std::make_unique<RecordingSounds>(log));
-        Services::Install(std::make_unique<RecordingAnalytics>(log));
+        Services::Install<IUIGlobal>(std::move(ui));
+        Services::Install<ISoundEvents>(std::make_unique<RecordingSounds>(log));
+        Services::Install<IAnalytics>(std::make_unique<RecordingAnalytics>(log));
         spent = data->onSpendCoin.Subscribe([this] { ++spendEvents; });
         earned = data->onEarnCoin.Subscribe([this](bool silent) { earnEvents.push_back(silent); });
         noAds = data->onNoAdsChanged.Subscribe([this] { ++noAdsEvents; });
@@ -259,7 +263,7 @@ TEST_F(SoftCurrencyManagerTest, EarnCoinsRunsItsCompletionBeforeTheCoinsAddedAni
 }
 
 TEST_F(SoftCurrencyManagerTest, WithoutAUserInterfaceEveryPurchaseStillAnswers) {
-    Services::Install(std::unique_ptr<IUIGlobal>());  // the neutral root: no dialogs, flights land at once
+    Services::Install<IUIGlobal>(nullptr);  // the neutral root: no dialogs, flights land at once
     SetCoins(100);
     Buy("AD_FREE_DAYS_1");
     EXPECT_EQ(answers, std::vector<bool>{false}) << "an unanswerable question counts as dismissed";

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestSupport.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "playerdata/LoadedPlayerData.h"
 #include "services/analytics/AnalyticsService.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 
 using engine::json::OrderedJson;
 using platform::LocalMobileAnalytics;
@@ -34,7 +36,7 @@ protected:
 };
 
 TEST_F(AnalyticsPlayerDataTest, ChapterEventsWithoutARecordedLock) {
-    Services::Analytics().UnlockChapter(4);
+    Services::Get<IAnalytics>().UnlockChapter(4);
     auto line = LastMobileLine();
     EXPECT_EQ(line["event"], "unlockChapter");
     EXPECT_EQ(Value(line, "coinTotal"), 90);
@@ -44,7 +46,7 @@ TEST_F(AnalyticsPlayerDataTest, ChapterEventsWithoutARecordedLock) {
 
     ZLXPhraseResult result;
     result.packIndex = 6;
-    Services::Analytics().CompleteChapter(result);
+    Services::Get<IAnalytics>().CompleteChapter(result);
     line = LastMobileLine();
     EXPECT_EQ(line["event"], "finishChapter");
     EXPECT_EQ(Value(line, "chapter"), 6);
@@ -58,7 +60,7 @@ TEST_F(AnalyticsPlayerDataTest, UnlockingALockedChapterReportsTheTimeLeftAndTheC
     GameTime::AddOffset(*left - std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(3600)));
     data->AddPurchasedChapter("classic_05");
 
-    Services::Analytics().UnlockChapter(4);
+    Services::Get<IAnalytics>().UnlockChapter(4);
     const auto line = LastMobileLine();
     EXPECT_NEAR(Value(line, "timeRemaining"), 3600.0, 5.0);
     EXPECT_EQ(Value(line, "totalManuallyUnlocked"), 1);

@@ -5,9 +5,12 @@
 
 #include "AnalyticsTestSupport.h"
 #include "engine/core/MainThread.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "platform/analytics/AnalyticsBackends.h"
 #include "services/analytics/Analytics.h"
 #include "support/EngineFixture.h"
+#include "utility/Services.h"
 
 using engine::LogLevel;
 using engine::json::OrderedJson;
@@ -25,7 +28,7 @@ protected:
         player = data.get();
         player->coins = 140;
         player->level = 57;
-        Services::Install(std::move(data));
+        Services::Install<IPlayerData>(std::move(data));
     }
     void TearDown() override {
         platform::AnalyticsBackends::Install(std::unique_ptr<platform::IProductAnalytics>());

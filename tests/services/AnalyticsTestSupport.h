@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/storage/Storage.h"
-#include "shell/services/Services.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace testsupport {
 

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "playerdata/LoadedPlayerData.h"
 #include "services/gameservice/GameService.h"
 #include "services/gameservice/GameServiceService.h"
+#include "utility/Services.h"
 
 using engine::LogLevel;
 using platform::LocalGameServices;
@@ -104,7 +106,7 @@ TEST_F(GameServiceTest, TheCatchUpSignsInAndReportsHalfASecondApartAndAgainAtThe
     data->IncrementBonusCoinCollectCount();
     testsupport::LogCapture log;
 
-    Services::GameService().CheckAllAchievements();  // signed out: the first report signs in
+    Services::Get<IGameService>().CheckAllAchievements();  // signed out: the first report signs in
     engine.RunFor(0.1f);
     EXPECT_EQ(Reported(), std::vector<std::string>{"classic_00"});
     engine.RunFor(0.5f);
@@ -118,7 +120,7 @@ TEST_F(GameServiceTest, TheCatchUpSignsInAndReportsHalfASecondApartAndAgainAtThe
     UseFreshServices();
     EXPECT_EQ(Reported().size(), 4u);
     log.Clear();
-    Services::GameService().CheckAllAchievements();
+    Services::Get<IGameService>().CheckAllAchievements();
     engine.RunFor(2.5f);
     EXPECT_EQ(log.Count(LogLevel::Info, "Reported achievement"), 4);
 }
@@ -128,36 +130,36 @@ TEST_F(GameServiceTest, APuzzleReportsTheDailyAndStreakTiersItReaches) {
     for (unsigned d : {17u, 18u, 19u, 20u, 1u, 5u, 10u}) data->SetDailyPuzzleComplete(Day(2024, 3, d));
     ASSERT_EQ(data->GetDailyPuzzleCompleteCount(), 7);
 
-    Services::GameService().CompletePuzzle(Result(ZLXGameMode::Daily, false));
-    Services::GameService().CompletePuzzle(Result(ZLXGameMode::Classic, true));
-    Services::GameService().CompletePuzzle(Result(ZLXGameMode::SpecialEvent, true));  // no event complete
+    Services::Get<IGameService>().CompletePuzzle(Result(ZLXGameMode::Daily, false));
+    Services::Get<IGameService>().CompletePuzzle(Result(ZLXGameMode::Classic, true));
+    Services::Get<IGameService>().CompletePuzzle(Result(ZLXGameMode::SpecialEvent, true));  // no event complete
     engine.RunFor(1.0f);
     EXPECT_TRUE(Reported().empty());
 
-    Services::GameService().CompletePuzzle(Result(ZLXGameMode::Daily, true));
+    Services::Get<IGameService>().CompletePuzzle(Result(ZLXGameMode::Daily, true));
     engine.RunFor(1.0f);
     EXPECT_EQ(Reported(), std::vector<std::string>{"daily_07"}) << "a best streak of 4 is no tier";
 
-    Services::GameService().CompleteChapter(Result(ZLXGameMode::Classic, true, 3));
+    Services::Get<IGameService>().CompleteChapter(Result(ZLXGameMode::Classic, true, 3));
     engine.RunFor(0.2f);
     EXPECT_TRUE(Has("classic_03"));
 }
 
 TEST_F(GameServiceTest, FreeBonusAndHintTiers) {
-    for (int i = 0; i < 9; ++i) Services::GameService().FreeBonusCollected();
+    for (int i = 0; i < 9; ++i) Services::Get<IGameService>().FreeBonusCollected();
     engine.RunFor(0.2f);
     EXPECT_EQ(Reported(), std::vector<std::string>{"free_bonus_01"});
-    Services::GameService().FreeBonusCollected();  // the 10th
+    Services::Get<IGameService>().FreeBonusCollected();  // the 10th
     engine.RunFor(0.2f);
     EXPECT_TRUE(Has("free_bonus_10"));
     const auto before = Reported().size();
-    Services::GameService().FreeBonusCollected();  // the 11th
-    Services::GameService().HintUsed(HintType::Clue, 2, true);
+    Services::Get<IGameService>().FreeBonusCollected();  // the 11th
+    Services::Get<IGameService>().HintUsed(HintType::Clue, 2, true);
     engine.RunFor(0.2f);
     EXPECT_EQ(Reported().size(), before);
     EXPECT_EQ(data->GetBonusCoinsCollectedCount(), 11);
 
-    Services::GameService().HintUsed(HintType::Powerup, 30, true);
+    Services::Get<IGameService>().HintUsed(HintType::Powerup, 30, true);
     engine.RunFor(0.2f);
     EXPECT_TRUE(Has("powerup_30"));
     EXPECT_FALSE(Has("hint_30"));
@@ -166,26 +168,26 @@ TEST_F(GameServiceTest, FreeBonusAndHintTiers) {
 TEST_F(GameServiceTest, ARefusedSignInDropsTheReportUntilTheNextCatchUp) {
     services->SetSignInAvailable(false);
     testsupport::LogCapture log;
-    Services::GameService().CompleteChapter(Result(ZLXGameMode::Classic, true, 0));
+    Services::Get<IGameService>().CompleteChapter(Result(ZLXGameMode::Classic, true, 0));
     engine.RunFor(0.2f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to authenticate"));
     EXPECT_TRUE(Reported().empty());
 
     services->SetSignInAvailable(true);
     data->SetClassicData({1, 0, 0});
-    Services::GameService().CheckAllAchievements();
+    Services::Get<IGameService>().CheckAllAchievements();
     engine.RunFor(0.2f);
     EXPECT_TRUE(Has("classic_00"));
 
     services->SetReportsAccepted(false);
-    Services::GameService().HintUsed(HintType::Clue, 1, true);
+    Services::Get<IGameService>().HintUsed(HintType::Clue, 1, true);
     engine.RunFor(0.2f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to report achievement"));
 }
 
 TEST_F(GameServiceTest, SignInLogsThePlayerIdOnlyAtDebugLevel) {
     testsupport::LogCapture log;
-    Services::GameService().Authenticate();
+    Services::Get<IGameService>().Authenticate();
     engine.RunFor(0.1f);
     ASSERT_TRUE(services->IsAuthenticated());
     EXPECT_TRUE(services->isActivated());
@@ -199,7 +201,7 @@ TEST_F(GameServiceTest, SignInLogsThePlayerIdOnlyAtDebugLevel) {
 
     UseFreshServices();
     services->SetSignInAvailable(false);
-    Services::GameService().Authenticate();
+    Services::Get<IGameService>().Authenticate();
     engine.RunFor(0.1f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to authenticate: "));
 }
@@ -207,12 +209,12 @@ TEST_F(GameServiceTest, SignInLogsThePlayerIdOnlyAtDebugLevel) {
 TEST_F(GameServiceTest, TheAchievementsViewSignsInFirst) {
     testsupport::LogCapture log;
     services->SetSignInAvailable(false);
-    Services::GameService().ShowAchievements();
+    Services::Get<IGameService>().ShowAchievements();
     engine.RunFor(0.1f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to authenticate: Canceled"));
 
     services->SetSignInAvailable(true);
-    Services::GameService().ShowAchievements();
+    Services::Get<IGameService>().ShowAchievements();
     engine.RunFor(0.1f);
     EXPECT_TRUE(services->IsAuthenticated());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "achievements view"));

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "config/AppConfig.h"
+#include "config/AppSettings.h"
+#include "config/ChapterConfig.h"
+#include "config/GameTime.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
@@ -23,17 +27,13 @@
 #include "platform/storage/Storage.h"
 #include "services/notifications/Notifications.h"
 #include "services/notifications/NotificationsService.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/GameTime.h"
-#include "shell/services/Services.h"
 #include "shell/startup/MainController.h"
 #include "support/ContentRoots.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
+#include "utility/Services.h"
 
 using engine::LogLevel;
 using platform::DeviceClock;
@@ -130,7 +130,7 @@ protected:
         testsupport::WriteFile(embedded / "specialEvents/specialEvents.json", "[]");
         auto fake = std::make_unique<PlanPlayerData>();
         player = fake.get();
-        Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));
+        Services::Install<IPlayerData>(std::move(fake));
         zelto::services::InstallNotifications();
         AppSettings::Reset();
         SetDate(2025, 3, 7);

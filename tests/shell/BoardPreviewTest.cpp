@@ -13,19 +13,20 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Weak.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/EventData.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
-#include "gameplay/model/ZLXModelServices.h"
+
+#include "config/AppConfig.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/ZLXBoardPreview.h"
 #include "shell/startup/StartupScenes.h"
@@ -192,7 +193,7 @@ TEST_F(BoardPreviewTest, ShowsTheFirstPortionSpawnedAndDrawsItToAPng) {
     }
 
     engine::RenderPipeline::RenderFrame(*renderer);
-    const engine::Image frame = engine::RenderPipeline::Capture(*renderer);
+    const engine::Bitmap frame = engine::RenderPipeline::Capture(*renderer);
     const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "board_preview.png";
     ASSERT_TRUE(frame.SavePng(out));
 

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "GameFlowFixture.h"
+#include "config/DebugFlags.h"
 #include "engine/core/Application.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/IUIClassicPhrase.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
+#include "shell/ports/IAdverts.h"
 #include "shell/startup/MainController.h"
+#include "utility/Services.h"
 
 namespace gameflow {
 namespace {
@@ -124,10 +127,10 @@ protected:
         auto data = std::make_unique<TimedPlayerData>();
         timed = data.get();
         player = data.get();
-        Services::Install(std::move(data));
+        Services::Install<IPlayerData>(std::move(data));
         auto ads = std::make_unique<GatedAdverts>();
         adverts = ads.get();
-        Services::Install(std::move(ads));
+        Services::Install<IAdverts>(std::move(ads));
         StartMainAndBoard();
         ui.dailyHeader = engine::GameObject::Create("DailyHeader");
         ui.dailyHeader->SetActive(false);

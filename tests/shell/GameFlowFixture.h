@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/GameTime.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -15,20 +18,17 @@
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
 #include "engine/scene/GameObject.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/GameTime.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
 #include "shell/startup/StartupScenes.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace gameflow {
 
@@ -112,7 +112,7 @@ protected:
         platform::Preferences::Reload();
         auto fake = std::make_unique<FakePlayerData>();
         player = fake.get();
-        Services::Install(std::move(fake));
+        Services::Install<IPlayerData>(std::move(fake));
     }
 
     void TearDown() override {

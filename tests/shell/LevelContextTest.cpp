@@ -5,7 +5,6 @@
 
 #include "shell/level/GameContext.h"
 #include "shell/level/LevelContext.h"
-#include "shell/services/Services.h"
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "GameFlowFixture.h"
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
 #include "engine/core/Application.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/DebugFlags.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "utility/Services.h"
 
 namespace gameflow {
 namespace {
@@ -44,7 +47,7 @@ TEST_F(LevelLoadingTest, LatestClassicPuzzleLoadsTheSavedProgressWithItsIntro) {
     EXPECT_TRUE(board.active);
     EXPECT_EQ(board.loads, std::vector<bool>{true});
     // The gameplay reaches the same context.
-    EXPECT_EQ(ZLXModelServices::CurrentLevel(), &LevelContext::current());
+    EXPECT_EQ(Services::Get<IZLXGame>().CurrentLevel(), &LevelContext::current());
 }
 
 TEST_F(LevelLoadingTest, EveryClassicLevelDoneLoadsTheLastPuzzleOfTheLastChapter) {

@@ -16,13 +16,13 @@
 #include <set>
 #include <string>
 
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
 #include "content/PackCache.h"
 #include "content/PackServerConfig.h"
 #include "content/ZLXPackSerializer.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/services/IPlayerData.h"
 
 struct FakePlayerData : IPlayerData {
     std::optional<int> throttleChapter;

@@ -12,9 +12,8 @@ namespace testsupport {
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("zelto-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(rd() % 100000));
+    path_ = std::filesystem::temp_directory_path() / ("zelto-test-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(counter++) + "-" + std::to_string(rd() % 100000));
     std::filesystem::create_directories(path_);
 }
 
@@ -29,7 +28,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(sinkId_);
+}
 
 int LogCapture::Count(engine::LogLevel level, const std::string& fragment) const {
     int n = 0;

@@ -13,6 +13,7 @@
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
+#include "utility/Services.h"
 
 using namespace zelto::ui;
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -238,7 +239,7 @@ TEST_F(DialogTest, SceneLaidStoreShortcutAnswersWithTheStoreResult) {
 // opened: the back key answers it, and the purchase's answer closes the
 // indicator, so nothing is left blocking the game.
 TEST_F(DialogTest, ShortPurchaseOverTheBusyIndicatorIsAnsweredByTheBackKey) {
-    Services::Install(std::make_unique<UIGlobalService>());
+    Services::Install<IUIGlobal>(std::make_unique<UIGlobalService>());
     SetCoins(0);
     UIPopup_Busy* busy = UIGlobal::BusyIndicator();
     std::vector<bool> answers;

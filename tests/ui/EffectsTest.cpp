@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "config/DebugFlags.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/config/DebugFlags.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "ui/kit/BackgroundSizeController.h"

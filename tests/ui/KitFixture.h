@@ -19,8 +19,8 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/services/Services.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace kittest {
 

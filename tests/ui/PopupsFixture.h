@@ -17,11 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "playerdata/LoadedPlayerData.h"
-#include "shell/services/ISoundEvents.h"
 #include "shell/startup/MainCamera.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/popups/UIGlobal.h"
+#include "utility/Services.h"
 
 namespace uitest {
 
@@ -40,7 +41,7 @@ protected:
         engine::Screen::SetSize(540, 960);
         zelto::ui::SpriteLayers::Apply();
         testsupport::PlayerDataTest::SetUp();
-        Services::Install(std::make_unique<RecordingSounds>(sounds));
+        Services::Install<ISoundEvents>(std::make_unique<RecordingSounds>(sounds));
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->AddComponent<engine::Camera>();
         camera->AddComponent<MainCamera>();

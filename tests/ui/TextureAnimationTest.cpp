@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +35,7 @@ protected:
             std::snprintf(name, sizeof name, "title_%03d.png", i);
             const auto path = content / "resources" / folder / name;
             std::filesystem::create_directories(path.parent_path());
-            ASSERT_TRUE(engine::Image(4, 4, engine::Rgba8(static_cast<std::uint8_t>(i), 0, 0)).SavePng(path));
+            ASSERT_TRUE(engine::Bitmap(4, 4, engine::Rgba8(static_cast<std::uint8_t>(i), 0, 0)).SavePng(path));
         }
     }
 

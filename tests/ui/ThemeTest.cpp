@@ -5,22 +5,23 @@
 #include <cmath>
 #include <set>
 
+#include "config/AppConfig.h"
 #include "content/SpecialEventRepository.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/GameObject.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "ui/kit/BackgroundThemeFX.h"
 #include "ui/kit/GameBackground.h"
 #include "ui/kit/ThemeData.h"
 #include "ui/kit/ThemeManager.h"
+#include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
         config.themes = {{light->name, light}, {light2->name, light2}, {dark->name, dark}};
         config.defaultTheme = light;
         config.defaultThemeName = light->name;
-        changed = Services::ThemeManager().onThemeChange().Subscribe(
+        changed = Services::Get<IThemeManager>().onThemeChange().Subscribe(
             [this](const ThemeData* t) { raised.push_back(t ? t->name : "none"); });
     }
     void TearDown() override {
@@ -117,7 +118,7 @@ TEST_F(ThemeTest, ShippedThemesCoverEveryNamedIdAndSoundAndReadWell) {
 
     AppConfig::ThemeConfig& config = const_cast<AppConfig::ThemeConfig&>(AppConfig::Get().theme);
     config.defaultThemeName = "THEME_DEFAULT";
-    config.PreloadThemes();
+    config.PreloadThemes(Services::Get<IThemeManager>().LoadThemeAssets());
     ASSERT_TRUE(config.defaultTheme);
     EXPECT_EQ(config.defaultTheme->name, "THEME_DEFAULT");
     EXPECT_TRUE(config.GetTheme("THEME_03")->isDark);
@@ -147,7 +148,7 @@ TEST_F(ThemeTest, BrokenThemeFilesAreSkippedAndTheirIdsFallBackToTheDefault) {
     EXPECT_EQ(good.primaryColour, engine::Color::FromBytes(0x10, 0x20, 0x30));
     EXPECT_EQ(good.music(), GameAudio::GetMusic("Music_Calm"));
     // The background picture runs from the top colour down to the bottom one.
-    const engine::Image& picture = good.backgroundImage->image();
+    const engine::Bitmap& picture = good.backgroundImage->image();
     EXPECT_EQ(picture.At(0, 0), engine::Rgba8(0, 0, 0));
     EXPECT_EQ(picture.At(0, picture.Height() - 1), engine::Rgba8(255, 255, 255));
     // Wrong kinds keep the defaults.
@@ -172,7 +173,7 @@ TEST_F(ThemeTest, SameNameRaisesNothingSweepsNothingButIsStillSaved) {
 
     // A picture nobody holds stays cached until the next sweep.
     testsupport::TempDir folder;
-    engine::Image(2, 2, engine::Rgba8(1, 2, 3)).SavePng(folder / "left.png");
+    engine::Bitmap(2, 2, engine::Rgba8(1, 2, 3)).SavePng(folder / "left.png");
     const std::string path = (folder / "left.png").string();
     CorvitLib::IO::ContentCache::LoadTexture(path)->Release();
     ASSERT_EQ(CorvitLib::IO::ContentCache::ReferenceCount(path), 0);

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
 #include "ui/PopupsFixture.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/kit/UIGlobalHeader.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "utility/MonoSingleton.h"

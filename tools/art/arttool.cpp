@@ -28,12 +28,12 @@
 #include <vector>
 
 #include "engine/render/Art.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/text/FontLibrary.h"
 
 namespace fs = std::filesystem;
 using engine::Art;
-using engine::Image;
+using engine::Bitmap;
 using engine::Paint;
 using engine::RectF;
 using engine::Rgba8;
@@ -58,8 +58,10 @@ const std::map<std::string, SheetStyle>& Styles() {
         {"seaside", {Rgba8::Hex(0xA8DDF5), Rgba8::Hex(0x2E86C1), {"\u2693", "\u2600", "\u2652", "\u2602", "\u2605"}}},
         {"sky", {Rgba8::Hex(0xC9D8FF), Rgba8::Hex(0x5566CC), {"\u2600", "\u2601", "\u263E", "\u2605", "\u2708"}}},
         {"treasure", {Rgba8::Hex(0xFFE680), Rgba8::Hex(0xC99A00), {"\u2666", "\u265B", "\u269C", "\u272A", "\u2756"}}},
-        {"winter_fair", {Rgba8::Hex(0xDDF1FF), Rgba8::Hex(0x5B8DB8), {"\u2744", "\u2603", "\u2605", "\u266B", "\u2745"}}},
-        {"spring_garden", {Rgba8::Hex(0xFFD1E8), Rgba8::Hex(0xC2497F), {"\u273F", "\u2740", "\u2618", "\u2600", "\u2741"}}},
+        {"winter_fair",
+         {Rgba8::Hex(0xDDF1FF), Rgba8::Hex(0x5B8DB8), {"\u2744", "\u2603", "\u2605", "\u266B", "\u2745"}}},
+        {"spring_garden",
+         {Rgba8::Hex(0xFFD1E8), Rgba8::Hex(0xC2497F), {"\u273F", "\u2740", "\u2618", "\u2600", "\u2741"}}},
     };
     return styles;
 }
@@ -75,13 +77,13 @@ struct TtfFont {
 };
 
 // The coverage of `text` in `font` as an image of white with that alpha.
-Image RenderMask(TTF_Font* font, const std::string& text) {
+Bitmap RenderMask(TTF_Font* font, const std::string& text) {
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return {};
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!surface) return {};
-    Image mask(surface->w, surface->h);
+    Bitmap mask(surface->w, surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -93,7 +95,7 @@ Image RenderMask(TTF_Font* font, const std::string& text) {
 }
 
 // Composites the mask at (x, y) painted with `paint` over `mask`'s own rectangle.
-void DrawMask(Image& target, const Image& mask, int x, int y, const Paint& paint, float opacity = 1.0f) {
+void DrawMask(Bitmap& target, const Bitmap& mask, int x, int y, const Paint& paint, float opacity = 1.0f) {
     const RectF rect{0, 0, static_cast<float>(mask.Width()), static_cast<float>(mask.Height())};
     for (int my = 0; my < mask.Height(); ++my) {
         for (int mx = 0; mx < mask.Width(); ++mx) {
@@ -107,9 +109,9 @@ void DrawMask(Image& target, const Image& mask, int x, int y, const Paint& paint
 }
 
 // A round face with ears, eyes, a muzzle and a nose; `variant` picks the animal.
-void DrawCritter(Image& image, float ox, int variant, const SheetStyle& style) {
-    static const Rgba8 furs[] = {Rgba8::Hex(0x9C6B3E), Rgba8::Hex(0xB0B0B8), Rgba8::Hex(0xF5F5F5),
-                                 Rgba8::Hex(0xE07B39), Rgba8::Hex(0x7BAF5A)};
+void DrawCritter(Bitmap& image, float ox, int variant, const SheetStyle& style) {
+    static const Rgba8 furs[] = {Rgba8::Hex(0x9C6B3E), Rgba8::Hex(0xB0B0B8), Rgba8::Hex(0xF5F5F5), Rgba8::Hex(0xE07B39),
+                                 Rgba8::Hex(0x7BAF5A)};
     static const float earSizes[] = {0.16f, 0.22f, 0.15f, 0.12f, 0.10f};
     const Rgba8 fur = furs[variant % 5];
     const Rgba8 dark = Rgba8::Lerp(fur, Rgba8::Hex(0x222222), 0.55f);
@@ -122,15 +124,18 @@ void DrawCritter(Image& image, float ox, int variant, const SheetStyle& style) {
                         Paint::Solid(Rgba8::Lerp(fur, style.light, 0.5f)));
     }
     Art::FillCircle(image, ox + c, c + 4, head, Paint::Vertical(Rgba8::Lerp(fur, Rgba8::White(), 0.25f), fur));
-    Art::FillCircle(image, ox + c, c + head * 0.42f, head * 0.45f, Paint::Solid(Rgba8::Lerp(fur, Rgba8::White(), 0.7f)));
+    Art::FillCircle(image, ox + c, c + head * 0.42f, head * 0.45f,
+                    Paint::Solid(Rgba8::Lerp(fur, Rgba8::White(), 0.7f)));
     for (float side : {-1.0f, 1.0f}) {
-        Art::FillCircle(image, ox + c + side * head * 0.4f, c - head * 0.1f, head * 0.13f, Paint::Solid(Rgba8::Hex(0x222222)));
-        Art::FillCircle(image, ox + c + side * head * 0.4f + 2, c - head * 0.1f - 3, head * 0.045f, Paint::Solid(Rgba8::White()));
+        Art::FillCircle(image, ox + c + side * head * 0.4f, c - head * 0.1f, head * 0.13f,
+                        Paint::Solid(Rgba8::Hex(0x222222)));
+        Art::FillCircle(image, ox + c + side * head * 0.4f + 2, c - head * 0.1f - 3, head * 0.045f,
+                        Paint::Solid(Rgba8::White()));
     }
     Art::FillCircle(image, ox + c, c + head * 0.3f, head * 0.12f, Paint::Solid(Rgba8::Hex(0x3A2A2A)));
 }
 
-bool DrawTokenSheet(const std::string& sheet, int count, const std::string& symbolFont, Image& out) {
+bool DrawTokenSheet(const std::string& sheet, int count, const std::string& symbolFont, Bitmap& out) {
     const auto it = Styles().find(sheet);
     if (it == Styles().end()) {
         std::cerr << "zelto_arttool: no look for the token sheet '" << sheet << "'\n";
@@ -142,7 +147,7 @@ bool DrawTokenSheet(const std::string& sheet, int count, const std::string& symb
         std::cerr << "zelto_arttool: cannot open " << symbolFont << ": " << TTF_GetError() << "\n";
         return false;
     }
-    out = Image(kCell * count, kCell);
+    out = Bitmap(kCell * count, kCell);
     bool ok = true;
     for (int index = 0; index < count; ++index) {
         const float ox = static_cast<float>(index * kCell);
@@ -150,14 +155,16 @@ bool DrawTokenSheet(const std::string& sheet, int count, const std::string& symb
         // Shadow, rim and face of the medallion.
         Art::FillCircle(out, ox + c, c + 5, kCell * 0.44f, Paint::Solid(Rgba8(0, 0, 0, 60)));
         Art::FillCircle(out, ox + c, c, kCell * 0.44f, Paint::Solid(style.dark));
-        Art::FillCircle(out, ox + c, c, kCell * 0.39f, Paint::Vertical(style.light, Rgba8::Lerp(style.light, style.dark, 0.45f)));
-        Art::FillRing(out, ox + c, c, kCell * 0.44f, 3.0f, Paint::Solid(Rgba8::Lerp(style.dark, Rgba8::Hex(0x000000), 0.2f)));
+        Art::FillCircle(out, ox + c, c, kCell * 0.39f,
+                        Paint::Vertical(style.light, Rgba8::Lerp(style.light, style.dark, 0.45f)));
+        Art::FillRing(out, ox + c, c, kCell * 0.44f, 3.0f,
+                      Paint::Solid(Rgba8::Lerp(style.dark, Rgba8::Hex(0x000000), 0.2f)));
         const std::string& symbol = style.symbols[static_cast<std::size_t>(index) % style.symbols.size()];
         if (symbol.empty()) {
             DrawCritter(out, ox, index, style);
             continue;
         }
-        const Image mask = RenderMask(font.font, symbol);
+        const Bitmap mask = RenderMask(font.font, symbol);
         if (mask.Empty()) {
             std::cerr << "zelto_arttool: cannot draw the symbol of " << sheet << ":" << index << "\n";
             ok = false;
@@ -171,7 +178,7 @@ bool DrawTokenSheet(const std::string& sheet, int count, const std::string& symb
     return ok;
 }
 
-bool DrawChapterTitle(int chapter, const std::string& boldFont, Image& out) {
+bool DrawChapterTitle(int chapter, const std::string& boldFont, Bitmap& out) {
     const std::string text = chapter == 0 ? "TUTORIAL" : "CHAPTER " + std::to_string(chapter);
     TtfFont fill(boldFont, 84);
     TtfFont outline(boldFont, 84);
@@ -181,11 +188,11 @@ bool DrawChapterTitle(int chapter, const std::string& boldFont, Image& out) {
     }
     constexpr int kOutline = 7;
     TTF_SetFontOutline(outline.font, kOutline);
-    const Image body = RenderMask(fill.font, text);
-    const Image rim = RenderMask(outline.font, text);
+    const Bitmap body = RenderMask(fill.font, text);
+    const Bitmap rim = RenderMask(outline.font, text);
     if (body.Empty() || rim.Empty()) return false;
     constexpr int kMargin = 12;
-    out = Image(rim.Width() + 2 * kMargin, rim.Height() + 2 * kMargin + 6);
+    out = Bitmap(rim.Width() + 2 * kMargin, rim.Height() + 2 * kMargin + 6);
     DrawMask(out, rim, kMargin, kMargin + 6, Paint::Solid(Rgba8(0, 0, 0, 255)), 0.3f);
     DrawMask(out, rim, kMargin, kMargin, Paint::Vertical(Rgba8::Hex(0x6A3FA0), Rgba8::Hex(0x3B1F66)));
     DrawMask(out, body, kMargin + kOutline, kMargin + kOutline,
@@ -242,7 +249,7 @@ int main(int argc, char** argv) {
     fs::create_directories(out / "Tokens", ec);
     fs::create_directories(out / "ChapterTitles", ec);
     for (const auto& [sheet, count] : sheets) {
-        Image image;
+        Bitmap image;
         const fs::path file = out / "Tokens" / (sheet + ".png");
         if (!DrawTokenSheet(sheet, count, symbolFont, image) || !image.SavePng(file)) {
             std::cerr << "zelto_arttool: " << file << " not written\n";
@@ -250,7 +257,7 @@ int main(int argc, char** argv) {
         }
     }
     for (int chapter = 0; chapter < kChapterTitles; ++chapter) {
-        Image image;
+        Bitmap image;
         char name[40];
         std::snprintf(name, sizeof name, "fancyText_CHAPTER_%02d.png", chapter);
         const fs::path file = out / "ChapterTitles" / name;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <sstream>
 
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 #include "content/CompositeFormat.h"
 #include "content/PackRepository.h"
 #include "content/PackServerConfig.h"
@@ -12,8 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/web/Web.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/DebugFlags.h"
 
 namespace {
 

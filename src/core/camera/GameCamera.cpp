@@ -59,7 +59,9 @@ void GameCamera::Start() {
     SetZoom(defaultZoom_);
 }
 
-float GameCamera::zoom() const { return camera ? camera->orthographicSize : 0.0f; }
+float GameCamera::zoom() const {
+    return camera ? camera->orthographicSize : 0.0f;
+}
 
 void GameCamera::SetZoom(float value) {
     autoMovementMode = AutoMovementMode::None;
@@ -83,7 +85,9 @@ float GameCamera::screenToWorldScale() const {
     return height > 0 ? 2.0f * zoom() / static_cast<float>(height) : 0.0f;
 }
 
-float GameCamera::panSpeedScale() const { return defaultZoom_ > 0.0f ? zoom() / defaultZoom_ : 1.0f; }
+float GameCamera::panSpeedScale() const {
+    return defaultZoom_ > 0.0f ? zoom() / defaultZoom_ : 1.0f;
+}
 
 engine::Vector3 GameCamera::cameraWorldPosition() const {
     return cameraTransform ? cameraTransform->position() : engine::Vector3();
@@ -117,11 +121,12 @@ void GameCamera::Init(GameView* view, const GameView::PlayZoneSettings& zone) {
     isInit = true;
 }
 
-void GameCamera::ResetView(ResetMode mode, bool zoomOutOnly) { ResetView(mode, {0.0f, 0.0f}, 1.0f, zoomOutOnly); }
+void GameCamera::ResetView(ResetMode mode, bool zoomOutOnly) {
+    ResetView(mode, {0.0f, 0.0f}, 1.0f, zoomOutOnly);
+}
 
 void GameCamera::ResetView(ResetMode mode, engine::Vector2 offset, float zoomScale, bool zoomOutOnly) {
-    if (!gameView_ || !gameView_->baseModel() || !gameView_->baseModel()->tileGraph() || !camera ||
-        !cameraTransform) {
+    if (!gameView_ || !gameView_->baseModel() || !gameView_->baseModel()->tileGraph() || !camera || !cameraTransform) {
         engine::Log::Error("GameCamera::ResetView(): no board is loaded");
         return;
     }
@@ -205,9 +210,8 @@ void GameCamera::StepAutoMovement() {
             // whatever the curve's last value.
             camera->orthographicSize =
                 t >= 1.0f ? resetTargetZoom
-                          : autoMovementStartZoom +
-                                Progress(settings_.resetZoomCurve, t, "resetZoomCurve") *
-                                    (resetTargetZoom - autoMovementStartZoom);
+                          : autoMovementStartZoom + Progress(settings_.resetZoomCurve, t, "resetZoomCurve") *
+                                                        (resetTargetZoom - autoMovementStartZoom);
         }
     }
     const engine::Vector3 local = cameraTransform->localPosition();

@@ -15,6 +15,8 @@ IGameCameraContext& IGameCameraContext::Current() {
     return installed ? *installed : neutral;
 }
 
-void IGameCameraContext::Install(std::unique_ptr<IGameCameraContext> context) { Installed() = std::move(context); }
+void IGameCameraContext::Install(std::unique_ptr<IGameCameraContext> context) {
+    Installed() = std::move(context);
+}
 
 }  // namespace Tarnwick::ZeltoCore

@@ -25,7 +25,9 @@ void GameCameraInput::Awake() {
     if (!camera_) engine::Log::Error("GameCameraInput::Awake(): needs a GameCamera on the same object");
 }
 
-bool GameCameraInput::allowInput() const { return IGameCameraContext::Current().AllowInput(); }
+bool GameCameraInput::allowInput() const {
+    return IGameCameraContext::Current().AllowInput();
+}
 
 bool GameCameraInput::IsPointerOverTarget(engine::Vector2 screenPosition) {
     // Interface elements and the pieces (world objects with colliders) take
@@ -96,8 +98,7 @@ void GameCameraInput::UpdateTouch() {
         }
         if (!isGestureActive || Ended(a) || Ended(b)) return;
         camera_->EnableZoomSnap(false);
-        const float oldDistance =
-            engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+        const float oldDistance = engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
         const float newDistance = engine::Vector2::Distance(a.position, b.position);
         if (oldDistance != newDistance) Pinch(centre, oldDistance, newDistance);
         PanStep(centre);

@@ -1,6 +1,6 @@
 #include "core/camera/GameCameraSettings.h"
 
-#include "shell/config/ConfigReader.h"
+#include "config/ConfigReader.h"
 
 namespace Tarnwick::ZeltoCore {
 

@@ -15,11 +15,11 @@ namespace Tarnwick::ZeltoCore {
 struct GameCameraSettings : CorvitLib::SingletonResource<GameCameraSettings> {
     static constexpr const char* kTypeName = "GameCameraSettings";
 
-    float autoScrollSpeed = 10.0f;       // world units per second at the default zoom
-    float autoScrollThreshold = 0.5f;    // edge band in inches
+    float autoScrollSpeed = 10.0f;     // world units per second at the default zoom
+    float autoScrollThreshold = 0.5f;  // edge band in inches
     float autoScrollDeceleration = 40.0f;
     float autoScrollAcceleration = 20.0f;
-    float panVelocityDrag = 10.0f;       // inertia damping per second
+    float panVelocityDrag = 10.0f;  // inertia damping per second
     float snapResetPanDuration = 0.25f;
     float slowResetPanDuration = 2.0f;
     float snapResetZoomDuration = 0.25f;

@@ -24,7 +24,9 @@ void BlockTile::Awake() {
     if (shadowTransform) shadowPosition = shadowTransform->localPosition();
 }
 
-void BlockTile::Start() { RefreshSortingOrders(); }
+void BlockTile::Start() {
+    RefreshSortingOrders();
+}
 
 void BlockTile::OnDestroy() {
     renderers.clear();
@@ -101,8 +103,7 @@ void BlockTile::RefreshBorders() {
     const Coord c = tile->pieceCoord();
     auto own = [&](Coord d) { return piece->GetTileView(c + d, CoordSpace::Piece) != nullptr; };
     const bool L = own(Coord::left), R = own(Coord::right), U = own(Coord::up), D = own(Coord::down);
-    const bool UL = own(Coord::upleft), UR = own(Coord::upright), DL = own(Coord::downleft),
-               DR = own(Coord::downright);
+    const bool UL = own(Coord::upleft), UR = own(Coord::upright), DL = own(Coord::downleft), DR = own(Coord::downright);
     const bool TL = UL && L && U, TR = UR && R && U, BL = DL && L && D, BR = DR && R && D;
 
     EnableObjects(connectorLeft, L);

@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<engine::Sprite> WhiteSprite() {
     static std::shared_ptr<engine::Sprite> sprite = [] {
         auto image = engine::Art::Gradient(4, 4, engine::Paint::Solid(engine::Rgba8::White()));
-        return engine::Sprite::FromImage(*image, 4.0f);
+        return engine::Sprite::FromBitmap(*image, 4.0f);
     }();
     return sprite;
 }

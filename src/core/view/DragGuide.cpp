@@ -16,7 +16,9 @@ void DragGuide::Awake() {
     if (!gameView) gameView = GetComponentInParent<GameView>(true);
 }
 
-bool DragGuide::BoardHasActivePiece() const { return gameView && gameView->hasActivePiece(); }
+bool DragGuide::BoardHasActivePiece() const {
+    return gameView && gameView->hasActivePiece();
+}
 
 void DragGuide::Show(engine::Vector3 worldFrom, engine::Vector3 worldTo, ArcType arc) {
     StopAllRoutines();
@@ -31,7 +33,9 @@ void DragGuide::Show(engine::Vector3 worldFrom, engine::Vector3 worldTo, ArcType
     StartRoutine(DoGuide(worldFrom, worldTo, arc));
 }
 
-void DragGuide::Dismiss() { gameObject()->SetActive(false); }
+void DragGuide::Dismiss() {
+    gameObject()->SetActive(false);
+}
 
 void DragGuide::SetAlpha(float value) {
     if (sprite && sprite->color.a != value) sprite->color.a = value;

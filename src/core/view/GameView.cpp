@@ -20,7 +20,9 @@ namespace Tarnwick::ZeltoCore {
 GameView::GameView() = default;
 GameView::~GameView() = default;
 
-void GameView::OnDestroy() { Unload(); }
+void GameView::OnDestroy() {
+    Unload();
+}
 
 void GameView::Load(GameCamera& camera, GameModel& model, IViewFactory& factory) {
     if (baseModel_) Unload();
@@ -185,14 +187,18 @@ Coord GameView::LocalToCoord(engine::Vector3 localPosition) const {
     return graph ? graph->InverseTransformCoord(localPosition, TileGraph::TransformMode::Nearest) : Coord();
 }
 
-Coord GameView::WorldToCoord(engine::Vector3 worldPosition) const { return LocalToCoord(WorldToLocal(worldPosition)); }
+Coord GameView::WorldToCoord(engine::Vector3 worldPosition) const {
+    return LocalToCoord(WorldToLocal(worldPosition));
+}
 
 engine::Vector3 GameView::CoordToLocal(Coord puzzleCoord) const {
     TileGraph* graph = baseModel_ ? baseModel_->tileGraph() : puzzle;
     return graph ? graph->TransformCoord(puzzleCoord) : TileGraph::TransformCoord(puzzleCoord, {1.0f, 1.0f});
 }
 
-engine::Vector3 GameView::CoordToWorld(Coord puzzleCoord) const { return LocalToWorld(CoordToLocal(puzzleCoord)); }
+engine::Vector3 GameView::CoordToWorld(Coord puzzleCoord) const {
+    return LocalToWorld(CoordToLocal(puzzleCoord));
+}
 
 void GameView::OnTutorialStepBegin(TutorialStep& step) {
     if (!baseModel_ || !puzzle) return;

@@ -15,11 +15,17 @@
 
 namespace Tarnwick::ZeltoCore {
 
-engine::Vector3 PieceView::localPosition() const { return transform()->localPosition(); }
+engine::Vector3 PieceView::localPosition() const {
+    return transform()->localPosition();
+}
 
-void PieceView::SetLocalPosition(engine::Vector3 position) { transform()->SetLocalPosition(position); }
+void PieceView::SetLocalPosition(engine::Vector3 position) {
+    transform()->SetLocalPosition(position);
+}
 
-engine::Transform* PieceView::tileRoot() const { return tileParent ? tileParent : transform(); }
+engine::Transform* PieceView::tileRoot() const {
+    return tileParent ? tileParent : transform();
+}
 
 void PieceView::Load(GameView& gameView, PieceModel& pieceModel, IViewFactory& viewFactory) {
     pieceSettings_ = AppConfig::Get().puzzlePieces;
@@ -209,16 +215,22 @@ void PieceView::OnUpdatePlacing() {
     }
 }
 
-float PieceView::GetPlacementSpeed() { return pieceSettings_.placementSpeed; }
+float PieceView::GetPlacementSpeed() {
+    return pieceSettings_.placementSpeed;
+}
 
-engine::AnimationCurve PieceView::GetPlacementCurve() { return pieceSettings_.placementCurve; }
+engine::AnimationCurve PieceView::GetPlacementCurve() {
+    return pieceSettings_.placementCurve;
+}
 
 void PieceView::OnLoad() {
     SetState(PieceViewState::Placed);
     if (model) model->SetReady(true);
 }
 
-void PieceView::OnAfterMerge() { SetState(PieceViewState::Placed); }
+void PieceView::OnAfterMerge() {
+    SetState(PieceViewState::Placed);
+}
 
 void PieceView::HandleAfterMerge(const std::vector<PieceModel*>& others) {
     if (!game) return;
@@ -242,11 +254,21 @@ void PieceView::FollowPointer() {
 
 void PieceView::Update() {
     switch (state) {
-        case PieceViewState::Placed: OnUpdatePlaced(); break;
-        case PieceViewState::Placing: OnUpdatePlacing(); break;
-        case PieceViewState::Spawning: OnUpdateSpawning(); break;
-        case PieceViewState::Merging: OnUpdateMerging(); break;
-        case PieceViewState::Active: OnUpdateActive(); break;
+        case PieceViewState::Placed:
+            OnUpdatePlaced();
+            break;
+        case PieceViewState::Placing:
+            OnUpdatePlacing();
+            break;
+        case PieceViewState::Spawning:
+            OnUpdateSpawning();
+            break;
+        case PieceViewState::Merging:
+            OnUpdateMerging();
+            break;
+        case PieceViewState::Active:
+            OnUpdateActive();
+            break;
     }
 }
 

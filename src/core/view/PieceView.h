@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "config/AppConfig.h"
 #include "core/model/Coord.h"
 #include "core/model/PieceModel.h"
 #include "core/view/PieceViewState.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/EventData.h"
-#include "shell/config/AppConfig.h"
 
 namespace engine {
 class Transform;

@@ -14,7 +14,9 @@ void TileView::Load(PieceView& pieceView, TileModel& tile) {
     RegisterEvents();
 }
 
-void TileView::Unload() { OnUnload(); }
+void TileView::Unload() {
+    OnUnload();
+}
 
 void TileView::MoveTo(PieceView& other) {
     if (piece_.Get()) DeregisterEvents();

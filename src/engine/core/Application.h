@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 class Application {
 public:
     // Asks the frame loop to stop; the quitting event is raised when the engine
@@ -40,7 +44,7 @@ public:
     static Event<bool>& pauseChanged() { return pauseChanged_; }
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     static void ResetState();
 
     static inline bool quitRequested_ = false;

@@ -8,21 +8,34 @@ namespace engine::json {
 namespace {
 
 template <typename J>
+std::optional<J> TryParseAs(std::string_view text, std::string* failure) {
+    if (const auto depth = DepthBeyond(text)) {
+        if (failure) *failure = "nested " + std::to_string(*depth) + " levels deep";
+        return std::nullopt;
+    }
+    try {
+        return J::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        if (failure) *failure = e.what();
+        return std::nullopt;
+    }
+}
+
+template <typename J>
 std::optional<J> ParseAs(std::string_view text, std::string_view context) {
     if (const auto depth = DepthBeyond(text)) {
         Log::Error(std::string(context) + ": invalid JSON (nested " + std::to_string(*depth) +
                    " levels deep, more than " + std::to_string(kMaxDepth) + ")");
         return std::nullopt;
     }
-    try {
-        return J::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        std::string reason = e.what();
+    std::string reason;
+    std::optional<J> parsed = TryParseAs<J>(text, &reason);
+    if (!parsed) {
         // nlohmann's messages quote the offending token; keep them short.
         if (reason.size() > 160) reason = reason.substr(0, 160) + "...";
         Log::Error(std::string(context) + ": invalid JSON (" + reason + ")");
-        return std::nullopt;
     }
+    return parsed;
 }
 
 }  // namespace
@@ -63,6 +76,10 @@ std::optional<int> DepthBeyond(std::string_view text, int limit) {
 
 std::optional<Json> Parse(std::string_view text, std::string_view context) {
     return ParseAs<Json>(text, context);
+}
+
+std::optional<Json> TryParse(std::string_view text, std::string* failure) {
+    return TryParseAs<Json>(text, failure);
 }
 
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view context) {

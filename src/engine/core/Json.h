@@ -28,6 +28,10 @@ inline constexpr int kMaxDepth = 64;
 // deeper than kMaxDepth is a failure too.
 std::optional<Json> Parse(std::string_view text, std::string_view context);
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view context);
+// Parses text without logging: on failure returns nothing and, when `failure`
+// is given, puts the reason there, for callers that report it in words of
+// their own.
+std::optional<Json> TryParse(std::string_view text, std::string* failure);
 
 // The deepest nesting of arrays and objects in `text` when it is more than
 // `limit`, read without parsing (brackets inside strings do not count); nothing

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 class Engine;
 
 class Time {
@@ -44,7 +48,7 @@ public:
     static int targetFrameRate() { return Application::targetFrameRate(); }
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     static void Reset() {
         deltaTime_ = unscaledDeltaTime_ = 0.0f;
         time_ = unscaledTime_ = fixedTime_ = levelLoadTime_ = 0.0;

@@ -42,7 +42,7 @@ float RoundedRectDistance(const RectF& rect, const CornerRadii& radii, float px,
 
 // Runs `shade(px, py)` for each pixel whose square meets `bounds` (grown by
 // `grow`) and composites the colour it answers over the target.
-void Rasterize(Image& target, const RectF& bounds, float grow, const std::function<Rgba8(float, float)>& shade) {
+void Rasterize(Bitmap& target, const RectF& bounds, float grow, const std::function<Rgba8(float, float)>& shade) {
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x - grow)));
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y - grow)));
     const int x1 = std::min(target.Width(), static_cast<int>(std::ceil(bounds.Right() + grow)));
@@ -83,16 +83,16 @@ private:
     std::string text_;
 };
 
-std::unordered_map<std::string, std::shared_ptr<const Image>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const Image>> cache;
+std::unordered_map<std::string, std::shared_ptr<const Bitmap>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<const Bitmap>> cache;
     return cache;
 }
 
-std::shared_ptr<const Image> Cached(const Key& key, const std::function<Image()>& make) {
+std::shared_ptr<const Bitmap> Cached(const Key& key, const std::function<Bitmap()>& make) {
     auto& cache = Cache();
     auto it = cache.find(key.Text());
     if (it != cache.end()) return it->second;
-    auto image = std::make_shared<const Image>(make());
+    auto image = std::make_shared<const Bitmap>(make());
     cache.emplace(key.Text(), image);
     return image;
 }
@@ -115,7 +115,7 @@ float Art::Coverage(float d) {
     return std::clamp(0.5f - d, 0.0f, 1.0f);
 }
 
-void Art::FillRoundedRect(Image& target, const RectF& rect, const CornerRadii& radii, const Paint& fill,
+void Art::FillRoundedRect(Bitmap& target, const RectF& rect, const CornerRadii& radii, const Paint& fill,
                           float borderWidth, const Paint& border) {
     if (rect.w <= 0 || rect.h <= 0) return;
     const CornerRadii r = Clamped(radii, rect.w, rect.h);
@@ -137,7 +137,7 @@ void Art::FillRoundedRect(Image& target, const RectF& rect, const CornerRadii& r
     });
 }
 
-void Art::StrokeRoundedRect(Image& target, const RectF& rect, const CornerRadii& radii, float width,
+void Art::StrokeRoundedRect(Bitmap& target, const RectF& rect, const CornerRadii& radii, float width,
                             const Paint& paint) {
     if (rect.w <= 0 || rect.h <= 0 || width <= 0) return;
     const CornerRadii r = Clamped(radii, rect.w, rect.h);
@@ -147,7 +147,7 @@ void Art::StrokeRoundedRect(Image& target, const RectF& rect, const CornerRadii&
     });
 }
 
-void Art::FillCircle(Image& target, float cx, float cy, float radius, const Paint& paint) {
+void Art::FillCircle(Bitmap& target, float cx, float cy, float radius, const Paint& paint) {
     if (radius <= 0) return;
     const RectF box{cx - radius, cy - radius, radius * 2, radius * 2};
     Rasterize(target, box, 1.0f, [&](float px, float py) {
@@ -155,7 +155,7 @@ void Art::FillCircle(Image& target, float cx, float cy, float radius, const Pain
     });
 }
 
-void Art::FillRing(Image& target, float cx, float cy, float outerRadius, float thickness, const Paint& paint) {
+void Art::FillRing(Bitmap& target, float cx, float cy, float outerRadius, float thickness, const Paint& paint) {
     if (outerRadius <= 0 || thickness <= 0) return;
     thickness = std::min(thickness, outerRadius);
     const RectF box{cx - outerRadius, cy - outerRadius, outerRadius * 2, outerRadius * 2};
@@ -166,11 +166,11 @@ void Art::FillRing(Image& target, float cx, float cy, float outerRadius, float t
     });
 }
 
-void Art::FillRect(Image& target, const RectF& rect, const Paint& paint) {
+void Art::FillRect(Bitmap& target, const RectF& rect, const Paint& paint) {
     FillRoundedRect(target, rect, CornerRadii{}, paint);
 }
 
-void Art::DrawShadow(Image& target, const RectF& rect, const CornerRadii& radii, float blur, Rgba8 colour) {
+void Art::DrawShadow(Bitmap& target, const RectF& rect, const CornerRadii& radii, float blur, Rgba8 colour) {
     if (rect.w <= 0 || rect.h <= 0) return;
     const CornerRadii r = Clamped(radii, rect.w, rect.h);
     const float sigma = std::max(blur, 0.01f);
@@ -181,58 +181,58 @@ void Art::DrawShadow(Image& target, const RectF& rect, const CornerRadii& radii,
     });
 }
 
-std::shared_ptr<const Image> Art::RoundedRect(const RoundedRectShape& s) {
+std::shared_ptr<const Bitmap> Art::RoundedRect(const RoundedRectShape& s) {
     Key key("rrect");
     key << s.width << s.height << s.radii << s.fill << s.borderWidth << s.border;
     return Cached(key, [&] {
-        Image image(s.width, s.height);
+        Bitmap image(s.width, s.height);
         FillRoundedRect(image, RectF{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)}, s.radii, s.fill,
                         s.borderWidth, s.border);
         return image;
     });
 }
 
-std::shared_ptr<const Image> Art::Pill(int width, int height, const Paint& fill, float borderWidth,
-                                       const Paint& border) {
+std::shared_ptr<const Bitmap> Art::Pill(int width, int height, const Paint& fill, float borderWidth,
+                                        const Paint& border) {
     return RoundedRect(RoundedRectShape{width, height, CornerRadii::Uniform(height * 0.5f), fill, borderWidth, border});
 }
 
-std::shared_ptr<const Image> Art::Circle(int diameter, const Paint& paint) {
+std::shared_ptr<const Bitmap> Art::Circle(int diameter, const Paint& paint) {
     Key key("circle");
     key << diameter << paint;
     return Cached(key, [&] {
-        Image image(diameter, diameter);
+        Bitmap image(diameter, diameter);
         FillCircle(image, diameter * 0.5f, diameter * 0.5f, diameter * 0.5f, paint);
         return image;
     });
 }
 
-std::shared_ptr<const Image> Art::Ring(int diameter, float thickness, const Paint& paint) {
+std::shared_ptr<const Bitmap> Art::Ring(int diameter, float thickness, const Paint& paint) {
     Key key("ring");
     key << diameter << thickness << paint;
     return Cached(key, [&] {
-        Image image(diameter, diameter);
+        Bitmap image(diameter, diameter);
         FillRing(image, diameter * 0.5f, diameter * 0.5f, diameter * 0.5f, thickness, paint);
         return image;
     });
 }
 
-std::shared_ptr<const Image> Art::Gradient(int width, int height, const Paint& paint) {
+std::shared_ptr<const Bitmap> Art::Gradient(int width, int height, const Paint& paint) {
     Key key("gradient");
     key << width << height << paint;
     return Cached(key, [&] {
-        Image image(width, height);
+        Bitmap image(width, height);
         FillRect(image, RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, paint);
         return image;
     });
 }
 
-std::shared_ptr<const Image> Art::Tile(const TileShape& s) {
+std::shared_ptr<const Bitmap> Art::Tile(const TileShape& s) {
     Key key("tile");
     key << s.size << s.fill << (s.roundTopLeft ? 1 : 0) << (s.roundTopRight ? 1 : 0) << (s.roundBottomRight ? 1 : 0)
         << (s.roundBottomLeft ? 1 : 0) << s.radiusFraction << s.borderWidth << s.highlightAlpha;
     return Cached(key, [&] {
-        Image image(s.size, s.size);
+        Bitmap image(s.size, s.size);
         const float side = static_cast<float>(s.size);
         const float r = side * s.radiusFraction;
         const CornerRadii radii{s.roundTopLeft ? r : 0, s.roundTopRight ? r : 0, s.roundBottomRight ? r : 0,
@@ -259,7 +259,7 @@ SlicedImage Art::Shadow(int width, int height, const CornerRadii& radii, float b
     SlicedImage out;
     out.padding = pad;
     out.image = Cached(key, [&] {
-        Image image(w, h);
+        Bitmap image(w, h);
         DrawShadow(image, RectF{pad, pad, static_cast<float>(width), static_cast<float>(height)}, radii, blur, colour);
         return image;
     });

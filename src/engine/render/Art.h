@@ -5,15 +5,15 @@
 // distance of the pixel centre to the edge), so an edge on a pixel boundary is
 // crisp and one through a pixel centre gives half alpha.
 //
-// The drawing operations composite onto an existing Image (source-over). The
-// ready-made shapes below them build a new Image once per set of parameters
+// The drawing operations composite onto an existing Bitmap (source-over). The
+// ready-made shapes below them build a new Bitmap once per set of parameters
 // and hand out the shared, immutable result afterwards.
 
 #include <cstddef>
 #include <memory>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Geometry.h"
-#include "engine/render/Image.h"
 #include "engine/render/Rgba8.h"
 
 namespace engine {
@@ -52,7 +52,7 @@ struct Paint {
 // `padding` is how far the image reaches beyond the shape it was made for
 // (shadows are larger than their shape); place it that much outside.
 struct SlicedImage {
-    std::shared_ptr<const Image> image;
+    std::shared_ptr<const Bitmap> image;
     SliceBorders borders;
     float padding = 0;
 };
@@ -89,30 +89,30 @@ public:
     // --- drawing into an image --------------------------------------------
     // A rounded rectangle filled with `fill`; when `borderWidth` > 0 a border
     // of that width runs inside its edge in `border`.
-    static void FillRoundedRect(Image& target, const RectF& rect, const CornerRadii& radii, const Paint& fill,
+    static void FillRoundedRect(Bitmap& target, const RectF& rect, const CornerRadii& radii, const Paint& fill,
                                 float borderWidth = 0, const Paint& border = Paint{});
     // Only the outline of a rounded rectangle, `width` pixels inside its edge.
-    static void StrokeRoundedRect(Image& target, const RectF& rect, const CornerRadii& radii, float width,
+    static void StrokeRoundedRect(Bitmap& target, const RectF& rect, const CornerRadii& radii, float width,
                                   const Paint& paint);
-    static void FillCircle(Image& target, float centreX, float centreY, float radius, const Paint& paint);
+    static void FillCircle(Bitmap& target, float centreX, float centreY, float radius, const Paint& paint);
     // A ring whose outer edge has `outerRadius` and which is `thickness` wide.
-    static void FillRing(Image& target, float centreX, float centreY, float outerRadius, float thickness,
+    static void FillRing(Bitmap& target, float centreX, float centreY, float outerRadius, float thickness,
                          const Paint& paint);
     // A plain rectangle of the paint (a gradient background).
-    static void FillRect(Image& target, const RectF& rect, const Paint& paint);
+    static void FillRect(Bitmap& target, const RectF& rect, const Paint& paint);
     // A soft shadow of a rounded rectangle: Gaussian falloff of standard
     // deviation `blur` pixels around its edge (half alpha on the edge itself).
-    static void DrawShadow(Image& target, const RectF& rect, const CornerRadii& radii, float blur, Rgba8 colour);
+    static void DrawShadow(Bitmap& target, const RectF& rect, const CornerRadii& radii, float blur, Rgba8 colour);
 
     // --- ready-made, cached by their parameters ---------------------------
-    static std::shared_ptr<const Image> RoundedRect(const RoundedRectShape& shape);
+    static std::shared_ptr<const Bitmap> RoundedRect(const RoundedRectShape& shape);
     // A rounded rectangle whose radius is half its height.
-    static std::shared_ptr<const Image> Pill(int width, int height, const Paint& fill, float borderWidth = 0,
-                                             const Paint& border = Paint{});
-    static std::shared_ptr<const Image> Circle(int diameter, const Paint& paint);
-    static std::shared_ptr<const Image> Ring(int diameter, float thickness, const Paint& paint);
-    static std::shared_ptr<const Image> Gradient(int width, int height, const Paint& paint);
-    static std::shared_ptr<const Image> Tile(const TileShape& shape);
+    static std::shared_ptr<const Bitmap> Pill(int width, int height, const Paint& fill, float borderWidth = 0,
+                                              const Paint& border = Paint{});
+    static std::shared_ptr<const Bitmap> Circle(int diameter, const Paint& paint);
+    static std::shared_ptr<const Bitmap> Ring(int diameter, float thickness, const Paint& paint);
+    static std::shared_ptr<const Bitmap> Gradient(int width, int height, const Paint& paint);
+    static std::shared_ptr<const Bitmap> Tile(const TileShape& shape);
     // The shadow of a width x height rounded rectangle; the image is larger
     // than the shape by `padding` on every side.
     static SlicedImage Shadow(int width, int height, const CornerRadii& radii, float blur, Rgba8 colour);

@@ -6,7 +6,7 @@ namespace engine {
 
 NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
 
-TextureId NullRenderer::CreateTexture(const Image& image) {
+TextureId NullRenderer::CreateTexture(const Bitmap& image) {
     if (image.Empty()) {
         Log::Error("NullRenderer::CreateTexture() empty image");
         return kNoTexture;
@@ -18,7 +18,7 @@ TextureId NullRenderer::CreateTexture(const Image& image) {
     return id;
 }
 
-bool NullRenderer::UpdateTexture(TextureId texture, const Image& image) {
+bool NullRenderer::UpdateTexture(TextureId texture, const Bitmap& image) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || it->second.target || it->second.width != image.Width() ||
         it->second.height != image.Height()) {
@@ -30,7 +30,7 @@ bool NullRenderer::UpdateTexture(TextureId texture, const Image& image) {
 }
 
 TextureId NullRenderer::CreateRenderTarget(int width, int height) {
-    if (width <= 0 || height <= 0 || width > Image::kMaxDimension || height > Image::kMaxDimension) {
+    if (width <= 0 || height <= 0 || width > Bitmap::kMaxDimension || height > Bitmap::kMaxDimension) {
         Log::Error("NullRenderer::CreateRenderTarget() invalid size");
         return kNoTexture;
     }
@@ -67,10 +67,10 @@ bool NullRenderer::SetRenderTarget(TextureId target) {
     return true;
 }
 
-Image NullRenderer::ReadPixels() {
+Bitmap NullRenderer::ReadPixels() {
     int w = width_, h = height_;
     if (target_ != kNoTexture) TextureSize(target_, w, h);
-    return Image(w, h);
+    return Bitmap(w, h);
 }
 
 void NullRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> vertices, std::span<const int> indices,

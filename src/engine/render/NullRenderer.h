@@ -32,14 +32,14 @@ public:
         height_ = height;
     }
 
-    TextureId CreateTexture(const Image& image) override;
-    bool UpdateTexture(TextureId texture, const Image& image) override;
+    TextureId CreateTexture(const Bitmap& image) override;
+    bool UpdateTexture(TextureId texture, const Bitmap& image) override;
     TextureId CreateRenderTarget(int width, int height) override;
     void DestroyTexture(TextureId texture) override;
     bool TextureSize(TextureId texture, int& width, int& height) const override;
     bool SetRenderTarget(TextureId target) override;
     TextureId RenderTarget() const override { return target_; }
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
     void Clear(Rgba8) override {}
     void SetClipRect(std::optional<PixelRect> clip) override { clip_ = clip; }
     std::optional<PixelRect> ClipRect() const override { return clip_; }

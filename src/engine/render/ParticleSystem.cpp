@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 std::shared_ptr<Texture> SoftDot() {
     static std::shared_ptr<Texture> dot = [] {
-        Image image(32, 32);
+        Bitmap image(32, 32);
         // A round dot whose edge fades over its outer third.
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {

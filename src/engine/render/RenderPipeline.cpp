@@ -57,7 +57,7 @@ void RenderPipeline::RenderFrame(Renderer& renderer) {
     overlays().Raise(renderer);
 }
 
-Image RenderPipeline::Capture(Renderer& renderer) {
+Bitmap RenderPipeline::Capture(Renderer& renderer) {
     RenderFrame(renderer);
     renderer.SetRenderTarget(kNoTexture);
     return renderer.ReadPixels();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ public:
     // Raised after the cameras with the screen as target.
     static Event<Renderer&>& overlays();
     // Draws a frame and answers the screen's pixels.
-    static Image Capture(Renderer& renderer);
+    static Bitmap Capture(Renderer& renderer);
 };
 
 }  // namespace engine

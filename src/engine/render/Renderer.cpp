@@ -26,11 +26,11 @@ Renderer* Renderer::FindLive(std::uint64_t instanceId) {
     return it == Live().end() ? nullptr : it->second;
 }
 
-Image Renderer::ReadTarget(TextureId target) {
+Bitmap Renderer::ReadTarget(TextureId target) {
     const TextureId previous = RenderTarget();
     const std::optional<PixelRect> clip = ClipRect();
-    if (!SetRenderTarget(target)) return Image();
-    Image pixels = ReadPixels();
+    if (!SetRenderTarget(target)) return Bitmap();
+    Bitmap pixels = ReadPixels();
     SetRenderTarget(previous);
     SetClipRect(clip);
     return pixels;

@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Geometry.h"
-#include "engine/render/Image.h"
 #include "engine/render/Rgba8.h"
 
 namespace engine {
@@ -51,9 +51,9 @@ public:
 
     // A texture with the image's pixels; kNoTexture (and a logged error) on
     // failure or for an empty image.
-    virtual TextureId CreateTexture(const Image& image) = 0;
+    virtual TextureId CreateTexture(const Bitmap& image) = 0;
     // Replaces a texture's pixels; the image must have the texture's size.
-    virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
+    virtual bool UpdateTexture(TextureId texture, const Bitmap& image) = 0;
     // An off-screen target of the given size, cleared to transparent, that can
     // also be drawn as a texture.
     virtual TextureId CreateRenderTarget(int width, int height) = 0;
@@ -66,7 +66,7 @@ public:
     virtual bool SetRenderTarget(TextureId target) = 0;
     virtual TextureId RenderTarget() const = 0;
     // The pixels of the current target.
-    virtual Image ReadPixels() = 0;
+    virtual Bitmap ReadPixels() = 0;
 
     // Fills the whole current target, ignoring the clip rectangle.
     virtual void Clear(Rgba8 colour) = 0;
@@ -85,7 +85,7 @@ public:
     virtual void Present() = 0;
 
     // The pixels of a render target (the current target is restored).
-    Image ReadTarget(TextureId target);
+    Bitmap ReadTarget(TextureId target);
 
     const RendererStats& Stats() const { return stats_; }
     void ResetFrameStats() {

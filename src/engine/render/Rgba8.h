@@ -1,6 +1,6 @@
 #pragma once
 // An 8-bit-per-channel colour with straight (not premultiplied) alpha, the
-// pixel format of every Image and the vertex colour of the renderer.
+// pixel format of every Bitmap and the vertex colour of the renderer.
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 namespace engine {
 
 bool Screenshot::Capture(Renderer& renderer, const std::filesystem::path& file) {
-    const Image frame = RenderPipeline::Capture(renderer);
+    const Bitmap frame = RenderPipeline::Capture(renderer);
     if (frame.Empty()) {
         Log::Error("Screenshot::Capture() the frame could not be read");
         return false;

@@ -48,8 +48,8 @@ std::string SdlRenderer::DisplayProblem() {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererSettings& settings) {
-    if (settings.width <= 0 || settings.height <= 0 || settings.width > Image::kMaxDimension ||
-        settings.height > Image::kMaxDimension) {
+    if (settings.width <= 0 || settings.height <= 0 || settings.width > Bitmap::kMaxDimension ||
+        settings.height > Bitmap::kMaxDimension) {
         Log::Error("SdlRenderer::Create() invalid size");
         return nullptr;
     }
@@ -162,7 +162,7 @@ TextureId SdlRenderer::Register(SDL_Texture* handle, int width, int height, bool
     return id;
 }
 
-TextureId SdlRenderer::CreateTexture(const Image& image) {
+TextureId SdlRenderer::CreateTexture(const Bitmap& image) {
     if (image.Empty()) {
         Log::Error("SdlRenderer::CreateTexture() empty image");
         return kNoTexture;
@@ -178,7 +178,7 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     return Register(t, image.Width(), image.Height(), false);
 }
 
-bool SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
+bool SdlRenderer::UpdateTexture(TextureId texture, const Bitmap& image) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || it->second.target || it->second.width != image.Width() ||
         it->second.height != image.Height()) {
@@ -194,7 +194,7 @@ bool SdlRenderer::UpdateTexture(TextureId texture, const Image& image) {
 }
 
 TextureId SdlRenderer::CreateRenderTarget(int width, int height) {
-    if (width <= 0 || height <= 0 || width > Image::kMaxDimension || height > Image::kMaxDimension) {
+    if (width <= 0 || height <= 0 || width > Bitmap::kMaxDimension || height > Bitmap::kMaxDimension) {
         Log::Error("SdlRenderer::CreateRenderTarget() invalid size");
         return kNoTexture;
     }
@@ -251,14 +251,14 @@ bool SdlRenderer::SetRenderTarget(TextureId target) {
     return true;
 }
 
-Image SdlRenderer::ReadPixels() {
+Bitmap SdlRenderer::ReadPixels() {
     int w = OutputWidth(), h = OutputHeight();
     if (target_ != kNoTexture) TextureSize(target_, w, h);
-    Image out(w, h);
+    Bitmap out(w, h);
     if (out.Empty()) return out;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), w * 4) != 0) {
         Log::Error(std::string("SdlRenderer::ReadPixels() ") + SDL_GetError());
-        return Image();
+        return Bitmap();
     }
     return out;
 }

@@ -16,14 +16,15 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromImage(const Image& image, float pixelsPerUnit, SliceBorders border, Vector2 pivot) {
+std::shared_ptr<Sprite> Sprite::FromBitmap(const Bitmap& image, float pixelsPerUnit, SliceBorders border,
+                                           Vector2 pivot) {
     if (image.Empty()) return nullptr;
     return Create(std::make_shared<Texture2D>(image), Rect(), pivot, pixelsPerUnit, border);
 }
 
 std::shared_ptr<Sprite> Sprite::FromArt(const SlicedImage& art, float pixelsPerUnit) {
     if (!art.image) return nullptr;
-    return FromImage(*art.image, pixelsPerUnit, art.borders);
+    return FromBitmap(*art.image, pixelsPerUnit, art.borders);
 }
 
 }  // namespace engine

@@ -23,8 +23,8 @@ struct Sprite {
                                           Vector2 pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f,
                                           SliceBorders border = {});
     // A sprite over a piece of procedural art (its borders come along).
-    static std::shared_ptr<Sprite> FromImage(const Image& image, float pixelsPerUnit = 100.0f, SliceBorders border = {},
-                                             Vector2 pivot = Vector2(0.5f, 0.5f));
+    static std::shared_ptr<Sprite> FromBitmap(const Bitmap& image, float pixelsPerUnit = 100.0f,
+                                              SliceBorders border = {}, Vector2 pivot = Vector2(0.5f, 0.5f));
     static std::shared_ptr<Sprite> FromArt(const SlicedImage& art, float pixelsPerUnit = 100.0f);
 
     // Size in world units.

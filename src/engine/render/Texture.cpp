@@ -6,12 +6,12 @@
 
 namespace engine {
 
-Texture2D::Texture2D(Image image, std::string textureName) : image_(std::move(image)) {
+Texture2D::Texture2D(Bitmap image, std::string textureName) : image_(std::move(image)) {
     name = std::move(textureName);
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> bytes, std::string textureName) {
-    Image image = Image::Decode(bytes);
+    Bitmap image = Bitmap::Decode(bytes);
     if (image.Empty()) return nullptr;
     return std::make_shared<Texture2D>(std::move(image), std::move(textureName));
 }
@@ -21,7 +21,7 @@ Texture2D::~Texture2D() {
         if (Renderer* r = Renderer::FindLive(id)) r->DestroyTexture(u.texture);
 }
 
-void Texture2D::SetPixels(Image image) {
+void Texture2D::SetPixels(Bitmap image) {
     image_ = std::move(image);
     ++version_;
 }
@@ -61,9 +61,9 @@ TextureId RenderTexture::Bind(Renderer& renderer) {
     return target_;
 }
 
-Image RenderTexture::ReadPixels(Renderer& renderer) {
+Bitmap RenderTexture::ReadPixels(Renderer& renderer) {
     const TextureId t = Bind(renderer);
-    if (t == kNoTexture) return Image();
+    if (t == kNoTexture) return Bitmap();
     return renderer.ReadTarget(t);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ public:
 
 class Texture2D final : public Texture {
 public:
-    explicit Texture2D(Image image, std::string textureName = {});
+    explicit Texture2D(Bitmap image, std::string textureName = {});
     // Decodes PNG or JPEG bytes; null (and a logged error) when they are not
     // an image.
     static std::shared_ptr<Texture2D> FromBytes(std::span<const std::uint8_t> bytes, std::string textureName = {});
@@ -38,9 +38,9 @@ public:
 
     int width() const override { return image_.Width(); }
     int height() const override { return image_.Height(); }
-    const Image& image() const { return image_; }
+    const Bitmap& image() const { return image_; }
     // Replaces the pixels (any size); renderers pick them up on next use.
-    void SetPixels(Image image);
+    void SetPixels(Bitmap image);
     TextureId Bind(Renderer& renderer) override;
 
 private:
@@ -50,7 +50,7 @@ private:
         int width = 0;
         int height = 0;
     };
-    Image image_;
+    Bitmap image_;
     std::uint64_t version_ = 1;
     std::unordered_map<std::uint64_t, Upload> uploads_;
 };
@@ -66,7 +66,7 @@ public:
     int height() const override { return height_; }
     TextureId Bind(Renderer& renderer) override;
     // The target's pixels on `renderer` (transparent before anything drew).
-    Image ReadPixels(Renderer& renderer);
+    Bitmap ReadPixels(Renderer& renderer);
 
 private:
     int width_;

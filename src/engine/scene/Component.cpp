@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineCore.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || isTransform_ || destroyed()) return;
     enabled_ = enabled;
     if (gameObject_ == nullptr) return;
-    Engine& e = Engine::Get();
+    detail::EngineCore& e = detail::Core();
     if (e.building()) {
         e.SyncOrDefer(gameObject_);
     } else {
@@ -43,21 +44,21 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error("Component::StartRoutine() " + name() + " is inactive or disabled; the routine does not run");
         return {};
     }
-    return Engine::Get().Start(std::move(routine), this);
+    return detail::Core().Start(std::move(routine), this);
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
     auto st = handle.state_.lock();
     if (!st || st->owner != this) return;
-    if (Engine* e = Engine::Current()) e->Cancel(*st);
+    if (detail::EngineCore* e = detail::CurrentCore()) e->Cancel(*st);
 }
 
 void Component::StopAllRoutines() {
-    if (Engine* e = Engine::Current()) e->StopRoutinesOf(this);
+    if (detail::EngineCore* e = detail::CurrentCore()) e->StopRoutinesOf(this);
 }
 
 void Component::DestroyNow() {
-    Engine::Get().DestroyComponent(this);
+    detail::Core().DestroyComponent(this);
 }
 
 }  // namespace engine

@@ -29,6 +29,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 class GameObject;
 class Transform;
 
@@ -86,7 +90,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     friend class GameObject;
     friend class Transform;
     void DestroyNow() override;

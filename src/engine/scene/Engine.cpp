@@ -1,5 +1,7 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/scene/EngineCore.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -9,6 +11,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -45,6 +48,44 @@ Engine::Engine() {
     }
     if (current_ != nullptr) Log::Warning("Engine::Engine() another engine is running; the new one takes over");
     current_ = this;
+    core_ = std::make_unique<detail::EngineCore>(*this);
+}
+
+Engine::~Engine() {
+    core_->Shutdown();
+    core_->Close();
+    if (current_ == this) current_ = nullptr;
+    core_.reset();
+}
+
+void Engine::Step(float dt) {
+    core_->Step(dt);
+}
+int Engine::RunFor(float seconds, float dt) {
+    return core_->RunFor(seconds, dt);
+}
+bool Engine::RunUntil(const std::function<bool()>& done, float limitSeconds, float dt) {
+    return core_->RunUntil(done, limitSeconds, dt);
+}
+void Engine::Shutdown() {
+    core_->Shutdown();
+}
+bool Engine::isShutDown() const {
+    return core_->isShutDown();
+}
+bool Engine::inFrame() const {
+    return core_->inFrame();
+}
+RoutineHandle Engine::StartRoutine(Routine routine) {
+    return core_->StartRoutine(std::move(routine));
+}
+std::size_t Engine::routineCount() const {
+    return core_->routineCount();
+}
+
+namespace detail {
+
+EngineCore::EngineCore(Engine& owner) : owner_(owner) {
     Time::Reset();
     Application::ResetState();
     Input::Reset();
@@ -58,8 +99,9 @@ Engine::Engine() {
     });
 }
 
-Engine::~Engine() {
-    Shutdown();
+EngineCore::~EngineCore() = default;
+
+void EngineCore::Close() {
     focusSub_.Reset();
     pauseSub_.Reset();
     // Handlers left by this run must not reach the next engine's.
@@ -70,8 +112,9 @@ Engine::~Engine() {
     Application::focusChanged_.Clear();
     Application::pauseChanged_.Clear();
     MainThread::Clear();
-    if (current_ == this) current_ = nullptr;
 }
+
+}  // namespace detail
 
 Engine& Engine::Get() {
     if (current_ == nullptr) {
@@ -80,7 +123,7 @@ Engine& Engine::Get() {
     return *current_;
 }
 
-void Engine::Shutdown() {
+void detail::EngineCore::Shutdown() {
     if (shutDown_) return;
     Application::quitting_.Raise();
     ForEachEnabled("OnApplicationQuit", false, [](Component& c) { c.OnApplicationQuit(); });
@@ -116,10 +159,10 @@ void Engine::Shutdown() {
 
 // ---------------------------------------------------------------- frames
 
-void Engine::Step(float dt) {
+void detail::EngineCore::Step(float dt) {
     if (shutDown_) return;
-    if (!(dt > 0.0f) || !std::isfinite(dt)) dt = kDefaultStep;
-    if (current_ != this) current_ = this;
+    if (!(dt > 0.0f) || !std::isfinite(dt)) dt = Engine::kDefaultStep;
+    if (Engine::current_ != &owner_) Engine::current_ = &owner_;
     inFrame_ = true;
 
     Time::frameCount_++;
@@ -178,8 +221,8 @@ void Engine::Step(float dt) {
     inFrame_ = false;
 }
 
-int Engine::RunFor(float seconds, float dt) {
-    if (!(dt > 0.0f)) dt = kDefaultStep;
+int detail::EngineCore::RunFor(float seconds, float dt) {
+    if (!(dt > 0.0f)) dt = Engine::kDefaultStep;
     int frames = 0;
     double elapsed = 0.0;
     while (elapsed + 1e-9 < seconds && !Application::isQuitRequested() && !shutDown_) {
@@ -190,8 +233,8 @@ int Engine::RunFor(float seconds, float dt) {
     return frames;
 }
 
-bool Engine::RunUntil(const std::function<bool()>& done, float limitSeconds, float dt) {
-    if (!(dt > 0.0f)) dt = kDefaultStep;
+bool detail::EngineCore::RunUntil(const std::function<bool()>& done, float limitSeconds, float dt) {
+    if (!(dt > 0.0f)) dt = Engine::kDefaultStep;
     double elapsed = 0.0;
     for (;;) {
         if (done && done()) return true;
@@ -201,7 +244,8 @@ bool Engine::RunUntil(const std::function<bool()>& done, float limitSeconds, flo
     }
 }
 
-void Engine::ForEachEnabled(const char* hook, bool startedOnly, const std::function<void(Component&)>& call) {
+void detail::EngineCore::ForEachEnabled(const char* hook, bool startedOnly,
+                                        const std::function<void(Component&)>& call) {
     ++iterating_;
     // Map iterators stay valid while buckets are added during the pass.
     for (auto it = behaviours_.begin(); it != behaviours_.end(); ++it) {
@@ -216,7 +260,7 @@ void Engine::ForEachEnabled(const char* hook, bool startedOnly, const std::funct
     --iterating_;
 }
 
-void Engine::RunStarts() {
+void detail::EngineCore::RunStarts() {
     int rounds = 0;
     while (!pendingStart_.empty() && rounds++ < 100) {
         auto batch = std::move(pendingStart_);
@@ -234,7 +278,7 @@ void Engine::RunStarts() {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::Register(Component* c) {
+void detail::EngineCore::Register(Component* c) {
     if (c->registryIndex_ >= 0) return;
     c->registryOrder_ = c->ExecutionOrder();
     std::vector<Component*>& items = behaviours_[c->registryOrder_].items;
@@ -242,7 +286,7 @@ void Engine::Register(Component* c) {
     items.push_back(c);
 }
 
-void Engine::Unregister(Component* c) {
+void detail::EngineCore::Unregister(Component* c) {
     if (c->registryIndex_ < 0) return;
     Bucket& bucket = behaviours_[c->registryOrder_];
     bucket.items[static_cast<std::size_t>(c->registryIndex_)] = nullptr;
@@ -251,7 +295,7 @@ void Engine::Unregister(Component* c) {
     ++behaviourHoles_;
 }
 
-void Engine::SyncComponent(Component* c, bool objectActive) {
+void detail::EngineCore::SyncComponent(Component* c, bool objectActive) {
     if (c == nullptr || c->isTransform_ || c->destroyed()) return;
     if (objectActive && !c->awoken_ && !c->destroying_) {
         c->awoken_ = true;
@@ -276,7 +320,7 @@ void Engine::SyncComponent(Component* c, bool objectActive) {
     }
 }
 
-void Engine::SyncTree(GameObject* root) {
+void detail::EngineCore::SyncTree(GameObject* root) {
     if (root == nullptr || root->destroyed()) return;
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
@@ -295,7 +339,7 @@ void Engine::SyncTree(GameObject* root) {
     }
 }
 
-void Engine::SyncOrDefer(GameObject* go) {
+void detail::EngineCore::SyncOrDefer(GameObject* go) {
     if (go == nullptr) return;
     if (building()) {
         if (!go->wakeQueued_) {
@@ -307,7 +351,7 @@ void Engine::SyncOrDefer(GameObject* go) {
     SyncTree(go);
 }
 
-void Engine::EndBuild() {
+void detail::EngineCore::EndBuild() {
     if (buildDepth_ <= 0) return;
     if (--buildDepth_ > 0) return;
     auto pending = std::move(pendingWake_);
@@ -329,7 +373,7 @@ void Engine::EndBuild() {
     }
 }
 
-void Engine::NotifyParentChanged(GameObject* root) {
+void detail::EngineCore::NotifyParentChanged(GameObject* root) {
     std::vector<GameObject*> objects;
     CollectSubtree(root, objects);
     std::vector<Component*> comps;
@@ -344,7 +388,7 @@ void Engine::NotifyParentChanged(GameObject* root) {
     }
 }
 
-std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* go) {
+std::unique_ptr<GameObject> detail::EngineCore::DetachRoot(GameObject* go) {
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (go->parent_ != nullptr) {
         list = &go->parent_->children_;
@@ -363,7 +407,7 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* go) {
     return self;
 }
 
-void Engine::DestroyGameObject(GameObject* go) {
+void detail::EngineCore::DestroyGameObject(GameObject* go) {
     if (go == nullptr || go->destroyed() || go->destroying_) return;
     std::vector<GameObject*> objects;
     CollectSubtree(go, objects);
@@ -398,7 +442,7 @@ void Engine::DestroyGameObject(GameObject* go) {
     if (std::unique_ptr<GameObject> owned = DetachRoot(go)) Bury(std::move(owned));
 }
 
-void Engine::DestroyComponent(Component* c) {
+void detail::EngineCore::DestroyComponent(Component* c) {
     if (c == nullptr || c->destroyed() || c->destroying_) return;
     if (c->isTransform_) {
         Log::Error("Object::Destroy() the transform of " + c->name() + " cannot be destroyed; destroy its object");
@@ -418,7 +462,7 @@ void Engine::DestroyComponent(Component* c) {
     Bury(std::move(owned));
 }
 
-void Engine::ScheduleDestroy(Object* object, float delay) {
+void detail::EngineCore::ScheduleDestroy(Object* object, float delay) {
     if (delay > 0.0f) {
         timedDestroy_.push_back(TimedDestroy{Time::time_ + delay, Weak<Object>(object)});
     } else {
@@ -426,7 +470,7 @@ void Engine::ScheduleDestroy(Object* object, float delay) {
     }
 }
 
-void Engine::ProcessDestroys() {
+void detail::EngineCore::ProcessDestroys() {
     if (!timedDestroy_.empty()) {
         std::vector<TimedDestroy> keep;
         for (auto& t : timedDestroy_) {
@@ -451,7 +495,7 @@ void Engine::ProcessDestroys() {
 
 // ---------------------------------------------------------------- scenes
 
-Engine::SceneData* Engine::FindScene(int handle) const {
+detail::EngineCore::SceneData* detail::EngineCore::FindScene(int handle) const {
     if (handle == 0) return nullptr;
     for (const auto& s : scenes_) {
         if (s->handle == handle) return s.get();
@@ -460,7 +504,7 @@ Engine::SceneData* Engine::FindScene(int handle) const {
     return nullptr;
 }
 
-int Engine::NewScene(const std::string& name) {
+int detail::EngineCore::NewScene(const std::string& name) {
     auto s = std::make_unique<SceneData>();
     s->handle = nextSceneHandle_++;
     s->name = name;
@@ -469,7 +513,7 @@ int Engine::NewScene(const std::string& name) {
     return handle;
 }
 
-Engine::SceneData* Engine::SceneForNewRoot() {
+detail::EngineCore::SceneData* detail::EngineCore::SceneForNewRoot() {
     if (SceneData* s = FindScene(buildScene_)) return s;
     if (SceneData* s = FindScene(activeScene_)) return s;
     if (!scenes_.empty()) return scenes_.front().get();
@@ -477,7 +521,7 @@ Engine::SceneData* Engine::SceneForNewRoot() {
     return scenes_.back().get();
 }
 
-Engine::SceneData& Engine::DontDestroyScene() {
+detail::EngineCore::SceneData& detail::EngineCore::DontDestroyScene() {
     if (!dontDestroy_) {
         dontDestroy_ = std::make_unique<SceneData>();
         dontDestroy_->handle = nextSceneHandle_++;
@@ -486,14 +530,14 @@ Engine::SceneData& Engine::DontDestroyScene() {
     return *dontDestroy_;
 }
 
-void Engine::SetActive(int handle) {
+void detail::EngineCore::SetActive(int handle) {
     if (handle == activeScene_) return;
     const Scene before{activeScene_};
     activeScene_ = handle;
     SceneManager::activeSceneChanged_.Raise(before, Scene{handle});
 }
 
-void Engine::UnloadSceneNow(int handle) {
+void detail::EngineCore::UnloadSceneNow(int handle) {
     SceneData* s = nullptr;
     for (auto& sc : scenes_) {
         if (sc->handle == handle) s = sc.get();
@@ -530,7 +574,7 @@ void Engine::UnloadSceneNow(int handle) {
     }
 }
 
-void Engine::ProcessSceneOps() {
+void detail::EngineCore::ProcessSceneOps() {
     auto build = [this](const std::string& name, LoadSceneMode mode, AsyncOperation* op) {
         SceneBuilder builder = SceneManager::FindBuilder(name);
         if (mode == LoadSceneMode::Single) {
@@ -586,11 +630,11 @@ void Engine::ProcessSceneOps() {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle Engine::StartRoutine(Routine routine) {
+RoutineHandle detail::EngineCore::StartRoutine(Routine routine) {
     return Start(std::move(routine), nullptr);
 }
 
-std::size_t Engine::routineCount() const {
+std::size_t detail::EngineCore::routineCount() const {
     std::size_t n = 0;
     for (const auto& st : routines_) {
         if (!st->finished) ++n;
@@ -598,7 +642,7 @@ std::size_t Engine::routineCount() const {
     return n;
 }
 
-RoutineHandle Engine::Start(Routine routine, Component* owner) {
+RoutineHandle detail::EngineCore::Start(Routine routine, Component* owner) {
     if (!routine.valid() || shutDown_) return {};
     auto st = std::make_shared<detail::RoutineState>();
     st->id = nextRoutineId_++;
@@ -613,7 +657,7 @@ RoutineHandle Engine::Start(Routine routine, Component* owner) {
     return handle;
 }
 
-void Engine::Resume(const std::shared_ptr<detail::RoutineState>& stRef) {
+void detail::EngineCore::Resume(const std::shared_ptr<detail::RoutineState>& stRef) {
     std::shared_ptr<detail::RoutineState> st = stRef;  // the list may move while the routine runs
     if (st->finished) return;
     if (st->cancelled) {
@@ -629,13 +673,13 @@ void Engine::Resume(const std::shared_ptr<detail::RoutineState>& stRef) {
     if (st->done || st->cancelled) FinishRoutine(*st);
 }
 
-void Engine::Cancel(detail::RoutineState& st) {
+void detail::EngineCore::Cancel(detail::RoutineState& st) {
     if (st.finished) return;
     st.cancelled = true;
     if (!st.running) FinishRoutine(st);
 }
 
-void Engine::FinishRoutine(detail::RoutineState& st) {
+void detail::EngineCore::FinishRoutine(detail::RoutineState& st) {
     if (st.finished) return;
     st.finished = true;
     // A dead owner's memory is kept until the end of the frame, and routines
@@ -655,7 +699,7 @@ void Engine::FinishRoutine(detail::RoutineState& st) {
     }
 }
 
-void Engine::StopRoutinesOf(Component* owner) {
+void detail::EngineCore::StopRoutinesOf(Component* owner) {
     if (owner == nullptr || owner->routineCount_ <= 0) return;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         std::shared_ptr<detail::RoutineState> st = routines_[i];
@@ -663,7 +707,7 @@ void Engine::StopRoutinesOf(Component* owner) {
     }
 }
 
-bool Engine::WaitSatisfied(detail::RoutineState& st) {
+bool detail::EngineCore::WaitSatisfied(detail::RoutineState& st) {
     try {
         switch (st.waitKind) {
             case Routine::WaitKind::None:
@@ -695,7 +739,7 @@ bool Engine::WaitSatisfied(detail::RoutineState& st) {
     return false;
 }
 
-void Engine::StepRoutines() {
+void detail::EngineCore::StepRoutines() {
     const int frame = Time::frameCount_;
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {

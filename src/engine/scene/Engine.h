@@ -18,13 +18,9 @@
 //
 // Tests drive it with Step, RunFor and RunUntil at a fixed step: nothing sleeps.
 
-#include <cstdint>
-#include <deque>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
@@ -33,28 +29,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Weak.h"
 
 namespace engine {
 
 namespace detail {
-struct RoutineState {
-    std::uint64_t id = 0;
-    Routine::Handle root;
-    Routine::Handle leaf;        // the innermost routine of the chain
-    Component* owner = nullptr;  // null for engine-owned routines
-    Routine::WaitKind waitKind = Routine::WaitKind::None;
-    double until = 0.0;
-    InlinePredicate predicate;
-    std::weak_ptr<RoutineState> other;
-    std::shared_ptr<AsyncOperation> operation;
-    int suspendFrame = 0;
-    bool running = false;    // inside resume
-    bool done = false;       // the root returned
-    bool cancelled = false;  // stopped, or failed
-    bool finished = false;   // frame destroyed
-};
-}  // namespace detail
+class EngineCore;
+}
 
 class Engine {
 public:
@@ -82,8 +64,8 @@ public:
     // Raises Application::quitting and OnApplicationQuit, then destroys every
     // object. The destructor does it when it was not done.
     void Shutdown();
-    bool isShutDown() const { return shutDown_; }
-    bool inFrame() const { return inFrame_; }
+    bool isShutDown() const;
+    bool inFrame() const;
 
     // A routine owned by the engine rather than a component; it ends by
     // itself, by handle.Stop() or at shutdown.
@@ -91,108 +73,14 @@ public:
     // Number of live routines (for tests and diagnostics).
     std::size_t routineCount() const;
 
+    // What stands behind this surface (engine/scene/EngineCore.h), for the
+    // engine's own sources.
+    detail::EngineCore& core() const { return *core_; }
+
 private:
-    friend class Object;
-    friend class GameObject;
-    friend class Component;
-    friend class Transform;
-    friend class SceneManager;
-    friend struct Scene;
-    friend class RoutineHandle;
-    friend struct Routine::Wait;
-    friend GameObject* Instantiate(const Prefab&, GameObject*);
-    friend void DontDestroyOnLoad(GameObject*);
-    friend void detail::VisitLoadedObjects(const std::function<bool(GameObject&, bool)>&);
-
-    struct SceneData {
-        int handle = 0;
-        std::string name;
-        bool loaded = true;
-        std::vector<std::unique_ptr<GameObject>> roots;
-    };
-    struct SceneOp {
-        enum class Kind { Load, Unload } kind = Kind::Load;
-        std::string name;
-        LoadSceneMode mode = LoadSceneMode::Single;
-        int sceneHandle = 0;
-        std::shared_ptr<AsyncOperation> op;
-        int requestFrame = 0;
-    };
-    struct TimedDestroy {
-        double due = 0.0;
-        Weak<Object> object;
-    };
-
-    // Scenes.
-    SceneData* FindScene(int handle) const;
-    SceneData* SceneForNewRoot();
-    SceneData& DontDestroyScene();
-    int NewScene(const std::string& name);
-    void UnloadSceneNow(int handle);
-    void ProcessSceneOps();
-    void SetActive(int handle);
-    std::unique_ptr<GameObject> DetachRoot(GameObject* go);
-
-    // Lifecycle.
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
-    bool building() const { return buildDepth_ > 0; }
-    void SyncTree(GameObject* root);
-    void SyncOrDefer(GameObject* go);
-    void SyncComponent(Component* c, bool objectActive);
-    void Register(Component* c);
-    void Unregister(Component* c);
-    void NotifyParentChanged(GameObject* root);
-    void DestroyGameObject(GameObject* go);
-    void DestroyComponent(Component* c);
-    void ScheduleDestroy(Object* object, float delay);
-    void ProcessDestroys();
-    void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
-    void ForEachEnabled(const char* hook, bool startedOnly, const std::function<void(Component&)>& call);
-    void RunStarts();
-
-    // Routines.
-    RoutineHandle Start(Routine routine, Component* owner);
-    void Resume(const std::shared_ptr<detail::RoutineState>& st);
-    void Cancel(detail::RoutineState& st);
-    void FinishRoutine(detail::RoutineState& st);
-    void StopRoutinesOf(Component* owner);
-    void StepRoutines();
-    bool WaitSatisfied(detail::RoutineState& st);
-
+    friend class detail::EngineCore;
     static inline Engine* current_ = nullptr;
-
-    std::vector<std::unique_ptr<SceneData>> scenes_;
-    std::unique_ptr<SceneData> dontDestroy_;
-    int activeScene_ = 0;
-    int nextSceneHandle_ = 1;
-    int buildScene_ = 0;
-    int buildDepth_ = 0;
-    std::vector<Weak<GameObject>> pendingWake_;
-    std::deque<SceneOp> sceneOps_;
-    std::vector<SceneOp> syncLoads_;
-
-    // Enabled components by execution order, each list in enable order.
-    struct Bucket {
-        std::vector<Component*> items;
-        std::size_t holes = 0;
-    };
-    std::map<int, Bucket> behaviours_;
-    std::size_t behaviourHoles_ = 0;
-    int iterating_ = 0;
-    std::vector<Weak<Component>> pendingStart_;
-    std::vector<Weak<Object>> pendingDestroy_;
-    std::vector<TimedDestroy> timedDestroy_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-
-    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
-    std::uint64_t nextRoutineId_ = 1;
-
-    double fixedAccumulator_ = 0.0;
-    bool inFrame_ = false;
-    bool shutDown_ = false;
-    Subscription focusSub_;
-    Subscription pauseSub_;
+    std::unique_ptr<detail::EngineCore> core_;
 };
 
 }  // namespace engine

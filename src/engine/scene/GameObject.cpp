@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineCore.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::CreateWith(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
-    Engine& e = Engine::Get();
+    detail::EngineCore& e = detail::Core();
     if (parent != nullptr && (parent->destroyed() || parent->destroying_)) {
         Log::Warning("GameObject::Create() parent of " + name + " is destroyed; created as a root");
         parent = nullptr;
@@ -32,7 +33,7 @@ GameObject* GameObject::CreateWith(std::string name, GameObject* parent, std::un
         go->parent_ = parent;
         parent->children_.push_back(std::move(owned));
     } else {
-        Engine::SceneData* scene = e.SceneForNewRoot();
+        detail::EngineCore::SceneData* scene = e.SceneForNewRoot();
         go->sceneHandle_ = scene->handle;
         scene->roots.push_back(std::move(owned));
     }
@@ -105,7 +106,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed()) return;
     activeSelf_ = active;
-    Engine::Get().SyncOrDefer(this);
+    detail::Core().SyncOrDefer(this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -114,7 +115,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Log::Error("GameObject::SetParent() cannot put " + name() + " under " + parent->name());
         return;
     }
-    Engine& e = Engine::Get();
+    detail::EngineCore& e = detail::Core();
     const Vector3 worldPos = transform_->position();
     const Quaternion worldRot = transform_->rotation();
     const Vector3 worldScale = transform_->lossyScale();
@@ -128,7 +129,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent->children_.push_back(std::move(self));
     } else {
         parent_ = nullptr;
-        Engine::SceneData* s = e.FindScene(sceneHandle);
+        detail::EngineCore::SceneData* s = e.FindScene(sceneHandle);
         if (s == nullptr) s = e.SceneForNewRoot();
         sceneHandle_ = s->handle;
         s->roots.push_back(std::move(self));
@@ -146,12 +147,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::GetSiblingIndex() const {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     const std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (parent_ != nullptr) {
         list = &parent_->children_;
     } else if (e != nullptr) {
-        if (Engine::SceneData* s = e->FindScene(sceneHandle_)) list = &s->roots;
+        if (detail::EngineCore::SceneData* s = e->FindScene(sceneHandle_)) list = &s->roots;
     }
     if (list == nullptr) return 0;
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -164,8 +165,8 @@ void GameObject::SetSiblingIndex(int index) {
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (parent_ != nullptr) {
         list = &parent_->children_;
-    } else if (Engine* e = Engine::Current()) {
-        if (Engine::SceneData* s = e->FindScene(sceneHandle_)) list = &s->roots;
+    } else if (detail::EngineCore* e = detail::CurrentCore()) {
+        if (detail::EngineCore::SceneData* s = e->FindScene(sceneHandle_)) list = &s->roots;
     }
     if (list == nullptr || list->empty()) return;
     auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
@@ -188,7 +189,7 @@ std::vector<Component*> GameObject::GetAllComponents() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-    Engine& e = Engine::Get();
+    detail::EngineCore& e = detail::Core();
     component->gameObject_ = this;
     if (destroyed() || destroying_) {
         Log::Error("GameObject::AddComponent() " + name() + " is destroyed; the component is not added");
@@ -206,7 +207,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::DestroyNow() {
-    Engine::Get().DestroyGameObject(this);
+    detail::Core().DestroyGameObject(this);
 }
 
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
@@ -214,7 +215,7 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
         Log::Error("Instantiate() the prefab is empty");
         return nullptr;
     }
-    Engine& e = Engine::Get();
+    detail::EngineCore& e = detail::Core();
     e.BeginBuild();
     GameObject* built = nullptr;
     try {
@@ -235,8 +236,8 @@ void DontDestroyOnLoad(GameObject* object) {
         Log::Warning("DontDestroyOnLoad() only works for root objects: " + object->path());
         return;
     }
-    Engine& e = Engine::Get();
-    Engine::SceneData& keep = e.DontDestroyScene();
+    detail::EngineCore& e = detail::Core();
+    detail::EngineCore::SceneData& keep = e.DontDestroyScene();
     if (object->sceneHandle_ == keep.handle) return;
     std::unique_ptr<GameObject> self = e.DetachRoot(object);
     if (!self) return;

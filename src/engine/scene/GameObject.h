@@ -18,6 +18,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 class Transform;
 struct Scene;
 
@@ -144,7 +148,7 @@ public:
     std::vector<Component*> GetAllComponents() const;
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     friend class Component;
     friend class Transform;
     friend class SceneManager;

@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineCore.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ Object::~Object() {
 
 void Object::Destroy(Object* object, float delay) {
     if (object == nullptr || object->destroyed()) return;
-    Engine::Get().ScheduleDestroy(object, delay);
+    detail::Core().ScheduleDestroy(object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {

@@ -11,6 +11,10 @@
 namespace engine {
 
 namespace detail {
+class EngineCore;
+}
+
+namespace detail {
 struct Life {
     bool alive = true;
 };
@@ -42,7 +46,7 @@ protected:
     explicit Object(std::string name = {});
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     friend class GameObject;
     friend class Component;
     virtual void DestroyNow() = 0;

@@ -5,7 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/EngineCore.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -144,7 +145,7 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::Stop() const {
     auto st = state_.lock();
     if (!st) return;
-    if (Engine* e = Engine::Current()) e->Cancel(*st);
+    if (detail::EngineCore* e = detail::CurrentCore()) e->Cancel(*st);
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@
 
 namespace engine {
 
+namespace detail {
+class EngineCore;
+}
+
 class AsyncOperation;
 class Component;
 class Engine;
@@ -116,7 +120,7 @@ public:
     }
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     friend class Component;
     friend class Routine;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
@@ -182,7 +186,7 @@ public:
     };
 
 private:
-    friend class Engine;
+    friend class detail::EngineCore;
     static std::weak_ptr<detail::RoutineState> StateOf(const RoutineHandle& h);
     explicit Routine(Handle h) : handle_(h) {}
     Handle Release() {

@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/EngineCore.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -29,31 +30,31 @@ void VisitTree(GameObject& go, bool parentActive, const std::function<bool(GameO
 // ---------------------------------------------------------------- Scene
 
 bool Scene::IsValid() const {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     return e != nullptr && e->FindScene(handle) != nullptr;
 }
 
 std::string Scene::name() const {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     const auto* s = e ? e->FindScene(handle) : nullptr;
     return s ? s->name : std::string{};
 }
 
 bool Scene::isLoaded() const {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     const auto* s = e ? e->FindScene(handle) : nullptr;
     return s != nullptr && s->loaded;
 }
 
 int Scene::rootCount() const {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     const auto* s = e ? e->FindScene(handle) : nullptr;
     return s ? static_cast<int>(s->roots.size()) : 0;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     const auto* s = e ? e->FindScene(handle) : nullptr;
     if (s == nullptr) return out;
     for (const auto& r : s->roots) {
@@ -82,8 +83,8 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error("SceneManager::LoadScene() no scene named '" + name + "'");
         return;
     }
-    Engine& e = Engine::Get();
-    Engine::SceneOp op;
+    detail::EngineCore& e = detail::Core();
+    detail::EngineCore::SceneOp op;
     op.name = name;
     op.mode = mode;
     op.requestFrame = Time::frameCount();
@@ -95,9 +96,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         Log::Error("SceneManager::LoadSceneAsync() no scene named '" + name + "'");
         return nullptr;
     }
-    Engine& e = Engine::Get();
-    Engine::SceneOp op;
-    op.kind = Engine::SceneOp::Kind::Load;
+    detail::EngineCore& e = detail::Core();
+    detail::EngineCore::SceneOp op;
+    op.kind = detail::EngineCore::SceneOp::Kind::Load;
     op.name = name;
     op.mode = mode;
     op.op = std::make_shared<AsyncOperation>();
@@ -108,8 +109,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
-    Engine& e = Engine::Get();
-    Engine::SceneData* s = e.FindScene(scene.handle);
+    detail::EngineCore& e = detail::Core();
+    detail::EngineCore::SceneData* s = e.FindScene(scene.handle);
     if (s == nullptr || !s->loaded || s == e.dontDestroy_.get()) {
         Log::Error("SceneManager::UnloadSceneAsync() the scene is not loaded");
         return nullptr;
@@ -120,20 +121,20 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
         if (!sc->loaded || sc->handle == scene.handle) continue;
         bool queued = false;
         for (const auto& op : e.sceneOps_) {
-            if (op.kind == Engine::SceneOp::Kind::Unload && op.sceneHandle == sc->handle) queued = true;
+            if (op.kind == detail::EngineCore::SceneOp::Kind::Unload && op.sceneHandle == sc->handle) queued = true;
         }
         if (!queued) ++staying;
     }
     bool loadQueued = false;
     for (const auto& op : e.sceneOps_) {
-        if (op.kind == Engine::SceneOp::Kind::Load) loadQueued = true;
+        if (op.kind == detail::EngineCore::SceneOp::Kind::Load) loadQueued = true;
     }
     if (staying == 0 && !loadQueued) {
         Log::Error("SceneManager::UnloadSceneAsync() cannot unload the last loaded scene " + s->name);
         return nullptr;
     }
-    Engine::SceneOp op;
-    op.kind = Engine::SceneOp::Kind::Unload;
+    detail::EngineCore::SceneOp op;
+    op.kind = detail::EngineCore::SceneOp::Kind::Unload;
     op.name = s->name;
     op.sceneHandle = scene.handle;
     op.op = std::make_shared<AsyncOperation>();
@@ -153,13 +154,13 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 }
 
 Scene SceneManager::GetActiveScene() {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     return e ? Scene{e->activeScene_} : Scene{};
 }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    Engine& e = Engine::Get();
-    Engine::SceneData* s = e.FindScene(scene.handle);
+    detail::EngineCore& e = detail::Core();
+    detail::EngineCore::SceneData* s = e.FindScene(scene.handle);
     if (s == nullptr || !s->loaded || s == e.dontDestroy_.get()) {
         Log::Error("SceneManager::SetActiveScene() the scene is not loaded");
         return false;
@@ -169,7 +170,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     if (e == nullptr) return {};
     for (const auto& s : e->scenes_) {
         if (s->loaded && s->name == name) return Scene{s->handle};
@@ -178,7 +179,7 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
 }
 
 int SceneManager::sceneCount() {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     if (e == nullptr) return 0;
     int n = 0;
     for (const auto& s : e->scenes_) {
@@ -188,7 +189,7 @@ int SceneManager::sceneCount() {
 }
 
 Scene SceneManager::GetSceneAt(int index) {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     if (e == nullptr) return {};
     int n = 0;
     for (const auto& s : e->scenes_) {
@@ -200,8 +201,8 @@ Scene SceneManager::GetSceneAt(int index) {
 
 void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
     if (object == nullptr || object->destroyed()) return;
-    Engine& e = Engine::Get();
-    Engine::SceneData* target = e.FindScene(scene.handle);
+    detail::EngineCore& e = detail::Core();
+    detail::EngineCore::SceneData* target = e.FindScene(scene.handle);
     if (object->parent() != nullptr || target == nullptr || !target->loaded) {
         Log::Error("SceneManager::MoveGameObjectToScene() needs a root object and a loaded scene");
         return;
@@ -215,10 +216,10 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
 
 namespace detail {
 void VisitLoadedObjects(const std::function<bool(GameObject&, bool)>& visit) {
-    const Engine* e = Engine::Current();
+    const detail::EngineCore* e = detail::CurrentCore();
     if (e == nullptr) return;
     bool goOn = true;
-    auto visitScene = [&](const Engine::SceneData& s) {
+    auto visitScene = [&](const detail::EngineCore::SceneData& s) {
         if (!s.loaded) return;
         for (std::size_t i = 0; i < s.roots.size() && goOn; ++i) VisitTree(*s.roots[i], true, visit, goOn);
     };

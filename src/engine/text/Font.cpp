@@ -67,7 +67,7 @@ float Font::Kerning(char32_t left, char32_t right) const {
 
 bool Font::Place(int width, int height, int& page, int& x, int& y) {
     if (width > pageSize_ || height > pageSize_) return false;
-    if (pages_.empty()) pages_.push_back(AtlasPage{Image(pageSize_, pageSize_)});
+    if (pages_.empty()) pages_.push_back(AtlasPage{Bitmap(pageSize_, pageSize_)});
     AtlasPage* p = &pages_.back();
     if (p->cursorX + width > pageSize_) {  // next shelf
         p->shelfY += p->shelfHeight;
@@ -75,7 +75,7 @@ bool Font::Place(int width, int height, int& page, int& x, int& y) {
         p->cursorX = 0;
     }
     if (p->shelfY + height > pageSize_) {  // next page
-        pages_.push_back(AtlasPage{Image(pageSize_, pageSize_)});
+        pages_.push_back(AtlasPage{Bitmap(pageSize_, pageSize_)});
         p = &pages_.back();
     }
     page = static_cast<int>(pages_.size()) - 1;

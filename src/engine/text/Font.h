@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Geometry.h"
-#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -58,7 +58,7 @@ public:
 
     int PageSize() const { return pageSize_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const Image& Page(int index) const { return pages_[static_cast<std::size_t>(index)].image; }
+    const Bitmap& Page(int index) const { return pages_[static_cast<std::size_t>(index)].image; }
     // The page as a texture of `renderer`, created or brought up to date when
     // glyphs were added since; kNoTexture for a bad page.
     TextureId PageTexture(Renderer& renderer, int page);
@@ -66,7 +66,7 @@ public:
 private:
     Font() = default;
     struct AtlasPage {
-        Image image;
+        Bitmap image;
         int shelfY = 0;  // top of the current shelf
         int shelfHeight = 0;
         int cursorX = 0;

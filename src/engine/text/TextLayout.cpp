@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -31,21 +32,6 @@ bool IsInvisible(char32_t c) {
            c == 0xFEFF;
 }
 
-std::string AsciiLower(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c > 0x7F) return {};
-        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-    }
-    return out;
-}
-
-std::string Unquoted(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return v;
-}
-
 // Splits rich text into characters and their styles; plain text keeps every
 // character with the base style.
 void ParseRichText(std::u32string_view text, const TextStyle& style, std::u32string& chars,
@@ -58,46 +44,30 @@ void ParseRichText(std::u32string_view text, const TextStyle& style, std::u32str
                          sizes.empty() ? style.size : sizes.back()};
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (style.richText && text[i] == U'<') {
-            const std::size_t close = text.find(U'>', i + 1);
-            if (close != std::u32string_view::npos && close - i <= 40) {
-                const std::string tag = AsciiLower(text.substr(i + 1, close - i - 1));
-                bool known = true;
-                if (tag == "b") {
-                    ++boldDepth;
-                } else if (tag == "/b") {
-                    boldDepth = std::max(0, boldDepth - 1);
-                } else if (tag.rfind("color=", 0) == 0) {
-                    const auto c = Rgba8::Parse(Unquoted(tag.substr(6)));
-                    if (c)
-                        colours.push_back(*c);
-                    else
-                        known = false;
-                } else if (tag == "/color") {
-                    if (!colours.empty()) colours.pop_back();
-                } else if (tag.rfind("size=", 0) == 0) {
-                    const std::string v = Unquoted(tag.substr(5));
-                    int n = 0;
-                    bool digits = !v.empty() && v.size() <= 3;
-                    for (char c : v) {
-                        if (c < '0' || c > '9')
-                            digits = false;
-                        else
-                            n = n * 10 + (c - '0');
-                    }
-                    if (digits && n >= 1 && n <= 512)
-                        sizes.push_back(n);
-                    else
-                        known = false;
-                } else if (tag == "/size") {
-                    if (!sizes.empty()) sizes.pop_back();
-                } else {
-                    known = false;
+        if (style.richText) {
+            if (const std::optional<RichTextTag> tag = ReadRichTextTag(text, i)) {
+                switch (tag->kind) {
+                    case RichTextTag::Kind::Bold:
+                        ++boldDepth;
+                        break;
+                    case RichTextTag::Kind::EndBold:
+                        boldDepth = std::max(0, boldDepth - 1);
+                        break;
+                    case RichTextTag::Kind::Colour:
+                        colours.push_back(tag->colour);
+                        break;
+                    case RichTextTag::Kind::EndColour:
+                        if (!colours.empty()) colours.pop_back();
+                        break;
+                    case RichTextTag::Kind::Size:
+                        sizes.push_back(tag->size);
+                        break;
+                    case RichTextTag::Kind::EndSize:
+                        if (!sizes.empty()) sizes.pop_back();
+                        break;
                 }
-                if (known) {
-                    i = close;
-                    continue;
-                }
+                i = tag->end;
+                continue;
             }
         }
         chars.push_back(text[i]);

@@ -88,7 +88,7 @@ void Graphic::DrawGraphic(const UIDrawContext& context) {
 
 const std::shared_ptr<Texture2D>& Graphic::WhiteTexture() {
     static const std::shared_ptr<Texture2D> white =
-        std::make_shared<Texture2D>(engine::Image(4, 4, Rgba8::White()), "UI white");
+        std::make_shared<Texture2D>(engine::Bitmap(4, 4, Rgba8::White()), "UI white");
     return white;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextMesh.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
@@ -37,43 +38,6 @@ float AlignFactor(TextAlign a) {
 }
 float AlignFactor(VerticalAlign a) {
     return a == VerticalAlign::Top ? 0.0f : (a == VerticalAlign::Middle ? 0.5f : 1.0f);
-}
-
-std::string AsciiLower(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c > 0x7F) return {};
-        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-    }
-    return out;
-}
-
-std::string Unquoted(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return v;
-}
-
-// The size of a "<size=N>" tag body, or 0 when it is not one the text
-// layout accepts.
-int SizeTagValue(const std::string& tag) {
-    if (tag.rfind("size=", 0) != 0) return 0;
-    const std::string v = Unquoted(tag.substr(5));
-    if (v.empty() || v.size() > 3) return 0;
-    int n = 0;
-    for (char c : v) {
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
-    }
-    return (n >= 1 && n <= 512) ? n : 0;
-}
-
-// Whether the text layout takes "<tag>" as rich-text markup (the same rules
-// as its parser: anything else is shown as it stands).
-bool IsKnownTag(const std::string& tag) {
-    if (tag == "b" || tag == "/b" || tag == "/color" || tag == "/size") return true;
-    if (tag.rfind("color=", 0) == 0) return Rgba8::Parse(Unquoted(tag.substr(6))).has_value();
-    return SizeTagValue(tag) > 0;
 }
 
 }  // namespace
@@ -126,15 +90,11 @@ void Label::EnsureLayout() const {
     rawIndex_.clear();
     sizeTags_.clear();
     for (std::size_t i = 0; i < decoded.size(); ++i) {
-        if (key_.richText && decoded[i] == U'<') {
-            const std::size_t close = decoded.find(U'>', i + 1);
-            if (close != std::u32string::npos && close - i <= 40) {
-                const std::string tag = AsciiLower(std::u32string_view(decoded).substr(i + 1, close - i - 1));
-                if (IsKnownTag(tag)) {
-                    if (const int n = SizeTagValue(tag)) sizeTags_.push_back({i, {close + 1, n}});
-                    i = close;
-                    continue;
-                }
+        if (key_.richText) {
+            if (const std::optional<RichTextTag> tag = ReadRichTextTag(decoded, i)) {
+                if (tag->kind == RichTextTag::Kind::Size) sizeTags_.push_back({i, {tag->end + 1, tag->size}});
+                i = tag->end;
+                continue;
             }
         }
         chars_.push_back(decoded[i]);

@@ -1,9 +1,12 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 
+#include <memory>
+#include "config/ConfigReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "gameplay/model/ZLXModelServices.h"
-#include "shell/config/ConfigReader.h"
+
+#include "gameplay/ports/IZLXGame.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -88,7 +91,14 @@ void PuzzleGeneratorConfig::Read(const engine::json::Json& j) {
     r.Read("googleSpecialTokenSheetId", s.googleSpecialTokenSheetId);
 }
 
+Tarnwick::ZeltoCore::Coord PuzzleGeneratorConfig::ModelSettings::SpawnSparsity() const {
+    return Get().puzzleGeneration.platformSpawnSparsity();
+}
+
+int PuzzleGeneratorConfig::ModelSettings::SmallPhraseLength() const {
+    return Get().puzzleGeneration.smallPhraseLength;
+}
+
 void PuzzleGeneratorConfig::InstallModelSettings() {
-    ZLXModelServices::SetSmallPhraseLength([] { return Get().puzzleGeneration.smallPhraseLength; });
-    ZLXModelServices::SetSpawnSparsity([] { return Get().puzzleGeneration.platformSpawnSparsity(); });
+    Services::Install<IZLXGame>(std::make_unique<ModelSettings>());
 }

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "config/ZLXGameMode.h"
 #include "core/model/Coord.h"
 #include "engine/core/Json.h"
-#include "shell/config/ZLXGameMode.h"
+#include "gameplay/ports/IZLXGame.h"
 #include "utility/SingletonResource.h"
 
 struct PuzzleGeneratorConfig : CorvitLib::SingletonResource<PuzzleGeneratorConfig> {
@@ -71,7 +72,13 @@ struct PuzzleGeneratorConfig : CorvitLib::SingletonResource<PuzzleGeneratorConfi
 
     void Read(const engine::json::Json& j);
 
-    // Lets the phrase models read the small-phrase length and the platform
-    // spawn sparsity from this asset (start-up and tools call it once).
+    // The models' game answering this asset's small-phrase length and
+    // platform spawn sparsity (and otherwise as a tool that loads them).
+    class ModelSettings : public IZLXGame {
+    public:
+        Tarnwick::ZeltoCore::Coord SpawnSparsity() const override;
+        int SmallPhraseLength() const override;
+    };
+    // Installs ModelSettings as the models' game (the tools call it once).
     static void InstallModelSettings();
 };

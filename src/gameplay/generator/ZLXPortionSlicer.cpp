@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "config/DebugFlags.h"
 #include "gameplay/generator/Criterion.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/SliceText.h"
-#include "shell/config/DebugFlags.h"
 
 namespace {
 

@@ -6,15 +6,20 @@
 #include <map>
 #include <optional>
 
+#include "config/AppConfig.h"
+#include "config/DebugFlags.h"
 #include "core/model/Spiral.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXModelParser.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IZLXBoardView.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXTokenRepository.h"
+#include "gameplay/ports/ZLXLevelState.h"
+#include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::Spiral;
 using Tarnwick::ZeltoCore::TileGraph;
@@ -124,7 +129,7 @@ void ZLXGameModel::AddPortion(Coord targetCoord) {
         if (count > 0)
             centre = Coord(static_cast<std::int32_t>(sumRow / count), static_cast<std::int32_t>(sumCol / count));
     } else {
-        sparsity = ZLXModelServices::SpawnSparsity();
+        sparsity = Services::Get<IZLXGame>().SpawnSparsity();
         padding = 3;
     }
 
@@ -160,7 +165,7 @@ void ZLXGameModel::AddPortion(Coord targetCoord) {
         for (const auto& piece : other->pieces->pieces) {
             if (piece->phraseSpawnIndex >= current || piece->phraseSolveIndex < current) continue;
             if (piece->tileGraph() || piece->isConsumed() || !piece->HasTiles()) continue;
-            if (AddPiece(*piece, targetCoord, ZLXModelServices::SpawnSparsity(), 3)) {
+            if (AddPiece(*piece, targetCoord, Services::Get<IZLXGame>().SpawnSparsity(), 3)) {
                 portion.push_back(piece.get());
             } else {
                 engine::Log::Error("Could not add piece when adding portion");
@@ -285,7 +290,7 @@ bool ZLXGameModel::TutorialAllows(int portionIndex, const std::string& fragment,
 }
 
 bool ZLXGameModel::AllowPieceMovement(PieceModel& piece, Coord puzzleCoord) {
-    const IZLXBoardView& view = ZLXModelServices::BoardView();
+    const IZLXBoardView& view = Services::Get<IZLXBoardView>();
     if (!view.isTutorial()) return GameModel::AllowPieceMovement(piece, puzzleCoord);
     const std::vector<IZLXBoardView::SnapCandidate> candidates = view.GetSnapCandidates(piece);
     if (candidates.size() != 1) return false;
@@ -440,7 +445,7 @@ std::vector<ZLXPieceModel*> ZLXGameModel::FindActiveWordPieces(const std::string
 // Phrase solve -------------------------------------------------------------
 
 ZLXLevelState& ZLXGameModel::level() {
-    if (ZLXLevelState* installed = ZLXModelServices::CurrentLevel()) return *installed;
+    if (ZLXLevelState* installed = Services::Get<IZLXGame>().CurrentLevel()) return *installed;
     return ownLevel_;
 }
 
@@ -460,15 +465,15 @@ void ZLXGameModel::SolvePhrase() {
 
 void ZLXGameModel::ProcessResults() {
     ZLXLevelState& ctx = level();
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     ctx.result = ZLXPhraseResult{};
     ZLXPhraseResult& res = *ctx.result;
 
     const ZLXPhraseModel* phrase = puzzleModel->phrase();
     // Only a token the repository knows is unlocked, or reported unlocked.
-    if (phrase && phrase->hasTokenToUnlock() && ZLXModelServices::Tokens().HasToken(phrase->token)) {
+    if (phrase && phrase->hasTokenToUnlock() && Services::Get<IZLXTokenRepository>().HasToken(phrase->token)) {
         res.didUnlockToken = true;
-        ZLXModelServices::Tokens().UnlockToken(phrase->token, true);
+        Services::Get<IZLXTokenRepository>().UnlockToken(phrase->token, true);
     }
     res.didCompletePuzzle = ctx.phraseIndex >= static_cast<std::int64_t>(puzzleModel->phrases.size());
     res.phrase = phrase;
@@ -521,7 +526,7 @@ void ZLXGameModel::ProcessReward() {
     ZLXPhraseResult& res = *ctx.result;
     if (!DebugFlags::ALWAYS_REWARD_PRIZE && !res.didCompleteNewPuzzle) return;
 
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     const AppConfig& config = AppConfig::Get();
     int amount = 0;
     switch (res.gameMode) {

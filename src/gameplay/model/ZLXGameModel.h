@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "config/ZLXGameMode.h"
 #include "core/model/Coord.h"
 #include "core/model/GameModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "gameplay/model/ZLXChainData.h"
 #include "gameplay/model/ZLXChainEvaluator.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "shell/config/ZLXGameMode.h"
+#include "gameplay/ports/ZLXLevelState.h"
 
 class ZLXGameModel : public Tarnwick::ZeltoCore::GameModel {
 public:

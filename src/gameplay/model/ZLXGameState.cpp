@@ -1,12 +1,12 @@
 #include "gameplay/model/ZLXGameState.h"
-
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "utility/Services.h"
 
 std::optional<ZLXGameState> ZLXGameState::FromJson(const engine::json::OrderedJson& data) {
     namespace json = engine::json;
     if (json::Get<int>(data, "dataVer") != DATA_VERSION) return std::nullopt;
     std::optional<int> appVer = json::Get<int>(data, "appVer");
-    if (!appVer || *appVer != ZLXModelServices::ApplicationVersion()) return std::nullopt;
+    if (!appVer || *appVer != Services::Get<IZLXGame>().ApplicationVersion()) return std::nullopt;
     ZLXGameState state;
     state.applicationVersion = *appVer;
     state.packModified = json::GetOr<int>(data, "packModified", 0);
@@ -24,7 +24,7 @@ std::optional<ZLXGameState> ZLXGameState::FromJson(const engine::json::OrderedJs
 engine::json::OrderedJson ZLXGameState::ToJson() const {
     engine::json::OrderedJson json = engine::json::OrderedJson::object();
     json["dataVer"] = DATA_VERSION;
-    json["appVer"] = ZLXModelServices::ApplicationVersion();
+    json["appVer"] = Services::Get<IZLXGame>().ApplicationVersion();
     json["packModified"] = packModified;
     json["packId"] = packId;
     json["puzzleIndex"] = puzzleIndex;

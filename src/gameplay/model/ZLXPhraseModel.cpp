@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/DebugFlags.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Log.h"
 #include "gameplay/model/ZLXChainEvaluator.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "gameplay/model/ZLXText.h"
-#include "shell/config/DebugFlags.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXTokenRepository.h"
+#include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::Coord;
 using Tarnwick::ZeltoCore::TileGraph;
@@ -168,11 +170,11 @@ void ZLXPhraseModel::ScanForWords() {
 bool ZLXPhraseModel::hasTokenToUnlock() const {
     if (!hasTokenWord()) return false;
     // A tool that loads the models marks every token word.
-    if (!ZLXModelServices::isGameRunning()) return true;
+    if (!Services::Get<IZLXGame>().isGameRunning()) return true;
     // An id the repository does not know names nothing to unlock.
-    if (!ZLXModelServices::Tokens().HasToken(token)) return false;
+    if (!Services::Get<IZLXTokenRepository>().HasToken(token)) return false;
     if (DebugFlags::ALWAYS_SHOW_TOKENS) return true;
-    return !ZLXModelServices::Tokens().isTokenUnlocked(token);
+    return !Services::Get<IZLXTokenRepository>().isTokenUnlocked(token);
 }
 
 bool ZLXPhraseModel::isTokenWord(const std::string& word) const {
@@ -241,7 +243,7 @@ bool ZLXPhraseModel::PhraseIsSmall(std::string_view phrase) {
         if (blank == std::string_view::npos) break;
         start = blank + 1;
     }
-    return length <= ZLXModelServices::SmallPhraseLength();
+    return length <= Services::Get<IZLXGame>().SmallPhraseLength();
 }
 
 std::string ZLXPhraseModel::GetSlicingPhrase(std::string_view slicing) {

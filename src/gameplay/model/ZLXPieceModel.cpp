@@ -4,12 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
 #include "gameplay/model/ZLXTileModel.h"
-#include "shell/config/AppConfig.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::TileGroupModel;
 
@@ -46,7 +48,7 @@ namespace {
 std::int32_t LastTileColumns(const std::string& text, std::size_t tileCount) {
     const int minCellWidth = AppConfig::Get().puzzlePieces.minCellWidth;
     double width = 0.0;
-    if (IZLXPieceLabel* label = ZLXModelServices::PieceLabel()) {
+    if (IZLXPieceLabel* label = Services::Find<IZLXPieceLabel>()) {
         const float measured = label->GetPreferredWidth(text);
         if (std::isfinite(measured)) width = measured;
     }
@@ -60,7 +62,7 @@ std::int32_t LastTileColumns(const std::string& text, std::size_t tileCount) {
 
 void ZLXPieceModel::LayOut() {
     const std::vector<ZLXTileModel*> sequence = GetTileSequence();
-    const bool measure = ZLXModelServices::isGameRunning();
+    const bool measure = Services::Get<IZLXGame>().isGameRunning();
     std::string text;
     if (measure) {
         for (const ZLXTileModel* tile : sequence) text += tile->character;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ZLXGameMode.h"
 #include "engine/core/Json.h"
-#include "shell/config/ZLXGameMode.h"
 
 struct ZLXPuzzleEntryInfo {
     std::string id;

@@ -8,16 +8,19 @@
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPhraseModel.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/view/ZLXGameView.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ public:
     }
 
     bool IsTutorialOrEarlyLevel() const override {
-        const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+        const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
         return level && level->isEarlyLevel();
     }
 

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -73,7 +73,7 @@ protected:
         shape.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
         shape.borderWidth = borderWidth;
         shape.border = engine::Paint::Solid(ToArt(border));
-        target->sprite = engine::Sprite::FromImage(*engine::Art::RoundedRect(shape), kPixelsPerUnit);
+        target->sprite = engine::Sprite::FromBitmap(*engine::Art::RoundedRect(shape), kPixelsPerUnit);
     }
 
 private:
@@ -227,7 +227,7 @@ ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameO
     auto* background = engine::GameObject::Create("Background", board.offset);
     background->transform()->SetLocalPosition({0, 0, 20});
     auto* bg = background->AddComponent<engine::SpriteRenderer>();
-    bg->sprite = engine::Sprite::FromImage(
+    bg->sprite = engine::Sprite::FromBitmap(
         *engine::Art::Gradient(32, 256,
                                engine::Paint::Vertical(engine::Rgba8(252, 248, 240), engine::Rgba8(232, 228, 245))),
         1.0f);

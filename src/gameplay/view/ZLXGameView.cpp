@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "config/AppConfig.h"
+#include "config/DebugFlags.h"
 #include "core/camera/GameCameraSettings.h"
 #include "core/model/TileGraph.h"
 #include "core/view/TarnWickUtil.h"
@@ -17,15 +19,18 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
+#include "gameplay/ports/INotifications.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
+#include "gameplay/ports/IUIClassicTutorial.h"
+#include "gameplay/ports/IUIGame.h"
+#include "gameplay/ports/IZLXBoardView.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/IUIClassicTutorial.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::PieceModel;
 using Tarnwick::ZeltoCore::TarnWickUtil;
@@ -44,11 +49,11 @@ engine::Event<HintType>& ZLXGameView::onUseFreeHint() {
 }
 
 ZLXGameView::ZLXGameView() {
-    ZLXModelServices::SetBoardView(this);
+    Services::Lend<IZLXBoardView>(this);
 }
 
 ZLXGameView::~ZLXGameView() {
-    if (&ZLXModelServices::BoardView() == static_cast<IZLXBoardView*>(this)) ZLXModelServices::SetBoardView(nullptr);
+    Services::Return<IZLXBoardView>(this);
 }
 
 IUIGame& ZLXGameView::ui() const {
@@ -64,7 +69,7 @@ bool ZLXGameView::allPiecesReady() const {
 }
 
 bool ZLXGameView::showDropGuides() const {
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     const ZLXGameModel* m = model();
     if (!level || (m && m->gameMode != ZLXGameMode::Classic)) return false;
     return level->packIndex == 0 && level->puzzleIndex >= 1 && level->puzzleIndex <= 10;
@@ -188,10 +193,11 @@ std::vector<IZLXBoardView::SnapCandidate> ZLXGameView::GetSnapCandidates(const P
 
 void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTransition* enterTransition) {
     ZLXGameModel* levelModel = boardHost().LevelGameModel();
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     if (levelModel && level && levelModel->gameMode == ZLXGameMode::Classic) {
-        const std::optional<std::int32_t> running = Services::PlayerData().GetThrottleChapterIndex();
-        if (!running || *running < level->packIndex) Services::PlayerData().StartThrottleChapter(level->packIndex);
+        const std::optional<std::int32_t> running = Services::Get<IPlayerData>().GetThrottleChapterIndex();
+        if (!running || *running < level->packIndex)
+            Services::Get<IPlayerData>().StartThrottleChapter(level->packIndex);
     }
     if (enterTransition) currPhraseTransition_ = enterTransition;
     if (!model()) {
@@ -215,12 +221,12 @@ void ZLXGameView::LoadPuzzle(LoadType loadType, bool allowChapterIntro, RectTran
             break;
     }
     onLevelStart.Raise(loadType);
-    Services::Notifications().RescheduleNotificationsAsRequired();
+    Services::Get<INotifications>().RescheduleNotificationsAsRequired();
 }
 
 engine::Routine ZLXGameView::DoClueLoad(bool allowChapterIntro) {
     co_await DoPuzzleInit();
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     const bool isLevel2 = level && level->packIndex == 0 && level->puzzleIndex == 1;
     if (isTutorial_ || isLevel2) {
         SkipTransition(currPhraseTransition_);
@@ -288,7 +294,7 @@ engine::Routine ZLXGameView::DoAddPieces() {
 engine::Routine ZLXGameView::ResizePlayArea(GameCamera::ResetMode resetMode) {
     co_await engine::NextFrame{};
     const AppConfig::TutorialSettings& tutorial = AppConfig::Get().tutorial;
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     engine::Vector2 viewOffset;
     float zoomScale = 1.0f;
     if (isTutorial_) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "config/HintType.h"
 #include "core/camera/GameCamera.h"
 #include "core/model/Coord.h"
 #include "core/view/GameView.h"
@@ -23,9 +24,9 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
+#include "gameplay/ports/IZLXBoardView.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/IZLXBoardHost.h"
-#include "shell/services/HintType.h"
 
 class IUIChapterComplete;
 class IUIClassicPhraseWord;

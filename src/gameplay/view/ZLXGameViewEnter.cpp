@@ -4,21 +4,25 @@
 
 #include <algorithm>
 
+#include "config/AppConfig.h"
+#include "config/AppSettings.h"
 #include "core/screens/RectTransition.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
+#include "gameplay/ports/IUIClassicTutorial.h"
+#include "gameplay/ports/IUIGame.h"
+#include "gameplay/ports/IUIHintSelector.h"
+#include "gameplay/ports/IUIScreens.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/AppSettings.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/IUIClassicTutorial.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/IUIHintSelector.h"
-#include "shell/services/IUIScreens.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ void ZLXGameView::InitHeader() {
 engine::Routine ZLXGameView::DoPuzzleInit() {
     InitHeader();
     allowAddPieces_ = false;
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     isTutorial_ = level && level->packIndex == 0 && level->puzzleIndex == 0;
 
     const ThemeData* theme = boardHost().LevelTheme();
@@ -77,7 +81,7 @@ engine::Routine ZLXGameView::DoPhraseInit() {
 }
 
 engine::Routine ZLXGameView::DoShowClue(RectTransition* enterTransition, bool allowChapterIntro) {
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     const ZLXGameMode mode = ModeOf(model());
     const bool footerPadding = FooterPadding(model());
     const AppConfig::PhraseConfig& settings = AppConfig::Get().phrase;
@@ -116,9 +120,9 @@ engine::Routine ZLXGameView::DoShowClue(RectTransition* enterTransition, bool al
 }
 
 engine::Routine ZLXGameView::DoPuzzleEnter(bool doFooterFade) {
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     IUIClassicTutorial& tutorial = ui().classic().tutorial();
-    Services::SoundEvents().Play(SoundscapeEvents::StartPuzzle);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::StartPuzzle);
     if (FooterPadding(model())) ui().classic().phrase().progress().Show();
     state_ = GameState::Playing;
 
@@ -133,7 +137,7 @@ engine::Routine ZLXGameView::DoPuzzleEnter(bool doFooterFade) {
         tutorial.Hide();
         ui().classic().phrase().AnimateEnter();
         const bool hintsEnabled = AppSettings::GetHintsEnabled();
-        IPlayerData& player = Services::PlayerData();
+        IPlayerData& player = Services::Get<IPlayerData>();
         if (engine::GameObject* c = ui().clueButtonContainer()) {
             c->SetActive(hintsEnabled && player.HasCompletedHintTutorial(HintType::Clue));
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "core/model/TileGroupModel.h"
 #include "engine/core/Log.h"
@@ -17,17 +18,22 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/model/ZLXPhraseModel.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
+#include "gameplay/ports/IUIClassicTutorial.h"
+#include "gameplay/ports/IUIGame.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/ports/IUIHintSelector.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXTokenRepository.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/IUIClassicTutorial.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/IUIGlobal.h"
-#include "shell/services/IUIHintSelector.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::PieceModel;
 using Tarnwick::ZeltoCore::TileGraph;
@@ -185,7 +191,7 @@ void ZLXGameView::MeldEffect(const std::vector<ZLXChainResult>& chains, ZLXPiece
     const ZLXGameModel* m = model();
     const float progress = isNextPuzzle ? 1.0f : (m ? m->GetProgress() : 0.0f);
     // The melody's note follows the progress: floor(progress clamped to [0, 1] x 7).
-    Services::SoundEvents().PlayMeld(progress);
+    Services::Get<ISoundEvents>().PlayMeld(progress);
 }
 
 engine::Vector3 ZLXGameView::GetChainCOM(const std::vector<ZLXChainResult>& chains) const {
@@ -231,7 +237,7 @@ void ZLXGameView::DoShowHerrings(const std::vector<ZLXGameModel::HerringResult>&
     }
     if (!shown) return;
     onHerring.Raise();
-    Services::SoundEvents().Play(SoundscapeEvents::Herring);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::Herring);
 }
 
 // --- hints --------------------------------------------------------------------------------------------------------
@@ -250,7 +256,7 @@ std::vector<ZLXPieceModel*> ZLXGameView::FindCurrentWordPieces(const std::string
 }
 
 bool ZLXGameView::isHintFree(HintType hintType) const {
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     if (level && level->packIndex == 0) return true;
     return selector().HasTutorialHint(hintType);
 }
@@ -261,9 +267,9 @@ void ZLXGameView::UseFreeHint(HintType hintType) {
 }
 
 engine::Routine ZLXGameView::RewardHintAchievement(HintType hintType) {
-    const int count = Services::PlayerData().GetHintsUsed(hintType);
+    const int count = Services::Get<IPlayerData>().GetHintsUsed(hintType);
     co_await engine::WaitSeconds{3.0f};
-    Services::GameService().HintUsed(hintType, count, true);
+    Services::Get<IGameService>().HintUsed(hintType, count, true);
 }
 
 bool ZLXGameView::ShowHint(IUIClassicPhraseWord& word, HintType hintType) {
@@ -287,7 +293,7 @@ bool ZLXGameView::ShowHint(IUIClassicPhraseWord& word, HintType hintType) {
         return false;
     }
 
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     if (isHintFree(hintType)) {
         UseFreeHint(hintType);
     } else {
@@ -295,7 +301,7 @@ bool ZLXGameView::ShowHint(IUIClassicPhraseWord& word, HintType hintType) {
         if (player.GetHintBalance(hintType) >= 1) {
             player.SpendHintBalance(hintType, 1);
         } else if (player.GetCoinBalance() >= cost) {
-            if (IUIGlobalHeader* header = Services::UIGlobal().Header()) header->PlayCoinsAddedAnimation(-cost);
+            if (IUIGlobalHeader* header = Services::Get<IUIGlobal>().Header()) header->PlayCoinsAddedAnimation(-cost);
             player.SpendCoin(cost);
         } else {
             // A paid hint is never given for nothing.
@@ -346,7 +352,7 @@ engine::Routine ZLXGameView::DoUsePowerup(IUIClassicPhraseWord* word, std::vecto
         lightning->SetActive(false);
         lightning->SetActive(true);
     }
-    Services::SoundEvents().Play(SoundscapeEvents::Lightning);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::Lightning);
     co_await engine::WaitSeconds{0.1f};
 
     for (ZLXPieceModel* piece : pieces) piece->SetReady(false);
@@ -394,7 +400,7 @@ void ZLXGameView::SuggestWord() {
 }
 
 void ZLXGameView::SuggestHint() {
-    const IPlayerData& player = Services::PlayerData();
+    const IPlayerData& player = Services::Get<IPlayerData>();
     const int powerups = player.GetPowerupBalance();
     const int clues = player.GetClueBalance();
     if (powerups == 0 && clues == 0) {
@@ -411,7 +417,7 @@ void ZLXGameView::SuggestHint() {
 engine::Routine ZLXGameView::DoSolvePhrase() {
     ui().classic().tutorial().Hide();
     state_ = GameState::Solving;
-    const ZLXLevelState* level = ZLXModelServices::CurrentLevel();
+    const ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel();
     const bool hasResult = level && level->result && level->result->phrase;
     const std::int32_t solved = hasResult ? level->result->phrase->phraseIndex : -1;
     const auto anyLeft = [this, solved] {
@@ -438,10 +444,10 @@ void ZLXGameView::Autosolve(bool completePuzzle) {
     });
     if (completePuzzle) {
         const auto last = static_cast<std::int32_t>(m->puzzleModel->phrases.size()) - 1;
-        if (ZLXLevelState* level = ZLXModelServices::CurrentLevel()) level->phraseIndex = last;
+        if (ZLXLevelState* level = Services::Get<IZLXGame>().CurrentLevel()) level->phraseIndex = last;
         m->puzzleModel->phraseIndex = last;
         for (const auto& p : m->puzzleModel->phrases) {
-            if (p && p->hasTokenToUnlock()) ZLXModelServices::Tokens().UnlockToken(p->token, true);
+            if (p && p->hasTokenToUnlock()) Services::Get<IZLXTokenRepository>().UnlockToken(p->token, true);
         }
     }
     m->SolvePhrase();

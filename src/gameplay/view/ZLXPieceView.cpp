@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "core/view/BlockTile.h"
 #include "core/view/GameView.h"
@@ -11,15 +12,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXTileModel.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
 
 using Tarnwick::ZeltoCore::BlockTile;
 using Tarnwick::ZeltoCore::TileView;

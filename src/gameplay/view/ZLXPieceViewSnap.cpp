@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/AppConfig.h"
 #include "core/model/TileGraph.h"
 #include "core/view/GameView.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,6 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
 
 using Tarnwick::ZeltoCore::TileGraph;
 

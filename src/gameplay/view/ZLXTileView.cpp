@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextRenderer.h"
 
 void ZLXTileView::OnLoad() {
     BlockTileView<ZLXTileModel>::OnLoad();

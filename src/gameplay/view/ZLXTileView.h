@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "config/TileFlash.h"
 #include "core/view/BlockTileView.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
 #include "gameplay/model/ZLXTileModel.h"
-#include "shell/config/TileFlash.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -8,7 +8,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-CsvTable CsvReader::ParseTable(std::string_view text) {
+CsvTable CsvReader::ParseTable(std::string_view text, CsvQuotes quotes) {
     CsvTable table;
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
 
@@ -35,7 +35,7 @@ CsvTable CsvReader::ParseTable(std::string_view text) {
     bool pending = false;  // something was read since the last row end
     while (i < n) {
         const char c = text[i];
-        if (atCellStart && c == '"') {
+        if (atCellStart && c == '"' && quotes == CsvQuotes::Quoted) {
             // Quoted cell: read up to the closing quote.
             cellQuoted = true;
             quoteLine = line;

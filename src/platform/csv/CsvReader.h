@@ -27,10 +27,16 @@ struct CsvTable {
     std::string error;
 };
 
+// Whether a double quote opens a quoted cell (Quoted, the default) or is an
+// ordinary character (Plain: every comma and line break then separates).
+enum class CsvQuotes { Quoted, Plain };
+
 class CsvReader {
 public:
-    static CsvTable ParseTable(std::string_view text);
-    static CsvRows Parse(std::string_view text) { return ParseTable(text).rows; }
+    static CsvTable ParseTable(std::string_view text, CsvQuotes quotes = CsvQuotes::Quoted);
+    static CsvRows Parse(std::string_view text, CsvQuotes quotes = CsvQuotes::Quoted) {
+        return ParseTable(text, quotes).rows;
+    }
 };
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "platform/analytics/AnalyticsBackends.h"
 #include "playerdata/PlayerData.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 using platform::AnalyticsBackends;
 using platform::AnalyticsParameter;
@@ -21,11 +23,11 @@ void LogFailure(const char* where, const std::exception& e) {
 }
 
 std::int32_t CoinTotal() {
-    return Services::PlayerData().GetCoinBalance();
+    return Services::Get<IPlayerData>().GetCoinBalance();
 }
 
 int LevelOf(const ZLXLevelState& context) {
-    return Services::PlayerData().GetLevelProgress(context.packIndex, context.puzzleIndex);
+    return Services::Get<IPlayerData>().GetLevelProgress(context.packIndex, context.puzzleIndex);
 }
 
 int LevelPhrase(const ZLXLevelState& context, int level) {
@@ -144,7 +146,7 @@ void Analytics::CompleteChapter(const ZLXPhraseResult& result) {
 void Analytics::UnlockChapter(int chapter) {
     try {
         const auto* data = PlayerData::Current();
-        const auto left = Services::PlayerData().GetNextChapterThrottleExpiry();
+        const auto left = Services::Get<IPlayerData>().GetNextChapterThrottleExpiry();
         const double remaining = left ? std::chrono::duration<double>(*left).count() : -1.0;
         const Parameters p{{"coinTotal", CoinTotal()},
                            {"chapter", chapter},

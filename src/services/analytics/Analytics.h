@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "gameplay/model/ZLXModelServices.h"
-#include "shell/config/GameTime.h"
+#include "config/GameTime.h"
+#include "gameplay/ports/ZLXLevelState.h"
 
 class Analytics {
 public:

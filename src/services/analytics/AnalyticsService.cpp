@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "gameplay/ports/ZLXLevelState.h"
 #include "services/analytics/Analytics.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -29,5 +31,5 @@ public:
 }  // namespace
 
 void InstallAnalytics() {
-    Services::Install(std::make_unique<AnalyticsService>());
+    Services::Install<IAnalytics>(std::make_unique<AnalyticsService>());
 }

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "config/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Routine.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "platform/gameservices/GameServices.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/GameTime.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ void GameService::CompletePuzzle(const ZLXPhraseResult& result) {
             keys.push_back(GetDailyPuzzlesCompleteAchievementId(completed));
         if (IsTier(DAILY_STREAK_TIERS, best)) keys.push_back(GetDailyStreakAchievementId(best));
     } else if (result.gameMode == ZLXGameMode::SpecialEvent) {
-        const int events = Services::PlayerData().GetSpecialEventCompleteCount();
+        const int events = Services::Get<IPlayerData>().GetSpecialEventCompleteCount();
         if (IsTier(SPECIAL_EVENT_COMPLETE_TIERS, events)) keys.push_back(GetSpecialEventCompleteAchievementId(events));
     }
     if (!keys.empty()) ReportAchievements(std::move(keys), true);
@@ -129,7 +131,7 @@ void GameService::HintUsed(HintType hintType, int hintCount, bool show) {
 
 GameService::Progress GameService::ReadProgress() {
     Progress progress;
-    auto& data = Services::PlayerData();
+    auto& data = Services::Get<IPlayerData>();
     progress.classicChapterIndex = data.GetClassicData().chapterIndex;
     progress.dailyPuzzlesComplete = data.GetDailyPuzzleCompleteCount();
     progress.specialEventsComplete = data.GetSpecialEventCompleteCount();

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/model/ZLXModelServices.h"
-#include "shell/services/HintType.h"
+#include "config/HintType.h"
+#include "gameplay/ports/ZLXLevelState.h"
 
 class GameService {
 public:

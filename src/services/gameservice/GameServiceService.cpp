@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "services/gameservice/GameService.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -28,5 +30,5 @@ public:
 }  // namespace
 
 void InstallGameService() {
-    Services::Install(std::make_unique<GameServiceService>());
+    Services::Install<IGameService>(std::make_unique<GameServiceService>());
 }

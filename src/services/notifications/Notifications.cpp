@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "config/AppSettings.h"
+#include "config/ChapterConfig.h"
 #include "content/DailyPuzzleRepository.h"
 #include "content/PackRepository.h"
 #include "content/Translation.h"
@@ -17,13 +19,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "gameplay/model/ZLXGameModel.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/notifications/LocalNotifications.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/services/Services.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
+#include "utility/Services.h"
 
 namespace zelto::services {
 namespace {
@@ -72,7 +73,7 @@ void Notifications::ClearNotifications() {
 
 bool Notifications::ShouldRequestNotifications() {
     if (AppSettings::HasAskedForNotificationsInSession()) return false;
-    const int count = Services::PlayerData().GetDailyPuzzleCompleteCount();
+    const int count = Services::Get<IPlayerData>().GetDailyPuzzleCompleteCount();
     if (count == 0 || count == 3 || count % 10 == 0) return !GetUserEnabled();
     return false;
 }
@@ -264,7 +265,7 @@ std::vector<Notifications::Notification> Notifications::BuildPlan() {
         if (!isExistingNotificationOnDay(day, list)) add(notificationForCoins(today + days{day}));
     }
 
-    if (Services::PlayerData().HasCompletedAllAvailable()) add(notificationForThrottledChapter());
+    if (Services::Get<IPlayerData>().HasCompletedAllAvailable()) add(notificationForThrottledChapter());
     return list;
 }
 
@@ -308,13 +309,13 @@ std::optional<Notifications::Notification> Notifications::notificationForEndOfEv
 
 std::optional<Notifications::Notification> Notifications::notificationForClassic(int daysFromNow) {
     try {
-        const IPlayerData::ClassicMode progress = Services::PlayerData().GetClassicData();
+        const IPlayerData::ClassicMode progress = Services::Get<IPlayerData>().GetClassicData();
         if (progress.puzzleIndex == 0) return std::nullopt;
         const auto model = ParsePuzzle(progress.chapterIndex, progress.puzzleIndex, progress.phraseIndex);
         if (!model) return std::nullopt;
         Notification n;
         n.title = Translation::GetFormat(TranslationKeys::NOTIFICATION_REMINDER_CLASSIC_TITLE,
-                                         {Services::PlayerData().GetLevelProgress()});
+                                         {Services::Get<IPlayerData>().GetLevelProgress()});
         n.text = PuzzleBody(*model, model->puzzleModel->phraseIndex);
         n.daysFromNow = daysFromNow;
         return n;
@@ -353,9 +354,9 @@ std::optional<Notifications::Notification> Notifications::notificationForCoins(D
 
 std::optional<Notifications::Notification> Notifications::notificationForThrottledChapter() {
     // The lock opens when the time left has run out.
-    const auto left = Services::PlayerData().GetNextChapterThrottleExpiry();
+    const auto left = Services::Get<IPlayerData>().GetNextChapterThrottleExpiry();
     if (!left) return std::nullopt;
-    const int chapterIndex = Services::PlayerData().GetClassicData().chapterIndex;
+    const int chapterIndex = Services::Get<IPlayerData>().GetClassicData().chapterIndex;
     if (chapterIndex > ChapterConfig::Get().chapterNumberCap) return std::nullopt;
     Notification n;
     n.title = Translation::GetFormat(TranslationKeys::NOTIFICATION_UNLOCK_CLASSIC_TITLE, {chapterIndex});

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "config/GameTime.h"
 #include "content/SpecialEventsManager.h"
 #include "engine/scene/Routine.h"
-#include "shell/config/GameTime.h"
 
 namespace engine {
 class Component;

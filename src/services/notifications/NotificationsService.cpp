@@ -3,8 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "gameplay/ports/INotifications.h"
 #include "services/notifications/Notifications.h"
-#include "shell/services/Services.h"
+#include "utility/Services.h"
 
 namespace zelto::services {
 namespace {
@@ -28,7 +29,7 @@ public:
 }  // namespace
 
 void InstallNotifications() {
-    Services::Install(std::make_unique<NotificationsService>());
+    Services::Install<INotifications>(std::make_unique<NotificationsService>());
 }
 
 }  // namespace zelto::services

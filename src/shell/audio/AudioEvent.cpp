@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/audio/HapticsController.h"
 #include "shell/audio/Tones.h"
-#include "shell/config/HapticsController.h"
 
 void AudioEvent::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) const {
     if (clip) {

@@ -12,7 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "shell/audio/AudioChannel.h"
-#include "shell/config/HapticsEvent.h"
+#include "shell/audio/HapticsEvent.h"
 
 class Tones;
 

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "config/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/config/AppSettings.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -160,14 +162,15 @@ void AudioManager::Awake() {
     instance_ = this;
     music.Setup();
     for (const Channel& entry : sfxChannels) channelLookup_[static_cast<std::int32_t>(entry.channel)] = entry;
-    Services::Install(std::make_unique<SoundscapeSoundEvents>());
+    Services::Install<ISoundEvents>(std::make_unique<SoundscapeSoundEvents>());
 }
 
 void AudioManager::OnEnable() {
     if (duplicate_) return;
     musicEnabledChanged_ = AppSettings::onMusicEnabledChanged.Subscribe([this](bool on) { EnableMusic(on); });
     soundEnabledChanged_ = AppSettings::onSoundEnabledChanged.Subscribe([this](bool on) { EnableSound(on); });
-    themeChanged_ = Services::ThemeManager().onThemeChange().Subscribe([this](const ThemeData*) { RefreshTheme(); });
+    themeChanged_ =
+        Services::Get<IThemeManager>().onThemeChange().Subscribe([this](const ThemeData*) { RefreshTheme(); });
     musicEnabled_ = AppSettings::GetMusicEnabled();
     sfxEnabled_ = AppSettings::GetSoundEnabled();
     RefreshMixerVolumes();
@@ -227,7 +230,7 @@ void AudioManager::RefreshMixerVolumes() {
 }
 
 void AudioManager::RefreshTheme() {
-    IThemeManager& themes = Services::ThemeManager();
+    IThemeManager& themes = Services::Get<IThemeManager>();
     const ThemeData* theme = themes.activeTheme();
     if (!theme) return;
     music.Transition(themes.MusicOf(theme), ChannelAudioSource::TransitionMode::FadeOut, 1.0f, 1.5f, 0.2f);

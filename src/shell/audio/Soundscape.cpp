@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/AppConfig.h"
 #include "shell/audio/Tones.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ Soundscape* Soundscape::defaultSoundscape() const {
     if (customDefault) return customDefault.get();
     const ThemeData* defaultTheme = AppConfig::Get().theme.defaultTheme.get();
     if (!defaultTheme) return nullptr;
-    return Services::ThemeManager().SoundscapeOf(defaultTheme).get();
+    return Services::Get<IThemeManager>().SoundscapeOf(defaultTheme).get();
 }
 
 #define ZELTO_SOUNDSCAPE_PROPERTY(Type, Name)     \

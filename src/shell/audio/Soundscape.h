@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/ports/SoundscapeEvents.h"
 #include "shell/audio/AudioEvent.h"
-#include "shell/services/SoundscapeEvents.h"
 
 class Soundscape {
 public:

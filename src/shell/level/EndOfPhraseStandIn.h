@@ -6,7 +6,7 @@
 // puzzle to puzzle without a screen in between.
 
 #include "engine/scene/Component.h"
-#include "shell/services/IUIScreens.h"
+#include "gameplay/ports/IUIScreens.h"
 
 class GameController;
 

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <memory>
 
+#include "config/AppConfig.h"
+#include "config/BusinessModelConfig.h"
+#include "core/camera/GameCamera.h"
 #include "engine/core/Event.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/BusinessModelConfig.h"
 #include "shell/level/EndOfPhraseStandIn.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAnalytics.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -29,8 +34,8 @@ public:
         view = &v;
         subscriptions_.Add(v.onLevelStart.Subscribe([](ZLXGameView::LoadType type) { OnLevelStart(type); }));
         subscriptions_.Add(v.onHintUsed.Subscribe(
-            [](const std::string& type) { Services::Analytics().UseHint(LevelContext::current(), type); }));
-        subscriptions_.Add(v.onHerring.Subscribe([] { Services::Analytics().Herring(LevelContext::current()); }));
+            [](const std::string& type) { Services::Get<IAnalytics>().UseHint(LevelContext::current(), type); }));
+        subscriptions_.Add(v.onHerring.Subscribe([] { Services::Get<IAnalytics>().Herring(LevelContext::current()); }));
         subscriptions_.Add(v.onShowResults.Subscribe([this] {
             if (game) game->ShowResults();
         }));
@@ -57,9 +62,9 @@ private:
     // The level start goes to analytics; a past daily puzzle bought with coins shows them spent as it opens.
     static void OnLevelStart(ZLXGameView::LoadType type) {
         const LevelContext& level = LevelContext::current();
-        Services::Analytics().StartLevel(level);
+        Services::Get<IAnalytics>().StartLevel(level);
         if (type == ZLXGameView::LoadType::Clue && level.wasPurchased) {
-            if (IUIGlobalHeader* header = Services::UIGlobal().Header())
+            if (IUIGlobalHeader* header = Services::Get<IUIGlobal>().Header())
                 header->PlayCoinsAddedAnimation(-BusinessModelConfig::Get().PlayRecentDailyCost);
         }
     }

@@ -1,13 +1,14 @@
 #include "shell/level/GameController.h"
 
+#include "config/AppConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "shell/config/AppConfig.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAdverts.h"
 #include "shell/startup/MainController.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void GameController::LoadPuzzle(bool allowChapterIntro) {
     const LevelContext& level = LevelContext::current();
     const ZLXGameMode mode = level.isDailyPuzzle() ? ZLXGameMode::Daily : ZLXGameMode::Classic;
     engine::Weak<GameController> self(this);
-    Services::Adverts().Interstitial().DisplayAdvertIfRequired(
+    Services::Get<IAdverts>().Interstitial().DisplayAdvertIfRequired(
         mode, level.packId(), IAdverts::PuzzleContext::BeforePuzzle,
         [self, allowChapterIntro] {
             if (GameController* game = self.Get()) game->DoLoadPuzzle(allowChapterIntro);

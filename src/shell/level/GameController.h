@@ -11,11 +11,11 @@
 
 #include <optional>
 
+#include "config/GameTime.h"
 #include "content/SpecialEventsManager.h"
 #include "engine/scene/Routine.h"
-#include "shell/config/GameTime.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/IUIScreens.h"
+#include "gameplay/ports/IUIGame.h"
+#include "gameplay/ports/IUIScreens.h"
 #include "utility/SingletonBehaviour.h"
 
 namespace Tarnwick::ZeltoCore {

@@ -1,7 +1,8 @@
 #include "shell/level/LevelContext.h"
 
 #include "content/TokenRepository.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool LevelContext::isChapterComplete() const {
 }
 
 bool LevelContext::isLastClassicPuzzle() const {
-    return HasClassicModel() && puzzleIndex == 0 && packIndex >= Services::PlayerData().GetChapterCount(false);
+    return HasClassicModel() && puzzleIndex == 0 && packIndex >= Services::Get<IPlayerData>().GetChapterCount(false);
 }
 
 bool LevelContext::isPuzzleComplete() const {
@@ -59,8 +60,8 @@ bool LevelContext::isEventComplete() const {
 }
 
 bool LevelContext::AllClassicLevelsComplete() const {
-    if (hasGameModel() && HasClassicModel()) return packIndex >= Services::PlayerData().GetChapterCount(false);
-    return Services::PlayerData().AllClassicLevelsComplete();
+    if (hasGameModel() && HasClassicModel()) return packIndex >= Services::Get<IPlayerData>().GetChapterCount(false);
+    return Services::Get<IPlayerData>().AllClassicLevelsComplete();
 }
 
 std::string LevelContext::packId() const {
@@ -68,7 +69,7 @@ std::string LevelContext::packId() const {
 }
 
 int LevelContext::levelNumber() const {
-    return Services::PlayerData().GetLevelProgress(packIndex, puzzleIndex);
+    return Services::Get<IPlayerData>().GetLevelProgress(packIndex, puzzleIndex);
 }
 
 bool LevelContext::isSpecialEventComplete() const {

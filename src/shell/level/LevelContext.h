@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
+#include "config/ZLXGameMode.h"
 #include "content/SpecialEventData.h"
 #include "content/ZLXPackData.h"
 #include "gameplay/model/ZLXGameModel.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
-#include "shell/config/ZLXGameMode.h"
+#include "gameplay/ports/ZLXLevelState.h"
 
 class LevelContext : public ZLXLevelState {
 public:

@@ -6,6 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "config/AppConfig.h"
+#include "config/AppSettings.h"
+#include "config/ChapterConfig.h"
+#include "config/DebugFlags.h"
 #include "content/DailyPuzzleRepository.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
@@ -19,23 +23,32 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextRenderer.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/INotifications.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
+#include "gameplay/ports/IZLXTokenRepository.h"
+#include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/DebugFlags.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IAdverts.h"
+#include "shell/ports/IAnalytics.h"
+#include "shell/ports/IThemeManager.h"
+#include "shell/ports/ITitleUI.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainController.h"
+#include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
 namespace {
@@ -61,6 +74,16 @@ public:
     void UnlockToken(const std::string& tokenId, bool triggerSetUnlock) override {
         TokenRepository::UnlockToken(tokenId, triggerSetUnlock);
     }
+};
+
+// Measures piece texts with Main's shared piece label, while it lives.
+// The running game as the models ask it: the level context, the version and
+// the generator configuration's board settings.
+class GameLink : public PuzzleGeneratorConfig::ModelSettings {
+public:
+    bool isGameRunning() const override { return true; }
+    ZLXLevelState* CurrentLevel() override { return &LevelContext::current(); }
+    int ApplicationVersion() const override { return Main::ApplicationVersion(); }
 };
 
 // The forced debug date: the forced year and month with today's day of the
@@ -105,7 +128,7 @@ bool Main::isPhoneLayout() {
 }
 
 bool Main::isEarlyGame() {
-    return Services::PlayerData().GetLevelProgress() < AppConfig::Get().earlyGame.numCompletedLevels;
+    return Services::Get<IPlayerData>().GetLevelProgress() < AppConfig::Get().earlyGame.numCompletedLevels;
 }
 
 int Main::ApplicationVersion() {
@@ -175,7 +198,7 @@ bool Main::LoadPuzzle(int packIndex, int puzzleIndex, int phraseIndex, std::opti
     if (!ConfigurePuzzle(packIndex, puzzleIndex, phraseIndex, dailyPuzzleDate, std::move(specialEvent), wasPurchased))
         return false;
     SweepAssets();
-    Services::Adverts().Preload();
+    Services::Get<IAdverts>().Preload();
     if (MainController::isLoaded()) MainController::Unload();
     if (GameController* game = GameController::Instance())
         game->LoadPuzzle(allowChapterIntro);
@@ -203,7 +226,7 @@ std::optional<IPlayerData::ClassicMode> PositionInContent(const IPlayerData::Cla
         position = IPlayerData::ClassicMode(std::max(position.chapterIndex, 0), 0, 0);
     }
     position.phraseIndex = std::max(position.phraseIndex, 0);
-    const int chapters = Services::PlayerData().GetChapterCount(false);
+    const int chapters = Services::Get<IPlayerData>().GetChapterCount(false);
     while (position.chapterIndex < chapters) {
         const std::shared_ptr<PackData> pack = PackRepository::GetPack(position.chapterIndex);
         if (!pack || static_cast<std::size_t>(position.puzzleIndex) < pack->content.size()) break;
@@ -230,13 +253,13 @@ bool Main::LoadPuzzle(const IPlayerData::ClassicMode& progress, bool allowChapte
 
 // Phrase 0 of the last puzzle of the last counted chapter, without the intro.
 bool Main::LoadLastClassicPuzzle() {
-    const int chapter = Services::PlayerData().GetChapterCount(false) - 1;
+    const int chapter = Services::Get<IPlayerData>().GetChapterCount(false) - 1;
     const std::shared_ptr<PackEntryData> entry = PackRepository::GetPackEntry(chapter);
     return LoadPuzzle(chapter, entry ? entry->size - 1 : 0, 0, std::nullopt, nullptr, false, false);
 }
 
 bool Main::LoadLatestClassicPuzzle(bool /*allowChapterIntro*/) {
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     if (!player.AllClassicLevelsComplete()) return LoadPuzzle(player.GetClassicData(), true);
     return LoadLastClassicPuzzle();
 }
@@ -259,7 +282,7 @@ bool Main::ResumeClassicPuzzle() {
 
 bool Main::ContinuePreviousClassicPuzzle() {
     if (!LevelContext::previous()) return LoadLatestClassicPuzzle(false);
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     if (!player.AllClassicLevelsComplete()) return LoadPuzzle(player.GetClassicData(), false);
     return LoadLastClassicPuzzle();
 }
@@ -272,7 +295,7 @@ std::optional<Main::DailyStart> Main::InitDailyPuzzle(DateTime date) {
                            " (pack " + DailyPuzzleRepository::GetPackId(date) + ")");
         return std::nullopt;
     }
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     const std::optional<DateTime> lastSeen = player.GetLastDailyPuzzleSeen();
     const std::optional<int> lastPhrase = player.GetLastDailyPuzzlePhraseIndex();
     if (lastSeen && lastPhrase && GameTime::Date(*lastSeen) == GameTime::Date(date))
@@ -341,28 +364,28 @@ bool Main::ConfigureSpecialEventPuzzle(std::shared_ptr<SpecialEventData> special
 
 void Main::LoadDailyPuzzleLanding(DateTime date) {
     if (MainController::isLoaded()) MainController::Unload();
-    Services::Adverts().Preload();
+    Services::Get<IAdverts>().Preload();
     if (GameController* game = GameController::Instance()) game->LoadDailyPuzzle(date);
 }
 
 void Main::LoadSpecialEventLanding(const SpecialEventsManager::SpecialEventContext& context) {
     if (MainController::isLoaded()) MainController::Unload();
-    Services::Adverts().Preload();
+    Services::Get<IAdverts>().Preload();
     if (GameController* game = GameController::Instance()) game->LoadSpecialEvent(context);
 }
 
 void Main::LoadMain(std::optional<ITitleUI::EnterMode> enterMode) {
     SweepAssets();
     if (GameController* game = GameController::Instance()) game->Unload();
-    if (enterMode) Services::TitleUI().SetEnterMode(enterMode);
+    if (enterMode) Services::Get<ITitleUI>().SetEnterMode(enterMode);
     MainController::Load();
-    Services::Adverts().Preload();
+    Services::Get<IAdverts>().Preload();
 }
 
 bool Main::ShouldPlayDailyPuzzle() {
     if (!DebugFlags::INSERT_DAILY_INTO_STREAM) return false;
     const LevelContext& level = LevelContext::current();
-    const int n = Services::PlayerData().GetLevelProgress(level.packIndex, level.puzzleIndex) - 1;
+    const int n = Services::Get<IPlayerData>().GetLevelProgress(level.packIndex, level.puzzleIndex) - 1;
     if (DailyPuzzleRepository::GetDailyComplete(GameTime::Now())) return false;
     const AppConfig& config = AppConfig::Get();
     const int first = config.dailyPuzzleForceIndex;
@@ -373,7 +396,7 @@ bool Main::ShouldPlayDailyPuzzle() {
 }
 
 bool Main::SkipToLevel(int levelNumber, bool allowChapterIntro) {
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     int packIndex = 0;
     int puzzleIndex = 0;
     player.GetLevelProgress(levelNumber, packIndex, puzzleIndex);
@@ -393,13 +416,13 @@ bool Main::PurchaseChapterUnlock(int packIndex) {
         return false;
     }
     if (entry->GetThrottleState() == ZLXPackEntryData::ThrottleState::Unlocked) return true;
-    IPlayerData& player = Services::PlayerData();
+    IPlayerData& player = Services::Get<IPlayerData>();
     const int cost = ChapterConfig::Get().chapterUnlockCost;
     if (player.GetCoinBalance() < cost) return false;
-    if (IUIGlobalHeader* header = Services::UIGlobal().Header()) header->PlayCoinsAddedAnimation(-cost);
+    if (IUIGlobalHeader* header = Services::Get<IUIGlobal>().Header()) header->PlayCoinsAddedAnimation(-cost);
     player.SpendCoin(cost);
     player.AddPurchasedChapter(entry->id);
-    Services::Analytics().UnlockChapter(packIndex);
+    Services::Get<IAnalytics>().UnlockChapter(packIndex);
     IPlayerData::ClassicMode progress = player.GetClassicData();
     progress.chapterIndex = packIndex;
     progress.puzzleIndex = 0;
@@ -410,16 +433,16 @@ bool Main::PurchaseChapterUnlock(int packIndex) {
 
 void Main::ResetGame(bool isHardReset) {
     easyDailyPuzzleGenerated = false;
-    Services::TitleUI().ResetGame();
+    Services::Get<ITitleUI>().ResetGame();
     LevelContext::Reset();
     GameContext::Reset();
-    if (!Services::PlayerData().Reset(isHardReset))
+    if (!Services::Get<IPlayerData>().Reset(isHardReset))
         engine::Log::Error("Main::ResetGame() the player data was not reset completely; the game goes on");
-    Services::Notifications().UnscheduleNotifications();
+    Services::Get<INotifications>().UnscheduleNotifications();
     if (isHardReset) {
         AppSettings::Reset();
-        Services::Notifications().SetUserEnabled(Services::Notifications().GetSystemEnabled());
-        Services::GameService().ResetAchievements();
+        Services::Get<INotifications>().SetUserEnabled(Services::Get<INotifications>().GetSystemEnabled());
+        Services::Get<IGameService>().ResetAchievements();
     }
     engine::SceneManager::LoadScene(GameScenes::Main, engine::LoadSceneMode::Single);
 }
@@ -439,23 +462,19 @@ void Main::SingletonAwake() {
     PackCache::SetPackSerializer(std::make_shared<ZLXPackSerializer>());
 
     // The gameplay reaches the content, the level and the generator through
-    // its narrow services.
+    // its ports.
     ZLXPackData::SetPiecesGenerator(ZLXPackData::GamePiecesGenerator());
-    PuzzleGeneratorConfig::InstallModelSettings();
-    ZLXModelServices::SetLevelProvider([]() -> ZLXLevelState* { return &LevelContext::current(); });
-    ZLXModelServices::SetApplicationVersion([] { return Main::ApplicationVersion(); });
-    ZLXModelServices::Install(std::make_unique<TokenRepositoryLink>());
-    if (utilPieceLabel) ZLXModelServices::Install(ZLXBoardBuilder::PieceLabel(utilPieceLabel));
-    ZLXModelServices::SetGameRunning(true);
+    Services::Install<IZLXGame>(std::make_unique<GameLink>());
+    Services::Install<IZLXTokenRepository>(std::make_unique<TokenRepositoryLink>());
+    if (utilPieceLabel) Services::Install<IZLXPieceLabel>(ZLXBoardBuilder::PieceLabel(utilPieceLabel));
 
     StartRoutine(LoadRoutine());
 }
 
 void Main::SingletonDestroy() {
-    ZLXModelServices::SetLevelProvider(nullptr);
-    ZLXModelServices::Install(std::unique_ptr<IZLXPieceLabel>());
-    ZLXModelServices::Install(std::unique_ptr<IZLXTokenRepository>());
-    ZLXModelServices::SetGameRunning(false);
+    Services::Install<IZLXGame>(nullptr);
+    Services::Install<IZLXPieceLabel>(nullptr);
+    Services::Install<IZLXTokenRepository>(nullptr);
     ZLXPackData::SetPiecesGenerator({});
 }
 
@@ -465,17 +484,17 @@ void Main::LoadContent() {
         return Translation::isInit();
     });
     RunStep("ThemeConfig::PreloadThemes()", [] {
-        AppConfig::Get().theme.PreloadThemes();
+        AppConfig::Get().theme.PreloadThemes(Services::Get<IThemeManager>().LoadThemeAssets());
         return true;
     });
     RunStep("TokenRepository::Load()", [] { return TokenRepository::Load(); });
     RunStep("SpecialEventRepository::Load()", [] { return SpecialEventRepository::Load(); });
     RunStep("Analytics::Load()", [] {
-        Services::Analytics().Load();
+        Services::Get<IAnalytics>().Load();
         return true;
     });
     RunStep("GameService::Authenticate()", [] {
-        Services::GameService().Authenticate();
+        Services::Get<IGameService>().Authenticate();
         return true;
     });
     RunStep("PackRepository::LoadAsync()", [] {
@@ -484,7 +503,7 @@ void Main::LoadContent() {
         return !task.isFaulted;
     });
     RunStep("ThemeManager::LoadActiveTheme()", [] {
-        Services::ThemeManager().LoadActiveTheme();
+        Services::Get<IThemeManager>().LoadActiveTheme();
         return true;
     });
     RunStep("PackServer::Load()", [] {
@@ -500,11 +519,11 @@ void Main::LoadContent() {
 engine::Routine Main::LoadRoutine() {
     LoadContent();
 
-    dataReady_ = Services::PlayerData().isInitialised();
+    dataReady_ = Services::Get<IPlayerData>().isInitialised();
     if (!dataReady_) {
         engine::Weak<Main> self(this);
         RunStep("PlayerData::Load()", [self] {
-            Services::PlayerData().Load([self] {
+            Services::Get<IPlayerData>().Load([self] {
                 if (Main* main = self.Get()) main->dataReady_ = true;
             });
             return true;
@@ -515,7 +534,7 @@ engine::Routine Main::LoadRoutine() {
     co_await engine::NextFrame{};
 
     RunStep("TokenRepository::CheckClassicTokenUnlocks()", [] {
-        const IPlayerData::ClassicMode progress = Services::PlayerData().GetClassicData();
+        const IPlayerData::ClassicMode progress = Services::Get<IPlayerData>().GetClassicData();
         TokenRepository::CheckClassicTokenUnlocks(progress.chapterIndex, progress.puzzleIndex, 0);
         return true;
     });
@@ -524,14 +543,14 @@ engine::Routine Main::LoadRoutine() {
         return true;
     });
     RunStep("GameService::CheckAllAchievements()", [] {
-        Services::GameService().CheckAllAchievements();
+        Services::Get<IGameService>().CheckAllAchievements();
         return true;
     });
     startupComplete_ = true;
 }
 
 void Main::Start() {
-    Services::Notifications().ClearNotifications();
+    Services::Get<INotifications>().ClearNotifications();
     if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic();
 }
 

@@ -17,12 +17,12 @@
 #include <optional>
 #include <string>
 
+#include "config/GameTime.h"
 #include "content/SpecialEventData.h"
 #include "content/SpecialEventsManager.h"
 #include "engine/scene/Routine.h"
-#include "shell/config/GameTime.h"
-#include "shell/services/IPlayerData.h"
-#include "shell/services/ITitleUI.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "shell/ports/ITitleUI.h"
 #include "utility/SingletonBehaviour.h"
 
 namespace engine {

@@ -10,15 +10,31 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
-#include "gameplay/model/ZLXModelServices.h"
+
+#include "gameplay/ports/IZLXGame.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameBoard.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
+#include "utility/Services.h"
 
 namespace {
+
+// The preview's game as the models ask it: running, playing the configured
+// level while the preview lives.
+class PreviewGame : public PuzzleGeneratorConfig::ModelSettings {
+public:
+    explicit PreviewGame(bool running) : running_(running) {}
+    bool isGameRunning() const override { return running_; }
+    ZLXLevelState* CurrentLevel() override { return running_ ? &LevelContext::current() : nullptr; }
+
+private:
+    bool running_;
+};
 
 // Answers the board view for the configured level and loads the board once everything has woken.
 class PreviewRoot : public engine::Component {
@@ -31,9 +47,8 @@ protected:
         if (view) view->LoadPuzzle(ZLXGameView::LoadType::Clue, false, nullptr);
     }
     void OnDestroy() override {
-        ZLXModelServices::SetLevelProvider({});
-        ZLXModelServices::Install(std::unique_ptr<IZLXPieceLabel>());
-        ZLXModelServices::SetGameRunning(false);
+        Services::Install<IZLXGame>(std::make_unique<PreviewGame>(false));
+        Services::Install<IZLXPieceLabel>(nullptr);
     }
 };
 
@@ -44,10 +59,8 @@ bool IsPackIdChar(char c) {
 void BuildScene(const ZLXBoardPreview::PuzzleRef& ref) {
     auto* rootObject = engine::GameObject::Create("Board preview");
     auto* root = rootObject->AddComponent<PreviewRoot>();
-    ZLXModelServices::SetLevelProvider([]() -> ZLXLevelState* { return &LevelContext::current(); });
-    ZLXModelServices::Install(ZLXBoardBuilder::PieceLabel(ZLXBoardBuilder::PieceLabelMeasure(rootObject)));
-    ZLXModelServices::SetGameRunning(true);
-    PuzzleGeneratorConfig::InstallModelSettings();
+    Services::Install<IZLXGame>(std::make_unique<PreviewGame>(true));
+    Services::Install<IZLXPieceLabel>(ZLXBoardBuilder::PieceLabel(ZLXBoardBuilder::PieceLabelMeasure(rootObject)));
     if (!ZLXBoardPreview::ConfigureLevel(ref)) return;
 
     const ZLXBoardBuilder::Board board =

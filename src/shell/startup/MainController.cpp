@@ -4,8 +4,12 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "shell/services/Services.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/ports/INotifications.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "shell/ports/IAdverts.h"
 #include "shell/startup/GameScenes.h"
+#include "utility/Services.h"
 
 bool MainController::isLoaded() {
     MainController* menus = Instance();
@@ -37,11 +41,11 @@ void MainController::OnApplicationPause(bool paused) {
 }
 
 void ApplicationFocus::OnFocus(bool focused) {
-    if (focused) Services::Notifications().ClearNotifications();
-    if (IAppTimers* timers = Services::PlayerData().appTimers()) timers->OnApplicationFocus(focused);
+    if (focused) Services::Get<INotifications>().ClearNotifications();
+    if (IAppTimers* timers = Services::Get<IPlayerData>().appTimers()) timers->OnApplicationFocus(focused);
 }
 
 void ApplicationFocus::OnPause(bool paused) {
-    Services::Adverts().OnApplicationPause(paused);
-    if (IAppTimers* timers = Services::PlayerData().appTimers()) timers->OnApplicationPause(paused);
+    Services::Get<IAdverts>().OnApplicationPause(paused);
+    if (IAppTimers* timers = Services::Get<IPlayerData>().appTimers()) timers->OnApplicationPause(paused);
 }

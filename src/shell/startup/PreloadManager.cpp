@@ -4,18 +4,20 @@
 #include <system_error>
 #include <vector>
 
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/Services.h"
+#include "shell/ports/ITitleUI.h"
 #include "shell/startup/GameScenes.h"
+#include "utility/Services.h"
 
 using CorvitLib::Tween::TweenBehaviour;
 
@@ -133,7 +135,7 @@ engine::Routine PreloadManager::LoadRoutine() {
         targetLoad = progress();
         co_await engine::NextFrame{};
     }
-    Services::TitleUI().Preload();
+    Services::Get<ITitleUI>().Preload();
     while (progress() < SCENE_PRELOAD_READY) {
         targetLoad = progress();
         co_await engine::NextFrame{};

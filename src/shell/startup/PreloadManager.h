@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/scene/Routine.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Weak.h"
 #include "utility/tween/TweenBehaviour.h"
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "config/AppConfig.h"
+#include "config/ChapterConfig.h"
+#include "config/GameTime.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -13,9 +16,9 @@
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,21 +26,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/model/ZLXModelServices.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
 #include "shell/audio/GameAudio.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ChapterConfig.h"
-#include "shell/config/GameTime.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/services/Services.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/MainCamera.h"
 #include "shell/startup/MainController.h"
 #include "shell/startup/PreloadManager.h"
+#include "utility/Services.h"
 #include "utility/tween/TweenRotation.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
@@ -193,7 +192,7 @@ void BuildPreloadScene() {
     GameObject* background = UiObject("Background", logos);
     Stretch(background);
     auto* bg = background->AddComponent<engine::ui::Image>();
-    bg->sprite = engine::Sprite::FromImage(
+    bg->sprite = engine::Sprite::FromBitmap(
         *engine::Art::Gradient(8, 256, engine::Paint::Vertical(kBackgroundTop, kBackgroundBottom)));
     bg->raycastTarget = false;
 
@@ -214,7 +213,7 @@ void BuildPreloadScene() {
     GameObject* fill = UiObject("Fill", bar);
     Stretch(fill);
     auto* fillImage = fill->AddComponent<engine::ui::Image>();
-    fillImage->sprite = engine::Sprite::FromImage(
+    fillImage->sprite = engine::Sprite::FromBitmap(
         *engine::Art::Pill(320, 16, engine::Paint::Horizontal(kPrimary, Rgba8(104, 134, 236))));
     fillImage->type = engine::ui::Image::Type::Filled;
     fillImage->fillMethod = engine::ui::Image::FillMethod::Horizontal;
@@ -225,12 +224,12 @@ void BuildPreloadScene() {
     GameObject* loader = UiObject("Loader", logos);
     Place(loader, Vector2(0.5f, 0.0f), Vector2(0, 300), Vector2(40, 40));
     auto* ring = loader->AddComponent<engine::ui::Image>();
-    ring->sprite = engine::Sprite::FromImage(*engine::Art::Ring(80, 8.0f, engine::Paint::Solid(kPrimary)));
+    ring->sprite = engine::Sprite::FromBitmap(*engine::Art::Ring(80, 8.0f, engine::Paint::Solid(kPrimary)));
     ring->raycastTarget = false;
     GameObject* gap = UiObject("Gap", loader);
     Place(gap, Vector2(0.5f, 1.0f), Vector2(0, -4), Vector2(12, 12));
     auto* gapImage = gap->AddComponent<engine::ui::Image>();
-    gapImage->sprite = engine::Sprite::FromImage(*engine::Art::Circle(24, engine::Paint::Solid(kBackgroundTop)));
+    gapImage->sprite = engine::Sprite::FromBitmap(*engine::Art::Circle(24, engine::Paint::Solid(kBackgroundTop)));
     gapImage->raycastTarget = false;
     auto* spin = loader->AddComponent<CorvitLib::Tween::TweenRotation>();
     spin->GetTween().from = engine::Vector3(0, 0, 0);
@@ -306,7 +305,6 @@ void StartupScenes::ResetGameState() {
     SpecialEventsManager::Reset();
     Translation::Reset();
     PackCache::SetPackSerializer(nullptr);
-    ZLXModelServices::Reset();
     GameTime::ResetDate();
     Main::easyDailyPuzzleGenerated = false;
     AppConfig::Unload();

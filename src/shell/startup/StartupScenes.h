@@ -35,10 +35,10 @@ public:
     static void Register(Contents contents);
 
     // Forgets the process-wide game state the start-up fills: the level and
-    // game contexts, the installed services, the content repositories and
-    // caches, the translation table, the gameplay's services, a forced game
-    // date and the configuration assets. For a fresh start in the same
-    // process (tests, benchmarks), after the engine has shut down.
+    // game contexts, every installed port, the content repositories and
+    // caches, the translation table, a forced game date and the configuration
+    // assets. For a fresh start in the same process (tests, benchmarks), after
+    // the engine has shut down.
     static void ResetGameState();
 };
 

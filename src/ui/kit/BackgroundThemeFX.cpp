@@ -7,9 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
 #include "ui/kit/GameBackground.h"
 #include "ui/kit/ThemeData.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -26,7 +27,7 @@ void BackgroundThemeFX::OnDisable() {
 }
 
 void BackgroundThemeFX::Load(const ThemeData* /*activeTheme*/) {
-    const ThemeData* active = Services::ThemeManager().activeTheme();
+    const ThemeData* active = Services::Get<IThemeManager>().activeTheme();
     const std::string wanted = active ? active->backgroundFX() : std::string();
     const engine::Prefab prefab = GameBackground::Template(wanted);
     if (wanted != shownTemplate_) {

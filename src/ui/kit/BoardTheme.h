@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
-#include "shell/services/IUIGame.h"
+#include "gameplay/ports/IUIGame.h"
 #include "ui/kit/BackgroundThemeFX.h"
 
 class GameController;

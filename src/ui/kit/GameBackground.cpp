@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +20,7 @@ namespace {
 
 // A disc that fades from its colour in the middle to nothing at its rim.
 std::shared_ptr<engine::Sprite> SoftDisc(int diameter) {
-    engine::Image image(diameter, diameter);
+    engine::Bitmap image(diameter, diameter);
     const float r = 0.5f * static_cast<float>(diameter);
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
@@ -31,7 +31,7 @@ std::shared_ptr<engine::Sprite> SoftDisc(int diameter) {
             image.Set(x, y, engine::Rgba8(255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)));
         }
     }
-    return engine::Sprite::FromImage(image, static_cast<float>(diameter));
+    return engine::Sprite::FromBitmap(image, static_cast<float>(diameter));
 }
 
 // Moves its object round a loop of two cubic curves in its parent's space,

@@ -1,7 +1,7 @@
 #include "ui/kit/NudgeEffect.h"
 
+#include "config/AppConfig.h"
 #include "engine/core/Time.h"
-#include "shell/config/AppConfig.h"
 #include "ui/kit/NudgeEventData.h"
 
 namespace zelto::ui {

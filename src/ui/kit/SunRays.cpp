@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "config/DebugFlags.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "shell/config/DebugFlags.h"
 
 namespace zelto::ui {
 

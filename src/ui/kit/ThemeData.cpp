@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "config/AppConfig.h"
+#include "config/ConfigReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
 #include "platform/storage/Storage.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/config/AppConfig.h"
-#include "shell/config/ConfigReader.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "ui/kit/ThemeManager.h"
 
+#include "config/AppConfig.h"
 #include "engine/core/Log.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
+#include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
 namespace zelto::ui {
@@ -12,12 +13,12 @@ namespace zelto::ui {
 ThemeManager& ThemeManager::Install() {
     auto manager = std::make_unique<ThemeManager>();
     ThemeManager& installed = *manager;
-    Services::Install(std::move(manager));
+    Services::Install<IThemeManager>(std::move(manager));
     return installed;
 }
 
 ThemeManager* ThemeManager::Current() {
-    return dynamic_cast<ThemeManager*>(&Services::ThemeManager());
+    return dynamic_cast<ThemeManager*>(&Services::Get<IThemeManager>());
 }
 
 void ThemeManager::LoadActiveTheme() {

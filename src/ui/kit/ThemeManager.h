@@ -1,10 +1,10 @@
 #pragma once
 // The process-wide holder of the active theme. Installed once at start-up as
-// Services::ThemeManager(), which owns it; the lower layers and the widgets
+// Services::Get<IThemeManager>(), which owns it; the lower layers and the widgets
 // reach the active theme and its change event through that port:
 //
 //   ThemeManager::Install();
-//   Services::ThemeManager().onThemeChange().Subscribe(...);
+//   Services::Get<IThemeManager>().onThemeChange().Subscribe(...);
 //   ThemeManager::Current()->SetTheme(theme);   // a level's theme, saved
 //
 // Making a theme of the active one's name active again changes nothing and
@@ -14,14 +14,14 @@
 
 #include <memory>
 
-#include "shell/services/IThemeManager.h"
+#include "shell/ports/IThemeManager.h"
 #include "ui/kit/ThemeData.h"
 
 namespace zelto::ui {
 
 class ThemeManager final : public IThemeManager {
 public:
-    // Creates a manager, installs it as Services::ThemeManager() and answers it.
+    // Creates a manager, installs it as Services::Get<IThemeManager>() and answers it.
     static ThemeManager& Install();
     // The installed manager; null while another (or the neutral one) is installed.
     static ThemeManager* Current();

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <utility>
 
+#include "config/AppConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/Services.h"
 #include "ui/kit/UIBlinger.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -98,11 +99,12 @@ engine::Routine UIBlingToken::Fly(Flight flight, std::function<void()> onCollect
 void UIBlingToken::Land(const Flight& flight, engine::Vector3 endPoint) {
     if (flight.playSound) {
         if (flight.altSound) {
-            Services::SoundEvents().Play(SoundscapeEvents::TokenSpawnLand);
+            Services::Get<ISoundEvents>().Play(SoundscapeEvents::TokenSpawnLand);
         } else if (flight.firstToken) {
             Soundscape::CoinFirst().Play();
         } else {
-            Services::SoundEvents().Play(flight.finalToken ? SoundscapeEvents::CoinFinal : SoundscapeEvents::Coin);
+            Services::Get<ISoundEvents>().Play(flight.finalToken ? SoundscapeEvents::CoinFinal
+                                                                 : SoundscapeEvents::Coin);
         }
     }
     if (!flight.isCoin && circleFlash) {

@@ -224,19 +224,19 @@ namespace {
 
 // The pictures of the two token kinds, drawn once.
 std::shared_ptr<engine::Sprite> CoinToken(const PopupStyle& style) {
-    engine::Image image(96, 96);
+    engine::Bitmap image(96, 96);
     engine::Art::FillCircle(image, 48, 48, 47, engine::Paint::Solid(style.goldDark));
     engine::Art::FillCircle(image, 48, 48, 40, engine::Paint::Vertical(engine::Rgba8(255, 222, 120), style.gold));
     engine::Art::FillRing(image, 48, 48, 30, 5, engine::Paint::Solid(style.goldDark));
-    return engine::Sprite::FromImage(image);
+    return engine::Sprite::FromBitmap(image);
 }
 
 std::shared_ptr<engine::Sprite> AdFreeToken(const PopupStyle& style) {
-    engine::Image image(96, 96);
+    engine::Bitmap image(96, 96);
     engine::Art::FillCircle(image, 48, 48, 47, engine::Paint::Solid(style.onPrimary));
     engine::Art::FillCircle(image, 48, 48, 42, engine::Paint::Solid(style.primary));
     engine::Art::FillRing(image, 48, 48, 34, 7, engine::Paint::Solid(style.notification));
-    return engine::Sprite::FromImage(image);
+    return engine::Sprite::FromBitmap(image);
 }
 
 }  // namespace
@@ -265,7 +265,7 @@ UIBlinger* UIBlinger::Create(engine::GameObject* parent, const PopupStyle& style
         engine::GameObject* go = engine::GameObject::Create<engine::ui::RectTransform>("CircleFlash", parent);
         static_cast<engine::ui::RectTransform*>(go->transform())->SetSizeDelta(engine::Vector2(72, 72));
         auto* image = go->AddComponent<engine::ui::Image>();
-        image->sprite = engine::Sprite::FromImage(*engine::Art::Ring(96, 8, engine::Paint::Solid(flashColour)));
+        image->sprite = engine::Sprite::FromBitmap(*engine::Art::Ring(96, 8, engine::Paint::Solid(flashColour)));
         image->raycastTarget = false;
         // A short flash: it widens, fades and goes.
         go->AddComponent<engine::ui::CanvasGroup>();

@@ -3,13 +3,14 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
 void UIChapterComingSoonTimer::UpdateDeadline() {
     try {
-        if (const auto left = Services::PlayerData().GetNextChapterThrottleExpiry())
+        if (const auto left = Services::Get<IPlayerData>().GetNextChapterThrottleExpiry())
             deadlineDate = GameTime::Now() + *left;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("UIChapterComingSoonTimer::UpdateDeadline() ") + e.what());

@@ -1,8 +1,8 @@
 #include "ui/kit/UICountdownTimer.h"
 
 #include <chrono>
-
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -42,7 +42,7 @@ std::string UICountdownTimer::FormatTimeLeft(const std::string& prefix, DisplayF
 }
 
 bool UICountdownTimer::PlayerDataReady() {
-    return Services::PlayerData().isInitialised();
+    return Services::Get<IPlayerData>().isInitialised();
 }
 
 void UICountdownTimer::StartTimer() {

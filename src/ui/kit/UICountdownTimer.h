@@ -10,13 +10,13 @@
 
 #include <string>
 
+#include "config/GameTime.h"
 #include "engine/render/Rgba8.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/config/GameTime.h"
 
 namespace zelto::ui {
 

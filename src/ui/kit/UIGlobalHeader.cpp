@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "config/DebugFlags.h"
 #include "content/CompositeFormat.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/DebugFlags.h"
-#include "shell/services/Services.h"
+#include "shell/ports/ITitleUI.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
+#include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -70,7 +73,7 @@ std::string UIGlobalHeader::CoinsAddedText(int value) {
 }
 
 void UIGlobalHeader::OnEnable() {
-    IPlayerData& data = Services::PlayerData();
+    IPlayerData& data = Services::Get<IPlayerData>();
     subscriptions_ += data.onEarnCoin.Subscribe([this](bool isSilent) {
         if (!isSilent) RefreshCoins();
     });
@@ -115,13 +118,13 @@ void UIGlobalHeader::Activate() {
     if (!Ready()) return;
     if (UIBlinger* blinger = UIGlobal::Blinger()) blinger->Clear();
     if (UIGlobalHeader* current = active()) current->HideCoins();
-    if (PlayerData::Current()->ShouldShowCoins() || Services::TitleUI().IsTitleOpenWithoutWelcome()) ShowCoins();
+    if (PlayerData::Current()->ShouldShowCoins() || Services::Get<ITitleUI>().IsTitleOpenWithoutWelcome()) ShowCoins();
     RefreshCoins();
     RefreshNoAds();
 }
 
 void UIGlobalHeader::RefreshCoins() {
-    currentCoins_ = Services::PlayerData().GetCoinBalance();
+    currentCoins_ = Services::Get<IPlayerData>().GetCoinBalance();
     SetText(coinValue, std::to_string(currentCoins_));
     if (auto* dot = coinNotification.Get()) dot->SetActive(FreeCoinsReady());
 }
@@ -136,7 +139,7 @@ void UIGlobalHeader::RefreshNoAds() {
 
 void UIGlobalHeader::ShowCoins(std::optional<std::int32_t> overrideValue) {
     if (auto* counter = coins.Get()) counter->SetActive(true);
-    currentCoins_ = overrideValue ? *overrideValue : Services::PlayerData().GetCoinBalance();
+    currentCoins_ = overrideValue ? *overrideValue : Services::Get<IPlayerData>().GetCoinBalance();
     SetText(coinValue, std::to_string(currentCoins_));
 }
 
@@ -195,7 +198,7 @@ void UIGlobalHeader::OnClick_Store() {
         return;
     }
     if (store->isOpen()) return;
-    Services::SoundEvents().Play(SoundscapeEvents::UI2);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::UI2);
     store->OpenPopup();
 }
 

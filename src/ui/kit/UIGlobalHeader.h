@@ -23,7 +23,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/services/IUIGlobal.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "ui/popups/PopupStyle.h"
 #include "utility/tween/TweenGroup.h"
 

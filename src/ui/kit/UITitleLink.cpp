@@ -1,6 +1,6 @@
 #include "ui/kit/UITitleLink.h"
 
-#include "shell/config/URLs.h"
+#include "config/URLs.h"
 
 namespace zelto::ui {
 

@@ -109,7 +109,7 @@ UIToolTip* UIToolTip::Build(GameObject* parent, const std::string& name, const U
 
     RectTransform* close =
         Rect("Close", body->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-12, -12}, {style.closeSize, style.closeSize});
-    engine::Image closeArt(static_cast<int>(style.closeSize * 2), static_cast<int>(style.closeSize * 2));
+    engine::Bitmap closeArt(static_cast<int>(style.closeSize * 2), static_cast<int>(style.closeSize * 2));
     const float r = style.closeSize;
     engine::Art::FillCircle(closeArt, r, r, r, engine::Paint::Solid(style.closeFill));
     for (float t = -0.32f; t <= 0.32f; t += 0.01f) {
@@ -119,7 +119,7 @@ UIToolTip* UIToolTip::Build(GameObject* parent, const std::string& name, const U
                                 engine::Paint::Solid(engine::Rgba8::White()));
     }
     auto* closeImage = close->gameObject()->AddComponent<engine::ui::Image>();
-    closeImage->sprite = engine::Sprite::FromImage(closeArt, 200);
+    closeImage->sprite = engine::Sprite::FromBitmap(closeArt, 200);
     auto* closeButton = close->gameObject()->AddComponent<engine::ui::Button>();
     closeButton->targetGraphic = closeImage;
 

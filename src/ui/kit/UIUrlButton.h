@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "config/URLs.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
-#include "shell/config/URLs.h"
 
 namespace zelto::ui {
 

@@ -66,7 +66,7 @@ ZLXButton* ZLXButton::Build(engine::GameObject* parent, const std::string& name,
         rt->SetPivot({1, 0.5f});
         rt->SetSizeDelta({size, size});
         rt->SetAnchoredPosition({-style.height / 4, 0});
-        engine::Image art(static_cast<int>(size * 2), static_cast<int>(size * 2));
+        engine::Bitmap art(static_cast<int>(size * 2), static_cast<int>(size * 2));
         const engine::Rgba8 ink = style.primary ? style.text : style.fill;
         engine::Art::FillRing(art, size, size, size, size * 0.16f, engine::Paint::Solid(ink));
         // The check: two strokes drawn as rows of discs.
@@ -77,7 +77,7 @@ ZLXButton* ZLXButton::Build(engine::GameObject* parent, const std::string& name,
             engine::Art::FillCircle(art, s * (0.44f + 0.30f * t), s * (0.68f - 0.34f * t), s * 0.05f,
                                     engine::Paint::Solid(ink));
         }
-        tick->AddComponent<engine::ui::Image>()->sprite = engine::Sprite::FromImage(art, 200);
+        tick->AddComponent<engine::ui::Image>()->sprite = engine::Sprite::FromBitmap(art, 200);
     }
 
     return go->AddComponentWith<ZLXButton>([&](ZLXButton& b) {

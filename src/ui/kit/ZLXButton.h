@@ -14,7 +14,7 @@
 #include "engine/render/Rgba8.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
-#include "shell/services/SoundscapeEvents.h"
+#include "gameplay/ports/SoundscapeEvents.h"
 
 namespace zelto::ui {
 

@@ -1,7 +1,8 @@
 #include "ui/kit/ZLXLabel.h"
 
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
 #include "ui/kit/ThemeData.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -10,7 +11,8 @@ void ZLXLabel::Awake() {
 }
 
 void ZLXLabel::OnEnable() {
-    themeSubscription_ = Services::ThemeManager().onThemeChange().Subscribe([this](const ThemeData*) { Refresh(); });
+    themeSubscription_ =
+        Services::Get<IThemeManager>().onThemeChange().Subscribe([this](const ThemeData*) { Refresh(); });
     Refresh();
 }
 
@@ -20,7 +22,7 @@ void ZLXLabel::OnDisable() {
 
 void ZLXLabel::Refresh() {
     if (!applyTheme) return;
-    const ThemeData* theme = Services::ThemeManager().activeTheme();
+    const ThemeData* theme = Services::Get<IThemeManager>().activeTheme();
     engine::ui::Label* text = label.Get();
     if (!theme || !text) return;
     text->SetColor(theme->isDark ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));

@@ -84,7 +84,7 @@ engine::ui::Image* PopupParts::RoundedFill(GameObject* go, float radius, Rgba8 c
 
 engine::ui::Image* PopupParts::Circle(GameObject* go, int diameter, Rgba8 colour) {
     auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = engine::Sprite::FromImage(*engine::Art::Circle(diameter, engine::Paint::Solid(colour)));
+    image->sprite = engine::Sprite::FromBitmap(*engine::Art::Circle(diameter, engine::Paint::Solid(colour)));
     image->raycastTarget = false;
     return image;
 }

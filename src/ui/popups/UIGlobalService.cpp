@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/UIGlobal.h"

@@ -6,7 +6,7 @@
 // or header a call needs) each call gives its neutral answer at once, so no
 // caller waits for a popup that is not there.
 
-#include "shell/services/IUIGlobal.h"
+#include "gameplay/ports/IUIGlobal.h"
 
 namespace zelto::ui {
 

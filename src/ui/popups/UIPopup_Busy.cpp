@@ -47,7 +47,7 @@ UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle&
     engine::ui::RectTransform* spinner = PopupParts::Place("Indicator", root, Vector2(0.5f, 0.5f), Vector2(0, 24),
                                                            Vector2(style.indicatorSize, style.indicatorSize));
     spinner->SetPivot(Vector2(0.5f, 0.5f));
-    engine::Image arc(192, 192);
+    engine::Bitmap arc(192, 192);
     engine::Rgba8 track = style.onPrimary;
     track.a = 70;
     engine::Art::FillRing(arc, 96, 96, 92, 16, engine::Paint::Solid(track));
@@ -60,7 +60,7 @@ UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle&
                                 engine::Paint::Solid(bead));
     }
     auto* image = spinner->gameObject()->AddComponent<engine::ui::Image>();
-    image->sprite = engine::Sprite::FromImage(arc);
+    image->sprite = engine::Sprite::FromBitmap(arc);
     image->raycastTarget = false;
     auto* spin = spinner->gameObject()->AddComponent<CorvitLib::Tween::TweenRotation>();
     spin->GetTween().from = engine::Vector3(0, 0, 0);

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
-#include "shell/services/IUIGlobal.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenGroup.h"

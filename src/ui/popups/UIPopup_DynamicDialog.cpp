@@ -7,8 +7,9 @@
 #include "core/screens/IHardwareBackButton.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/core/Log.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "ui/popups/UIGlobal.h"
+#include "utility/Services.h"
 
 using Tarnwick::ZeltoCore::IHardwareBackButton;
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -56,7 +57,7 @@ void UIPopup_DynamicDialog::Error(const std::string& message, const std::string&
 void UIPopup_DynamicDialog::Confirm(std::function<void(bool)> response, const std::string& message,
                                     const std::string& header, const std::string& confirmText, bool showGlobalHeader,
                                     const std::string& cancelText) {
-    Services::SoundEvents().Play(SoundscapeEvents::UI2);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::UI2);
     ButtonSettings buttons;
     buttons.confirm = ButtonSettings::Button{[response] {
                                                  if (response) response(true);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "platform/csv/CsvReader.h"
 #include "platform/storage/Storage.h"
 #include "utility/io/FileTools.h"
 
@@ -32,22 +33,12 @@ std::string_view TrimQuotes(std::string_view s) {
 
 CorvitCSV::Table CorvitCSV::Parse(std::string_view text) {
     Table table;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (Trim(line).empty()) continue;
+    for (platform::CsvRow& cells : platform::CsvReader::Parse(text, platform::CsvQuotes::Plain)) {
+        // A line of white space alone is no row.
+        if (cells.size() == 1 && Trim(cells.front()).empty()) continue;
         Row row;
-        std::size_t cellStart = 0;
-        for (;;) {
-            std::size_t comma = line.find(',', cellStart);
-            const std::size_t cellEnd = comma == std::string_view::npos ? line.size() : comma;
-            row.emplace_back(TrimQuotes(Trim(line.substr(cellStart, cellEnd - cellStart))));
-            if (comma == std::string_view::npos) break;
-            cellStart = comma + 1;
-        }
+        row.reserve(cells.size());
+        for (const std::string& cell : cells) row.emplace_back(TrimQuotes(Trim(cell)));
         table.push_back(std::move(row));
     }
     return table;

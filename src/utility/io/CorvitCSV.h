@@ -1,8 +1,9 @@
 #pragma once
-// Simple comma-separated text: lines split at every carriage return and line
-// feed (blank lines dropped), cells split at every comma (quotes have no
-// special meaning), each cell trimmed of white space and then of '"' at both
-// ends. For quoted cells with commas or line breaks use platform::CsvReader.
+// Simple comma-separated text, read by platform::CsvReader with quotes as
+// ordinary characters: lines split at every carriage return and line feed
+// (blank lines dropped), cells split at every comma, each cell trimmed of
+// white space and then of '"' at both ends. For quoted cells with commas or
+// line breaks use platform::CsvReader itself.
 
 #include <optional>
 #include <string>

@@ -92,20 +92,14 @@ public:
     template <typename Parse, typename Out>
     static bool TryParse(Parse&& parse, std::string_view jsonText, Out& out) {
         using Output = detail::ParseOutput<Out>;
-        engine::json::Json document;
-        if (const auto depth = engine::json::DepthBeyond(jsonText)) {
+        std::string failure;
+        std::optional<engine::json::Json> parsed = engine::json::TryParse(jsonText, &failure);
+        if (!parsed) {
             out = Out{};
-            detail::LogParseTextError(detail::TypeName(typeid(typename Output::Value)),
-                                      "nested " + std::to_string(*depth) + " levels deep", jsonText);
+            detail::LogParseTextError(detail::TypeName(typeid(typename Output::Value)), failure, jsonText);
             return false;
         }
-        try {
-            document = engine::json::Json::parse(jsonText.begin(), jsonText.end());
-        } catch (const std::exception& e) {
-            out = Out{};
-            detail::LogParseTextError(detail::TypeName(typeid(typename Output::Value)), e.what(), jsonText);
-            return false;
-        }
+        engine::json::Json document = std::move(*parsed);
         if (!document.is_object()) document = nullptr;
         return TryParse(std::forward<Parse>(parse), std::as_const(document), out);
     }

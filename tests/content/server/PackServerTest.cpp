@@ -9,11 +9,11 @@
 
 #include "../ContentFixture.h"
 #include "ServerTestSupport.h"
+#include "config/AppSettings.h"
+#include "config/DebugFlags.h"
 #include "content/server/PackParcel.h"
 #include "content/server/PackServer.h"
 #include "engine/scene/Engine.h"
-#include "shell/config/AppSettings.h"
-#include "shell/config/DebugFlags.h"
 #include "support/HttpServer.h"
 #include "support/ZipBuilder.h"
 

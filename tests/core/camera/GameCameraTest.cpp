@@ -49,8 +49,8 @@ TEST_F(GameCameraTest, WheelZoomsAroundThePointerWithinTheLimits) {
         float expected;
     };
     const Case cases[] = {
-        {8.0f, 1.0f, 4.0f, 4.0f},   // in by the scroll factor, at the smallest zoom
-        {8.0f, -1.0f, 4.0f, 16.0f}, // out
+        {8.0f, 1.0f, 4.0f, 4.0f},     // in by the scroll factor, at the smallest zoom
+        {8.0f, -1.0f, 4.0f, 16.0f},   // out
         {16.0f, -1.0f, 4.0f, 20.0f},  // stops at the largest zoom
         // In the lower snap zone the step is damped: strength (5 - 4.5) / (5 - 2).
         {4.5f, 1.0f, 2.0f, 4.5f / (1.0f + 1.0f * (1.0f - 1.0f / 6.0f))},

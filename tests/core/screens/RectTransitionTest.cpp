@@ -131,7 +131,7 @@ TEST_F(RectTransitionTest, RunsToItsEndOnTheSteppedClock) {
 using Image3SliceTest = testsupport::EngineFixture;
 
 TEST_F(Image3SliceTest, CapsScaleWithHeight) {
-    auto texture = std::make_shared<engine::Texture2D>(engine::Image(100, 100, engine::Rgba8::White()));
+    auto texture = std::make_shared<engine::Texture2D>(engine::Bitmap(100, 100, engine::Rgba8::White()));
     auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 100, 100), Vector2(0.5f, 0.5f), 100.0f,
                                          engine::SliceBorders{20, 10, 30, 5});
     engine::GameObject* object = engine::GameObject::Create<RectTransform>("Pill");

@@ -1,14 +1,14 @@
 #include "core/view/BoardViewFixture.h"
 
+#include "config/AppConfig.h"
+#include "core/camera/GameCameraContext.h"
+#include "core/view/BlockTilePrefab.h"
+#include "core/view/SpriteSortingLayers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "core/view/BlockTilePrefab.h"
-#include "core/view/SpriteSortingLayers.h"
-#include "core/camera/GameCameraContext.h"
-#include "shell/config/AppConfig.h"
 
 namespace boardtest {
 
@@ -86,24 +86,6 @@ engine::Vector2 BoardViewTest::ScreenOfCell(Coord cell) const {
     const engine::Vector3 world = gameView->CoordToWorld(cell) + engine::Vector3(0.5f, -0.5f, 0.0f);
     const engine::Vector3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
-}
-
-void BoardViewTest::Press(PieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = e.pressPosition = screen;
-    piece.OnPointerDown(e);
-}
-
-void BoardViewTest::DragTo(PieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnDrag(e);
-}
-
-void BoardViewTest::Release(PieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnPointerUp(e);
 }
 
 }  // namespace boardtest

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "core/GridFixture.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraInput.h"
@@ -18,8 +17,14 @@
 #include "core/view/IViewFactory.h"
 #include "core/view/PieceView.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+#include "support/Gestures.h"
 
 namespace boardtest {
+
+using testsupport::DragTo;
+using testsupport::Press;
+using testsupport::Release;
 
 using namespace Tarnwick::ZeltoCore;
 using gridtest::Board;
@@ -51,11 +56,6 @@ protected:
     PieceView& View(char name) { return *gameView->GetView(&board[name]); }
     // The screen point over the centre of a cell.
     engine::Vector2 ScreenOfCell(Coord cell) const;
-
-    // Pointer events as the event system hands them to a piece.
-    void Press(PieceView& piece, engine::Vector2 screen);
-    void DragTo(PieceView& piece, engine::Vector2 screen);
-    void Release(PieceView& piece, engine::Vector2 screen);
 
     engine::GameObject* cameraRoot = nullptr;
     engine::Camera* camera = nullptr;

@@ -4,8 +4,8 @@
 #include "core/view/TileView.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 
 namespace boardtest {
 namespace {

@@ -9,8 +9,8 @@
 namespace {
 
 using engine::Art;
+using engine::Bitmap;
 using engine::CornerRadii;
-using engine::Image;
 using engine::Paint;
 using engine::RectF;
 using engine::Rgba8;
@@ -44,7 +44,7 @@ float ReferenceCoverage(const std::function<bool(float, float)>& inside, int px,
 struct CoverageCase {
     std::string name;
     int size;
-    std::function<void(Image&)> draw;
+    std::function<void(Bitmap&)> draw;
     std::function<bool(float, float)> inside;
 };
 
@@ -56,7 +56,7 @@ class ShapeCoverage : public testing::TestWithParam<CoverageCase> {};
 
 TEST_P(ShapeCoverage, EveryPixelMatchesTheAreaTheShapeCovers) {
     const CoverageCase& c = GetParam();
-    Image image(c.size, c.size);
+    Bitmap image(c.size, c.size);
     c.draw(image);
     float worst = 0;
     int wx = -1, wy = -1;
@@ -77,14 +77,14 @@ const Paint kWhite = Paint::Solid(Rgba8::White());
 INSTANTIATE_TEST_SUITE_P(
     Art, ShapeCoverage,
     testing::Values(CoverageCase{"UniformRadius", 40,
-                                 [](Image& im) {
+                                 [](Bitmap& im) {
                                      Art::FillRoundedRect(im, {0, 0, 40, 40}, CornerRadii::Uniform(10), kWhite);
                                  },
                                  [](float x, float y) {
                                      return InsideRoundedRect({0, 0, 40, 40}, CornerRadii::Uniform(10), x, y);
                                  }},
                     CoverageCase{"SquareInnerCorners", 40,
-                                 [](Image& im) {
+                                 [](Bitmap& im) {
                                      Art::FillRoundedRect(im, {2, 2, 36, 30}, CornerRadii{0, 12, 0, 6}, kWhite);
                                  },
                                  [](float x, float y) {
@@ -92,28 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                     CoverageCase{
                         "HalfPixelEdges", 24,
-                        [](Image& im) {
+                        [](Bitmap& im) {
                             Art::FillRoundedRect(im, {3.5f, 4.5f, 15, 12.25f}, CornerRadii::Uniform(3), kWhite);
                         },
                         [](float x, float y) {
                             return InsideRoundedRect({3.5f, 4.5f, 15, 12.25f}, CornerRadii::Uniform(3), x, y);
                         }},
                     CoverageCase{"OversizedRadiusIsAPill", 40,
-                                 [](Image& im) {
+                                 [](Bitmap& im) {
                                      Art::FillRoundedRect(im, {0, 10, 40, 20}, CornerRadii::Uniform(50), kWhite);
                                  },
                                  [](float x, float y) {
                                      return InsideRoundedRect({0, 10, 40, 20}, CornerRadii::Uniform(10), x, y);
                                  }},
-                    CoverageCase{"Circle", 33, [](Image& im) { Art::FillCircle(im, 16.5f, 16.5f, 14.2f, kWhite); },
+                    CoverageCase{"Circle", 33, [](Bitmap& im) { Art::FillCircle(im, 16.5f, 16.5f, 14.2f, kWhite); },
                                  [](float x, float y) { return std::hypot(x - 16.5f, y - 16.5f) <= 14.2f; }},
-                    CoverageCase{"Ring", 40, [](Image& im) { Art::FillRing(im, 20, 20, 18, 5, kWhite); },
+                    CoverageCase{"Ring", 40, [](Bitmap& im) { Art::FillRing(im, 20, 20, 18, 5, kWhite); },
                                  [](float x, float y) {
                                      const float d = std::hypot(x - 20, y - 20);
                                      return d <= 18 && d >= 13;
                                  }},
                     CoverageCase{"Outline", 40,
-                                 [](Image& im) {
+                                 [](Bitmap& im) {
                                      Art::StrokeRoundedRect(im, {4, 4, 32, 32}, CornerRadii::Uniform(8), 3, kWhite);
                                  },
                                  [](float x, float y) {
@@ -132,7 +132,7 @@ TEST(Art, CentresAreSolidAndCutCornersEmpty) {
 }
 
 TEST(Art, BorderIsDrawnInsideTheEdgeInItsOwnColour) {
-    Image image(40, 40);
+    Bitmap image(40, 40);
     Art::FillRoundedRect(image, {0, 0, 40, 40}, CornerRadii::Uniform(8), Paint::Solid(Rgba8::White()), 2,
                          Paint::Solid(Rgba8(0, 0, 255)));
     EXPECT_EQ(image.At(20, 0), Rgba8(0, 0, 255));
@@ -164,7 +164,7 @@ TEST(Art, GradientsRunAcrossTheShape) {
 TEST(Art, ShadowFallsOffSmoothlyAroundTheShape) {
     const auto shadow = Art::Shadow(40, 20, CornerRadii::Uniform(6), 4, Rgba8(0, 0, 0, 200));
     EXPECT_EQ(shadow.padding, 12);
-    const Image& im = *shadow.image;
+    const Bitmap& im = *shadow.image;
     ASSERT_EQ(im.Width(), 64);
     ASSERT_EQ(im.Height(), 44);
     EXPECT_NEAR(im.At(32, 22).a, 200, 3);   // inside

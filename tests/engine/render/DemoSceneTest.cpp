@@ -13,8 +13,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -49,7 +49,7 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
     // Background gradient.
     auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
     bg->sprite =
-        Sprite::FromImage(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(232, 228, 246))), 6.0f);
+        Sprite::FromBitmap(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(232, 228, 246))), 6.0f);
     bg->SetSortingLayerName("Background");
 
     // A sliced card with its shadow.
@@ -92,7 +92,7 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
     tile->transform()->SetPosition(Vector3(-2.2f, -0.8f, 0));
     tile->transform()->SetLocalEulerAngles(Vector3(0, 0, 15));
     auto* tileSprite = tile->AddComponent<SpriteRenderer>();
-    tileSprite->sprite = Sprite::FromImage(*Art::Tile(tileSpec), 60);
+    tileSprite->sprite = Sprite::FromBitmap(*Art::Tile(tileSpec), 60);
     tileSprite->SetSortingLayerName("PieceActive");
     auto* letter = label("Letter", "Z", Vector3(0, 0, 0), 1.24f, true, tile);
     letter->SetSortingLayerName("PieceActive");
@@ -123,7 +123,7 @@ TEST_F(DemoScene, RendersEveryKindOfRendererToAPng) {
     });
 
     engine.RunFor(0.3f, 1.0f / 60.0f);
-    const Image frame = RenderPipeline::Capture(*renderer);
+    const Bitmap frame = RenderPipeline::Capture(*renderer);
     ASSERT_EQ(frame.Width(), 540);
     ASSERT_EQ(frame.Height(), 960);
     const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "demo_scene.png";
@@ -171,7 +171,7 @@ TEST_F(ScreenshotRun, RunsSimulatedTimeThenWritesTheFrame) {
     cam->backgroundColor = Color::black();
     // A white square that appears once a second of game time has passed.
     auto* sr = GameObject::Create("Square")->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite::FromImage(Image(10, 10, Rgba8::White()), 10);
+    sr->sprite = Sprite::FromBitmap(Bitmap(10, 10, Rgba8::White()), 10);
     sr->SetEnabled(false);
     struct Reveal : Component {
         SpriteRenderer* target = nullptr;
@@ -184,7 +184,7 @@ TEST_F(ScreenshotRun, RunsSimulatedTimeThenWritesTheFrame) {
     testsupport::TempDir dir;
     ASSERT_TRUE(Screenshot::RunAndCapture(engine, *renderer, 1.5f, dir / "shot.png"));
     EXPECT_NEAR(Time::time(), 1.5f, 0.02f);
-    const Image shot = Image::LoadFile(dir / "shot.png");
+    const Bitmap shot = Bitmap::LoadFile(dir / "shot.png");
     ASSERT_EQ(shot.Width(), 60);
     EXPECT_EQ(shot.At(30, 20), Rgba8::White());
     EXPECT_EQ(shot.At(2, 2), Rgba8::Black());

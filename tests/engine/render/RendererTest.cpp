@@ -39,7 +39,7 @@ TEST(SdlRenderer, DrawsIntoAnOffscreenTargetAndReadsItBack) {
     ASSERT_NE(target, kNoTexture);
     ASSERT_TRUE(r->SetRenderTarget(target));
     r->DrawMesh(kNoTexture, Quad({8, 8, 16, 16}, Rgba8(255, 0, 0)));
-    Image pixels = r->ReadPixels();
+    Bitmap pixels = r->ReadPixels();
     ASSERT_EQ(pixels.Width(), 32);
     EXPECT_EQ(pixels.At(8, 8), Rgba8(255, 0, 0));
     EXPECT_EQ(pixels.At(23, 23), Rgba8(255, 0, 0));
@@ -52,7 +52,7 @@ TEST(SdlRenderer, DrawsIntoAnOffscreenTargetAndReadsItBack) {
     r->Clear(Rgba8(0, 0, 255));
     r->DrawMesh(target, Quad({10, 5, 32, 32}, Rgba8::White()));
     r->Present();
-    const Image screen = r->ReadPixels();
+    const Bitmap screen = r->ReadPixels();
     ASSERT_EQ(screen.Width(), 64);
     EXPECT_EQ(screen.At(10 + 12, 5 + 12), Rgba8(255, 0, 0));
     EXPECT_EQ(screen.At(10 + 2, 5 + 2), Rgba8(0, 0, 255));
@@ -63,14 +63,14 @@ TEST(SdlRenderer, DrawsIntoAnOffscreenTargetAndReadsItBack) {
 TEST(SdlRenderer, TexturesAreFilteredLinearlyTintedAndBlended) {
     auto r = Headless();
     ASSERT_TRUE(r);
-    Image two(2, 1);
+    Bitmap two(2, 1);
     two.Set(0, 0, Rgba8(0, 0, 0));
     two.Set(1, 0, Rgba8(255, 255, 255));
     const TextureId t = r->CreateTexture(two);
     ASSERT_NE(t, kNoTexture);
     r->Clear(Rgba8(0, 0, 0));
     r->DrawMesh(t, Quad({0, 0, 64, 8}, Rgba8::White()));
-    const Image px = r->ReadPixels();
+    const Bitmap px = r->ReadPixels();
     EXPECT_LT(px.At(2, 4).r, 10);
     EXPECT_GT(px.At(61, 4).r, 245);
     EXPECT_NEAR(px.At(32, 4).r, 128, 12);  // linear, not nearest
@@ -80,19 +80,19 @@ TEST(SdlRenderer, TexturesAreFilteredLinearlyTintedAndBlended) {
     // Vertex colour tints, alpha blends over what is there.
     r->Clear(Rgba8(0, 0, 0));
     r->DrawMesh(kNoTexture, Quad({0, 0, 10, 10}, Rgba8(255, 255, 255, 128)));
-    Image white(1, 1, Rgba8::White());
+    Bitmap white(1, 1, Rgba8::White());
     const TextureId w = r->CreateTexture(white);
     r->DrawMesh(w, Quad({20, 0, 10, 10}, Rgba8(0, 255, 0)));
-    const Image px2 = r->ReadPixels();
+    const Bitmap px2 = r->ReadPixels();
     EXPECT_NEAR(px2.At(5, 5).r, 128, 2);
     EXPECT_EQ(px2.At(25, 5), Rgba8(0, 255, 0));
 
     // Updating a texture replaces its pixels; a wrong size is refused.
-    EXPECT_TRUE(r->UpdateTexture(w, Image(1, 1, Rgba8(255, 0, 0))));
+    EXPECT_TRUE(r->UpdateTexture(w, Bitmap(1, 1, Rgba8(255, 0, 0))));
     r->DrawMesh(w, Quad({20, 0, 10, 10}, Rgba8::White()));
     EXPECT_EQ(r->ReadPixels().At(25, 5), Rgba8(255, 0, 0));
     testsupport::LogCapture log;
-    EXPECT_FALSE(r->UpdateTexture(w, Image(2, 2)));
+    EXPECT_FALSE(r->UpdateTexture(w, Bitmap(2, 2)));
     EXPECT_EQ(log.Errors(), 1);
 }
 
@@ -102,7 +102,7 @@ TEST(SdlRenderer, ClipRectLimitsDrawingAndEndsWithTheTarget) {
     r->Clear(Rgba8(0, 0, 0));
     r->SetClipRect(PixelRect{10, 10, 5, 5});
     r->DrawMesh(kNoTexture, Quad({0, 0, 64, 48}, Rgba8(255, 255, 0)));
-    Image px = r->ReadPixels();
+    Bitmap px = r->ReadPixels();
     EXPECT_EQ(px.At(12, 12), Rgba8(255, 255, 0));
     EXPECT_EQ(px.At(9, 12), Rgba8(0, 0, 0));
     EXPECT_EQ(px.At(15, 12), Rgba8(0, 0, 0));
@@ -131,9 +131,9 @@ TEST(SdlRenderer, BadCallsAreRefusedWithoutDrawing) {
     EXPECT_EQ(r->ReadPixels().At(5, 5), Rgba8(0, 0, 0));
     EXPECT_EQ(r->Stats().drawCalls, 0);
 
-    EXPECT_EQ(r->CreateTexture(Image()), kNoTexture);
+    EXPECT_EQ(r->CreateTexture(Bitmap()), kNoTexture);
     EXPECT_EQ(r->CreateRenderTarget(0, 5), kNoTexture);
-    const TextureId plain = r->CreateTexture(Image(2, 2));
+    const TextureId plain = r->CreateTexture(Bitmap(2, 2));
     EXPECT_FALSE(r->SetRenderTarget(plain));  // not a target
     const TextureId target = r->CreateRenderTarget(4, 4);
     ASSERT_TRUE(r->SetRenderTarget(target));
@@ -174,7 +174,7 @@ TEST(ScreenBlur, SoftensEdgesAndKeepsFlatAreas) {
     const TextureId out = blur.Apply(scene, 3);
     ASSERT_NE(out, kNoTexture);
     EXPECT_EQ(r->RenderTarget(), kNoTexture);
-    const Image px = r->ReadTarget(out);
+    const Bitmap px = r->ReadTarget(out);
     ASSERT_EQ(px.Width(), 64);
     EXPECT_LT(px.At(2, 32).r, 20);    // far from the edge: still black
     EXPECT_GT(px.At(61, 32).r, 235);  // still white
@@ -190,7 +190,7 @@ TEST(ScreenBlur, SoftensEdgesAndKeepsFlatAreas) {
 TEST(NullRenderer, KeepsSizesAndRecordsDraws) {
     NullRenderer r(100, 50);
     r.SetRecording(true);
-    const TextureId t = r.CreateTexture(Image(3, 2));
+    const TextureId t = r.CreateTexture(Bitmap(3, 2));
     int w = 0, h = 0;
     ASSERT_TRUE(r.TextureSize(t, w, h));
     EXPECT_EQ(w, 3);

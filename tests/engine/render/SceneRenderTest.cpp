@@ -12,8 +12,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTrail.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
         return cam;
     }
     static std::shared_ptr<Sprite> WhiteSprite(int w, int h, float ppu = 10) {
-        return Sprite::FromImage(Image(w, h, Rgba8::White()), ppu);
+        return Sprite::FromBitmap(Bitmap(w, h, Rgba8::White()), ppu);
     }
 };
 
@@ -143,7 +143,7 @@ TEST_F(RenderScene, SpritesLandWherePivotScaleAndRotationPutThem) {
 
 TEST_F(RenderScene, SlicedSpritesKeepCornersAtAnySize) {
     auto* sr = GameObject::Create("panel")->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite::FromImage(Image(30, 30, Rgba8::White()), 10, SliceBorders{10, 10, 10, 10});
+    sr->sprite = Sprite::FromBitmap(Bitmap(30, 30, Rgba8::White()), 10, SliceBorders{10, 10, 10, 10});
     sr->drawMode = SpriteDrawMode::Sliced;
     sr->SetSize(Vector2(6, 4));
     Mesh2D mesh;

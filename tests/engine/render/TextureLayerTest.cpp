@@ -10,16 +10,16 @@ namespace {
 using namespace engine;
 
 TEST(Texture2D, FollowsItsPixelsOnEachRendererAndReleasesThem) {
-    auto tex = std::make_shared<Texture2D>(Image(4, 4, Rgba8::White()), "white");
+    auto tex = std::make_shared<Texture2D>(Bitmap(4, 4, Rgba8::White()), "white");
     NullRenderer a, b;
     const TextureId ta = tex->Bind(a);
     EXPECT_NE(ta, kNoTexture);
     EXPECT_EQ(tex->Bind(a), ta);  // no new upload while unchanged
     EXPECT_EQ(a.Stats().textureUploads, 1);
-    tex->SetPixels(Image(4, 4, Rgba8::Black()));
+    tex->SetPixels(Bitmap(4, 4, Rgba8::Black()));
     EXPECT_EQ(tex->Bind(a), ta);  // same size: updated in place
     EXPECT_EQ(a.Stats().textureUploads, 2);
-    tex->SetPixels(Image(8, 2));
+    tex->SetPixels(Bitmap(8, 2));
     const TextureId resized = tex->Bind(a);
     int w = 0, h = 0;
     ASSERT_TRUE(a.TextureSize(resized, w, h));
@@ -44,7 +44,7 @@ TEST(RenderTexture, IsATargetThatReadsBack) {
     ASSERT_TRUE(r->SetRenderTarget(t));
     r->Clear(Rgba8(1, 2, 3));
     r->SetRenderTarget(kNoTexture);
-    const Image px = rt.ReadPixels(*r);
+    const Bitmap px = rt.ReadPixels(*r);
     ASSERT_EQ(px.Width(), 8);
     EXPECT_EQ(px.At(7, 5), Rgba8(1, 2, 3));
 }

@@ -69,7 +69,7 @@ TEST(Font, GlyphsSitOnTheBaselineInTheAtlas) {
 
     // The bitmap in the atlas holds the glyph's ink and is white.
     ASSERT_EQ(a.page, 0);
-    const Image& page = font->Page(0);
+    const Bitmap& page = font->Page(0);
     int ink = 0;
     for (int py = a.atlasRect.y; py < a.atlasRect.y + a.atlasRect.h; ++py)
         for (int px = a.atlasRect.x; px < a.atlasRect.x + a.atlasRect.w; ++px)

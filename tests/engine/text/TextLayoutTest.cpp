@@ -209,7 +209,7 @@ TEST(TextDraw, DrawsGlyphsFromTheAtlasUpToTheVisibleCount) {
     s.color = Rgba8(0, 0, 0);
     const TextLayout hi = LayoutText("Hi", s);
     DrawText(*r, hi, 10, 10);
-    const Image px = r->ReadPixels();
+    const Bitmap px = r->ReadPixels();
     int dark = 0, stray = 0;
     for (int y = 0; y < px.Height(); ++y)
         for (int x = 0; x < px.Width(); ++x) {

@@ -49,7 +49,7 @@ protected:
     }
     static SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order, Rgba8 colour) {
         auto* sr = GameObject::Create(name)->AddComponent<SpriteRenderer>();
-        sr->sprite = Sprite::FromImage(Image(2, 2, Rgba8::White()), 1);
+        sr->sprite = Sprite::FromBitmap(Bitmap(2, 2, Rgba8::White()), 1);
         sr->color = Color::FromBytes(colour.r, colour.g, colour.b);
         sr->SetSortingLayerName(layer);
         sr->SetSortingOrder(order);
@@ -147,7 +147,7 @@ TEST_F(CanvasDrawTest, ImagesBuildTheirMeshes) {
     RectTransform* rt =
         MakeRect("Image", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
     auto* image = rt->gameObject()->AddComponent<ui::Image>();
-    auto texture = std::make_shared<Texture2D>(Image(200, 100, Rgba8::White()));
+    auto texture = std::make_shared<Texture2D>(Bitmap(200, 100, Rgba8::White()));
     image->sprite = Sprite::Create(texture, Rect(), Vector2(0.5f, 0.5f), 100.0f, SliceBorders{24, 24, 24, 24});
     ui::VertexHelper vh;
     auto xs = [&] {

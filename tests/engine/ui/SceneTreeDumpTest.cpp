@@ -4,7 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/SceneTreeDump.h"
@@ -49,7 +49,7 @@ TEST_F(SceneTreeDumpTest, WritesEachObjectWithWhatATestNeedsToFindIt) {
     cam->transform()->SetPosition(Vector3(0, 0, -10));
     cam->AddComponent<Camera>()->orthographicSize = 8;  // 120 px per unit on 1920 px
     auto* piece = GameObject::Create("Piece")->AddComponent<SpriteRenderer>();
-    piece->sprite = Sprite::FromImage(Image(100, 100, Rgba8::White()), 100);  // 1 x 1 units
+    piece->sprite = Sprite::FromBitmap(Bitmap(100, 100, Rgba8::White()), 100);  // 1 x 1 units
     piece->transform()->SetPosition(Vector3(1, 0, 0));
     piece->SetSortingOrder(7);
     GameObject* kept = GameObject::Create("Kept");

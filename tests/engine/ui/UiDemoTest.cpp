@@ -72,7 +72,7 @@ TEST_F(UiDemo, RendersTheHouseStyleToAPng) {
                    ->gameObject()
                    ->AddComponent<ui::RawImage>();
     bg->texture = std::make_shared<Texture2D>(
-        Image(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(234, 230, 247)))));
+        Bitmap(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(234, 230, 247)))));
 
     // Header.
     RectTransform* header = TopRow("Header", root, 40, 64, 32);
@@ -114,7 +114,7 @@ TEST_F(UiDemo, RendersTheHouseStyleToAPng) {
          TextAlign::Center);
 
     engine.Step();
-    const Image frame = RenderPipeline::Capture(*renderer);
+    const Bitmap frame = RenderPipeline::Capture(*renderer);
     const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "ui_demo.png";
     ASSERT_TRUE(frame.SavePng(out));
 

@@ -60,8 +60,8 @@ protected:
     }
     // A switch at twice its 88 x 48 size: a pill track and a white knob at
     // its end.
-    static Image Switch(bool on) {
-        Image img(176, 96);
+    static Bitmap Switch(bool on) {
+        Bitmap img(176, 96);
         Art::FillRoundedRect(img, RectF{0, 0, 176, 96}, CornerRadii::Uniform(48),
                              Paint::Solid(on ? kPrimary : kTrackOff));
         Art::FillCircle(img, on ? 128.0f : 48.0f, 48, 40, Paint::Solid(Rgba8::White()));
@@ -85,9 +85,9 @@ protected:
         se->SetPreferredWidth(88);
         se->SetPreferredHeight(48);
         // The switch off, and over it (shown while on) the switch on.
-        track->gameObject()->AddComponent<ui::Image>()->sprite = Sprite::FromImage(Switch(false), 200);
+        track->gameObject()->AddComponent<ui::Image>()->sprite = Sprite::FromBitmap(Switch(false), 200);
         auto* onImage = Stretch("On", track->gameObject())->gameObject()->AddComponent<ui::Image>();
-        onImage->sprite = Sprite::FromImage(Switch(true), 200);
+        onImage->sprite = Sprite::FromBitmap(Switch(true), 200);
         track->gameObject()->AddComponentWith<ui::Toggle>([&](ui::Toggle& t) {
             t.graphic = onImage;
             t.SetIsOnWithoutNotify(on);
@@ -108,7 +108,7 @@ TEST_F(UiLayoutDemo, MenuScreenRendersToAPng) {
     ui::Canvas* canvas = MakeCanvas();
     GameObject* root = canvas->gameObject();
     Stretch("Background", root)->gameObject()->AddComponent<ui::RawImage>()->texture = std::make_shared<Texture2D>(
-        Image(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(234, 230, 247)))));
+        Bitmap(*Art::Gradient(54, 96, Paint::Vertical(Rgba8(252, 248, 240), Rgba8(234, 230, 247)))));
 
     // The list between the header and the footer, clipped to its rectangle.
     RectTransform* scrollRect = Stretch("Scroll", root);
@@ -147,7 +147,7 @@ TEST_F(UiLayoutDemo, MenuScreenRendersToAPng) {
     Line(footer->gameObject(), "Version 1.0", 22, false, kMuted, TextAlign::Center);
 
     engine.Step();
-    const Image frame = RenderPipeline::Capture(*renderer);
+    const Bitmap frame = RenderPipeline::Capture(*renderer);
     const std::filesystem::path out = std::filesystem::path(ZELTO_BINARY_DIR) / "ui_layout_demo.png";
     ASSERT_TRUE(frame.SavePng(out));
 

@@ -357,7 +357,7 @@ TEST_F(LayoutTest, LabelsAndImagesReportTheirContentSize) {
     RectTransform* iconRect =
         MakeRect("Icon", row->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     auto* icon = iconRect->gameObject()->AddComponent<ui::Image>();
-    icon->sprite = Sprite::FromImage(engine::Image(64, 32, Rgba8::White()), 100);
+    icon->sprite = Sprite::FromBitmap(engine::Bitmap(64, 32, Rgba8::White()), 100);
     RectTransform* textRect =
         MakeRect("Text", row->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     auto* label = textRect->gameObject()->AddComponent<Label>();

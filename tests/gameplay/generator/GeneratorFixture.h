@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/DebugFlags.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
-#include "shell/config/DebugFlags.h"
 
 namespace testsupport {
 

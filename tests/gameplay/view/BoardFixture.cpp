@@ -1,12 +1,15 @@
 #include "gameplay/view/BoardFixture.h"
 
+#include "config/AppConfig.h"
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraSettings.h"
 #include "core/view/SpriteSortingLayers.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "gameplay/ports/IZLXPieceLabel.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
-#include "shell/config/AppConfig.h"
+#include "support/GameStandIn.h"
+#include "utility/Services.h"
 
 namespace boardzlx {
 
@@ -68,8 +71,8 @@ void BoardTest::TearDown() {
     if (safeZone) engine::DestroyImmediate(safeZone->gameObject());
     model.reset();
     fakes.reset();
-    ZLXModelServices::SetGameRunning(false);
-    ZLXModelServices::Install(std::unique_ptr<IZLXPieceLabel>());
+    testsupport::GameStandIn().running = false;
+    Services::Install<IZLXPieceLabel>(nullptr);
     AppConfig::Unload();
     Tarnwick::ZeltoCore::GameCameraSettings::Unload();
     Tarnwick::ZeltoCore::SpriteSortingLayers::Unload();
@@ -124,24 +127,6 @@ engine::Vector2 BoardTest::ScreenOfWorld(engine::Vector3 world) const {
 
 engine::Vector2 BoardTest::ScreenOfCell(Coord cell) const {
     return ScreenOfWorld(view->CoordToWorld(cell) + engine::Vector3(0.5f, -0.5f, 0.0f));
-}
-
-void BoardTest::Press(ZLXPieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = e.pressPosition = screen;
-    piece.OnPointerDown(e);
-}
-
-void BoardTest::DragTo(ZLXPieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnDrag(e);
-}
-
-void BoardTest::Release(ZLXPieceView& piece, engine::Vector2 screen) {
-    engine::ui::PointerEventData e;
-    e.position = screen;
-    piece.OnPointerUp(e);
 }
 
 }  // namespace boardzlx

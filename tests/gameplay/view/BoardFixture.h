@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -16,10 +17,14 @@
 #include "gameplay/PuzzleDriver.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
-#include "shell/config/AppConfig.h"
 #include "support/EngineFixture.h"
+#include "support/Gestures.h"
 
 namespace boardzlx {
+
+using testsupport::DragTo;
+using testsupport::Press;
+using testsupport::Release;
 
 using Tarnwick::ZeltoCore::Coord;
 using Tarnwick::ZeltoCore::PieceViewState;
@@ -51,9 +56,6 @@ protected:
     void Place(ZLXPieceView& piece, Coord cell);
     engine::Vector2 ScreenOfWorld(engine::Vector3 world) const;
     engine::Vector2 ScreenOfCell(Coord cell) const;
-    void Press(ZLXPieceView& piece, engine::Vector2 screen);
-    void DragTo(ZLXPieceView& piece, engine::Vector2 screen);
-    void Release(ZLXPieceView& piece, engine::Vector2 screen);
 
     AppConfig* config = nullptr;  // the installed settings, for tests to change
     std::unique_ptr<testsupport::GameplayFakes> fakes;

@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gameplay/ports/INotifications.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/IUIGame.h"
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/TutorialView.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/Services.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace boardzlx {
 namespace {
@@ -147,7 +149,7 @@ TEST_F(BoardTest, ClassicLoadStartsTheThrottleOnlyForALaterChapter) {
         auto owned = std::make_unique<ThrottlePlayer>();
         ThrottlePlayer* player = owned.get();
         player->throttleChapter = c.running;
-        Services::Install(std::move(owned));
+        Services::Install<IPlayerData>(std::move(owned));
         fakes->level.packIndex = c.chapter;
         pack.entry = ZLXPuzzleEntryInfo{"classic_4", c.mode};
         pack.content = {std::make_shared<const engine::json::OrderedJson>(PiecesRecord(2))};
@@ -186,7 +188,7 @@ public:
 TEST_F(BoardTest, EveryLoadReportsTheStartAndReschedulesTheReminders) {
     auto owned = std::make_unique<CountingNotifications>();
     CountingNotifications* notifications = owned.get();
-    Services::Install(std::move(owned));
+    Services::Install<INotifications>(std::move(owned));
     std::vector<ZLXGameView::LoadType> starts;
     auto sub = view->onLevelStart.Subscribe([&](ZLXGameView::LoadType type) { starts.push_back(type); });
     LoadRecord(PiecesRecord(2));

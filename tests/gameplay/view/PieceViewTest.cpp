@@ -3,17 +3,17 @@
 
 #include <cmath>
 
+#include "config/AppConfig.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Weak.h"
+#include "engine/text/TextRenderer.h"
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/DropTarget.h"
 #include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXTileView.h"
-#include "shell/config/AppConfig.h"
 
 namespace boardzlx {
 namespace {

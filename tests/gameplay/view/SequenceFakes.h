@@ -11,13 +11,13 @@
 #include "engine/core/Time.h"
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/model/ZLXPieceModel.h"
-#include "shell/services/ISoundEvents.h"
-#include "shell/services/IUIClassicPhrase.h"
-#include "shell/services/IUIClassicTutorial.h"
-#include "shell/services/IUIGame.h"
-#include "shell/services/IUIGlobal.h"
-#include "shell/services/IUIHintSelector.h"
-#include "shell/services/IUIScreens.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "gameplay/ports/IUIClassicPhrase.h"
+#include "gameplay/ports/IUIClassicTutorial.h"
+#include "gameplay/ports/IUIGame.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/ports/IUIHintSelector.h"
+#include "gameplay/ports/IUIScreens.h"
 
 namespace sequences {
 

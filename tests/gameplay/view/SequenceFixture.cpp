@@ -2,7 +2,10 @@
 
 #include "core/model/TileGraph.h"
 #include "gameplay/model/ZLXPhraseModel.h"
-#include "shell/services/Services.h"
+#include "gameplay/ports/IPlayerData.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "gameplay/ports/IUIGlobal.h"
+#include "utility/Services.h"
 
 namespace sequences {
 
@@ -10,13 +13,13 @@ void SequenceTest::SetUp() {
     BoardTest::SetUp();
     auto p = std::make_unique<HintPlayerData>();
     player = p.get();
-    Services::Install(std::move(p));
+    Services::Install<IPlayerData>(std::move(p));
     auto g = std::make_unique<FakeGlobal>();
     global = g.get();
-    Services::Install(std::move(g));
+    Services::Install<IUIGlobal>(std::move(g));
     auto so = std::make_unique<FakeSounds>();
     sounds = so.get();
-    Services::Install(std::move(so));
+    Services::Install<ISoundEvents>(std::move(so));
     results = herringReports = 0;
     hintReports.clear();
     chapter.intros.clear();

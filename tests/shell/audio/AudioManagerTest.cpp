@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "shell/config/AppSettings.h"
+#include "config/AppSettings.h"
 
 using audiotest::AudioFixture;
 

@@ -6,16 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "config/AppConfig.h"
 #include "engine/audio/AudioSynth.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/audio/Soundscape.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "utility/Services.h"
 
 namespace audiotest {
 
@@ -57,7 +58,7 @@ protected:
         platform::Preferences::Reload();
         auto themes = std::make_unique<FakeThemeManager>();
         themes_ = themes.get();
-        Services::Install(std::move(themes));
+        Services::Install<IThemeManager>(std::move(themes));
         themeA_ = {"THEME_A", TestClip("MusicA"), GameAudio::GetSoundscape("Soundscape_Default")};
         themeB_ = {"THEME_B", TestClip("MusicB"), GameAudio::GetSoundscape("Soundscape_Calm")};
     }

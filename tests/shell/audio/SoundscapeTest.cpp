@@ -4,7 +4,9 @@
 
 #include "AudioTestSupport.h"
 #include "engine/core/Random.h"
+#include "gameplay/ports/ISoundEvents.h"
 #include "shell/audio/Tones.h"
+#include "utility/Services.h"
 
 using audiotest::AudioFixture;
 using audiotest::TestClip;
@@ -66,13 +68,13 @@ TEST_F(SoundscapeRouting, WithoutCustomDefaultTheDefaultThemesSoundscapeIsUsed) 
 
 TEST_F(SoundscapeRouting, CodeBelowTheShellPlaysThroughTheCurrentSoundscape) {
     own_->DropEvent.useDefault = false;
-    Services::SoundEvents().Play(SoundscapeEvents::Drop);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::Drop);
     EXPECT_EQ(Shots(AudioChannel::UI), 1);
 
     // The theme changes the soundscape the same call reaches.
     audiotest::FakeTheme other{"THEME_OTHER", TestClip("Other"), fallback_};
     themes_->Configure(&other);
-    Services::SoundEvents().Play(SoundscapeEvents::Drop);
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::Drop);
     EXPECT_EQ(Shots(AudioChannel::PieceSelect), 1);
 }
 
@@ -111,7 +113,7 @@ TEST_F(AudioFixture, WithoutSoundscapeEventsAreSilent) {
     testsupport::LogCapture log;
     Soundscape::Drop().Play();
     Soundscape::Meld().Play();
-    Services::SoundEvents().PlayMeld(0.5f);
+    Services::Get<ISoundEvents>().PlayMeld(0.5f);
     EXPECT_EQ(Channel(*manager, AudioChannel::PieceSelect)->oneShotCount(), 0);
     EXPECT_EQ(log.Errors(), 0);
 }
@@ -272,7 +274,7 @@ TEST_F(MelodyTest, MeldFollowsPhraseProgress) {
     Soundscape::current = s;
     const std::pair<float, int> cases[] = {{0.0f, 0}, {0.5f, 3}, {0.99f, 6}, {1.0f, 7}, {3.0f, 7}, {-1.0f, 0}};
     for (auto [progress, step] : cases) {
-        Services::SoundEvents().PlayMeld(progress);
+        Services::Get<ISoundEvents>().PlayMeld(progress);
         EXPECT_EQ(s->MeldEvent.context->sequenceIndex, step) << progress;
     }
     EXPECT_EQ(Channel(*manager_, AudioChannel::Celebration)->oneShotCount(), 6);

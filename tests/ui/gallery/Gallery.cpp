@@ -102,8 +102,8 @@ engine::ui::Label* Caption(RectTransform* column, const std::string& text, const
     return label;
 }
 
-std::vector<engine::Image> UiGallery::Render(const std::string& name, const Build& build, float settleSeconds) {
-    std::vector<engine::Image> frames;
+std::vector<engine::Bitmap> UiGallery::Render(const std::string& name, const Build& build, float settleSeconds) {
+    std::vector<engine::Bitmap> frames;
     std::filesystem::create_directories(OutputFolder());
     const std::pair<int, int> sizes[] = {{540, 960}, {960, 540}};
     for (const Theme* theme : {&Light(), &Dark()}) {
@@ -129,13 +129,13 @@ std::vector<engine::Image> UiGallery::Render(const std::string& name, const Buil
                 MakeRect("Background", canvas->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
                     ->gameObject()
                     ->AddComponent<engine::ui::RawImage>();
-            background->texture = std::make_shared<engine::Texture2D>(engine::Image(*engine::Art::Gradient(
+            background->texture = std::make_shared<engine::Texture2D>(engine::Bitmap(*engine::Art::Gradient(
                 54, 96, engine::Paint::Vertical(theme->backgroundTop, theme->backgroundBottom))));
 
             build(Shot{canvas->gameObject(), *theme, width, height});
             engine.RunFor(settleSeconds > 0 ? settleSeconds : engine::Engine::kDefaultStep);
 
-            engine::Image frame = engine::RenderPipeline::Capture(*renderer);
+            engine::Bitmap frame = engine::RenderPipeline::Capture(*renderer);
             const auto file = OutputFolder() / (name + "_" + theme->name + "_" + std::to_string(width) + "x" +
                                                 std::to_string(height) + ".png");
             EXPECT_TRUE(frame.SavePng(file)) << file;

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Rgba8.h"
 #include "engine/ui/UiFixture.h"
 
@@ -83,7 +83,7 @@ protected:
     // Answers the frames in the order light 540x960, light 960x540, dark
     // 540x960, dark 960x540. Every object the build made is destroyed before
     // the next picture.
-    std::vector<engine::Image> Render(const std::string& name, const Build& build, float settleSeconds = 0.25f);
+    std::vector<engine::Bitmap> Render(const std::string& name, const Build& build, float settleSeconds = 0.25f);
 
     // The frame after `Render` for a theme and orientation.
     static constexpr int kLightPortrait = 0;

@@ -12,15 +12,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/storage/Storage.h"
-#include "shell/services/Services.h"
 #include "support/TestSupport.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/UICountdownTimer.h"
 #include "ui/kit/UIToolTip.h"
 #include "ui/kit/ZLXButton.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ public:
 };
 
 TEST_F(UiGallery, CountdownTimers) {
-    Services::Install(std::unique_ptr<IPlayerData>(std::make_unique<LoadedPlayerData>()));
+    Services::Install<IPlayerData>(std::make_unique<LoadedPlayerData>());
     platform::DeviceClock::SetFake(platform::DeviceClock::UtcTime{std::chrono::seconds{1700000000}});
     using Format = zelto::ui::UICountdownTimer::DisplayFormat;
     const std::pair<const char*, Format> formats[] = {{"LONG_URGENT", Format::LONG_URGENT},

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "config/AppConfig.h"
 #include "engine/render/Art.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -15,8 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "platform/storage/Storage.h"
-#include "shell/config/AppConfig.h"
-#include "shell/services/Services.h"
+#include "shell/ports/IThemeManager.h"
 #include "support/TestSupport.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/BoardTheme.h"
@@ -25,6 +25,7 @@
 #include "ui/kit/ThemeManager.h"
 #include "ui/kit/UIPath.h"
 #include "ui/kit/UITextureAnimation.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void HideBackdrop(const gallery::Shot& shot) {
 // A round marker of `size` pixels.
 RectTransform* Dot(GameObject* parent, const std::string& name, float size, engine::Color colour) {
     static const std::shared_ptr<engine::Sprite> disc =
-        engine::Sprite::FromImage(*engine::Art::Circle(96, engine::Paint::Solid(Rgba8::White())), 100);
+        engine::Sprite::FromBitmap(*engine::Art::Circle(96, engine::Paint::Solid(Rgba8::White())), 100);
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     auto* rt = static_cast<RectTransform*>(go->transform());
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -116,7 +117,7 @@ TEST_F(UiGallery, MotionPath) {
 
 // A beam: soft at its sides, fading towards its far end, pivot at its foot.
 std::shared_ptr<engine::Sprite> Beam() {
-    engine::Image image(48, 512);
+    engine::Bitmap image(48, 512);
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             const float side = 1.0f - std::abs((static_cast<float>(x) + 0.5f) / 24.0f - 1.0f);
@@ -125,7 +126,7 @@ std::shared_ptr<engine::Sprite> Beam() {
             image.Set(x, y, Rgba8(255, 255, 255, static_cast<std::uint8_t>(a * 255.0f)));
         }
     }
-    return engine::Sprite::FromImage(image, 48.0f, {}, Vector2(0.5f, 0.0f));
+    return engine::Sprite::FromBitmap(image, 48.0f, {}, Vector2(0.5f, 0.0f));
 }
 
 TEST_F(UiGallery, SunRays) {
@@ -140,7 +141,7 @@ TEST_F(UiGallery, SunRays) {
             const float aspect = static_cast<float>(shot.width) / static_cast<float>(shot.height);
             GameObject* sky = GameObject::Create("Sky");
             auto* gradient = sky->AddComponent<engine::SpriteRenderer>();
-            gradient->sprite = engine::Sprite::FromImage(
+            gradient->sprite = engine::Sprite::FromBitmap(
                 *engine::Art::Gradient(16, 128,
                                        engine::Paint::Vertical(shot.theme.primary, shot.theme.backgroundBottom)),
                 1.0f);
@@ -167,8 +168,8 @@ TEST_F(UiGallery, SunRays) {
 }
 
 // A title card whose gold disc rolls across it from frame to frame.
-engine::Image BookFrame(const gallery::Theme& theme, int frame, int frames) {
-    engine::Image image(320, 180, Rgba8(0, 0, 0, 0));
+engine::Bitmap BookFrame(const gallery::Theme& theme, int frame, int frames) {
+    engine::Bitmap image(320, 180, Rgba8(0, 0, 0, 0));
     engine::Art::FillRoundedRect(image, {0, 0, 320, 180}, engine::CornerRadii::Uniform(24),
                                  engine::Paint::Vertical(theme.panel, theme.tile), 3,
                                  engine::Paint::Solid(theme.primary));
@@ -211,7 +212,7 @@ TEST_F(UiGallery, FlipBookFrame) {
 TEST_F(UiGallery, BoardThemeBackground) {
     SpriteLayers::Apply();
     ThemeManager::Install();
-    AppConfig::Get().theme.PreloadThemes();
+    AppConfig::Get().theme.PreloadThemes(Services::Get<IThemeManager>().LoadThemeAssets());
     Render(
         "board_theme",
         [](const gallery::Shot& shot) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "config/URLs.h"
 #include "core/screens/UIScreen.h"
 #include "core/screens/UIScreenController.h"
 #include "core/screens/UIScreenGroup.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "shell/config/URLs.h"
 #include "ui/KitFixture.h"
 #include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIButtonSound.h"

@@ -4,15 +4,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "config/AppConfig.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/clock/DeviceClock.h"
 #include "playerdata/PlayerData.h"
-#include "shell/config/AppConfig.h"
 #include "ui/KitFixture.h"
 #include "ui/kit/UIChapterComingSoonTimer.h"
 #include "ui/kit/UICoinPromoTimer.h"
 #include "ui/kit/UICountdownTimer.h"
 #include "ui/kit/UIFreeCoinTimer.h"
 #include "ui/kit/UIWelcomeBundleTimer.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ protected:
     FakePlayerData& Fake() {
         auto fake = std::make_unique<FakePlayerData>();
         FakePlayerData* raw = fake.get();
-        Services::Install(std::unique_ptr<IPlayerData>(std::move(fake)));
+        Services::Install<IPlayerData>(std::move(fake));
         return *raw;
     }
     // Steps the engine and the device clock together.

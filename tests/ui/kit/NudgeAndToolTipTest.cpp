@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "config/AppConfig.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "shell/config/AppConfig.h"
 #include "ui/KitFixture.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/NudgeEffect.h"

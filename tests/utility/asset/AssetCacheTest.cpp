@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Engine.h"
 #include "support/TestSupport.h"
 #include "utility/io/AssetCache.h"
@@ -27,7 +27,7 @@ protected:
     std::string Png(const std::string& name) {
         const std::filesystem::path path = dir / name;
         std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(engine::Image(3, 2, engine::Rgba8(200, 10, 10)).SavePng(path));
+        EXPECT_TRUE(engine::Bitmap(3, 2, engine::Rgba8(200, 10, 10)).SavePng(path));
         return path.string();
     }
     std::string File(const std::string& name, const std::string& content) {
@@ -221,7 +221,7 @@ TEST_F(AssetRoutines, ReadLocalFilesAndUrlsAndReportFailures) {
 }
 
 TEST_F(AssetRoutines, ADeferredReleaseKeepsTheObjectUntilTheNextFrame) {
-    auto texture = AssetLoader::CreateTexture(engine::Image(2, 2).EncodePng(), "t");
+    auto texture = AssetLoader::CreateTexture(engine::Bitmap(2, 2).EncodePng(), "t");
     ASSERT_NE(texture, nullptr);
     std::weak_ptr<engine::Texture2D> watch = texture;
     AssetLoader::ReleaseTexture(texture, false);

@@ -8,6 +8,7 @@
 #include "TweenTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "utility/tween/TweenPosition.h"
 
 using namespace CorvitLib::Tween;

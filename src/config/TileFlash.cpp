@@ -1,0 +1,10 @@
+#include "config/TileFlash.h"
+
+#include "config/ConfigReader.h"
+
+void TileFlash::Read(const ConfigReader& r) {
+    r.Read("color", color);
+    r.Read("duration", duration);
+    r.Read("flashCurve", flashCurve);
+    r.Read("alphaCurve", alphaCurve);
+}

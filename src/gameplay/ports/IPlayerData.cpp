@@ -1,0 +1,7 @@
+#include "gameplay/ports/IPlayerData.h"
+
+bool IPlayerData::ClassicMode::IsNewerThan(const ClassicMode& other) const {
+    if (chapterIndex != other.chapterIndex) return chapterIndex > other.chapterIndex;
+    if (puzzleIndex != other.puzzleIndex) return puzzleIndex > other.puzzleIndex;
+    return phraseIndex > other.phraseIndex;
+}

@@ -1,0 +1,5 @@
+#include "gameplay/ports/IUIScreens.h"
+
+engine::Routine IUIChapterComplete::DoShowChapterIntro(int /*chapterIndex*/) {
+    co_return;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The landings and the end-of-puzzle screens of the game scene as the level
+// loading and the board view open them. The bases show nothing.
+
+#include "config/GameTime.h"
+#include "engine/scene/Routine.h"
+
+class IUIDailyPuzzleLanding {
+public:
+    virtual ~IUIDailyPuzzleLanding() = default;
+    virtual void Show(DateTime /*date*/) {}
+    virtual void Hide() {}
+};
+
+class IUISpecialEventLanding {
+public:
+    virtual ~IUISpecialEventLanding() = default;
+    virtual void Hide() {}
+};
+
+class IUIClassicResults {
+public:
+    virtual ~IUIClassicResults() = default;
+    // The puzzle-complete sequence or the next-phrase transition.
+    virtual void Show() {}
+};
+
+class IUIChapterComplete {
+public:
+    virtual ~IUIChapterComplete() = default;
+    // The chapter-progress screen: the after-puzzle gate, or the chapter-complete sequence.
+    virtual void Show() {}
+    // Shows the chapter's intro; ends when it is done (the stand-in's ends at once).
+    virtual engine::Routine DoShowChapterIntro(int chapterIndex);
+};

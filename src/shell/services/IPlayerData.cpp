@@ -1,7 +1,0 @@
-#include "shell/services/IPlayerData.h"
-
-bool IPlayerData::ClassicMode::IsNewerThan(const ClassicMode& other) const {
-    if (chapterIndex != other.chapterIndex) return chapterIndex > other.chapterIndex;
-    if (puzzleIndex != other.puzzleIndex) return puzzleIndex > other.puzzleIndex;
-    return phraseIndex > other.phraseIndex;
-}
