@@ -8,11 +8,13 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
 #include "services/ads/AdvertsService.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
+#include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/StartupScenes.h"
 #include "ui/kit/BoardTheme.h"
@@ -21,14 +23,13 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
-#include "gameplay/ports/IUIGlobal.h"
 #include "utility/Services.h"
 
 namespace zelto {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads and the global popups are the real ones; the rest of the interface and
+    // the ads, the reminder notifications and the global popups are the real ones; the rest of the interface and
     // the other platform services answer their neutral stand-ins until their
     // subsystems install theirs here.
     ui::SpriteLayers::Apply();
@@ -37,6 +38,7 @@ void ComposeGame() {
     InstallAnalytics();
     InstallGameService();
     InstallAdverts();
+    services::InstallNotifications();
     Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.

@@ -1,6 +1,7 @@
 #include "content/ZLXPackData.h"
 
 #include "content/PackSerializer.h"
+#include "content/ZLXPackEntryData.h"
 #include "engine/core/Log.h"
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
@@ -131,4 +132,16 @@ int ZLXPackData::RegeneratePuzzleData(bool regenerateAll, bool ignoreSlicing, en
         sum += RegeneratePhrasesData(static_cast<int>(i), regenerateAll, ignoreSlicing, false, random);
     if (sum > 0) SetModified();
     return sum;
+}
+
+std::shared_ptr<const ZLXPuzzlePack> ZLXPackData::ToPuzzlePack() const {
+    auto view = std::make_shared<ZLXPuzzlePack>();
+    view->entry.id = id;
+    if (const auto* zlxEntry = dynamic_cast<const ZLXPackEntryData*>(entry.get()))
+        view->entry.gameMode = zlxEntry->gameMode;
+    else
+        view->entry.gameMode = ZLXPackEntryData::GameModeFromId(id);
+    view->content.reserve(content.size());
+    for (const ContentData& record : content) view->content.push_back(record.data);
+    return view;
 }

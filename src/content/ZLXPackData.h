@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "content/PackData.h"
 #include "engine/core/Random.h"
+#include "gameplay/model/ZLXPuzzlePack.h"
 
 class ZLXPackData : public PackData {
 public:
@@ -34,6 +36,9 @@ public:
     // The puzzle's "prefix" (none when it is not a text); "" when the puzzle
     // has none or the index lies outside the pack.
     std::optional<std::string> GetPuzzlePrefix(int puzzleIndex) const;
+    // The pack as the game model reads it: its id, game mode and records
+    // (shared, not copied).
+    std::shared_ptr<const ZLXPuzzlePack> ToPuzzlePack() const;
 
     // Gives new "pieces" to the phrases of a puzzle that need them; returns how
     // many phrases received pieces.

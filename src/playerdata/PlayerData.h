@@ -91,7 +91,7 @@ public:
     int GetLevelCount(bool includeComingSoon) const;
     bool HasComingSoonChapters() const;
     bool AllClassicLevelsComplete() const override;
-    bool HasCompletedAllAvailable() const;
+    bool HasCompletedAllAvailable() const override;
 
     // ---- Chapter time lock ----
     std::optional<std::int32_t> GetThrottleChapterIndex() const override;

@@ -269,6 +269,36 @@ TEST_F(ExecutableTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
     EXPECT_NE(log.find("bad_script.txt:3:"), std::string::npos) << log;
 }
 
+// A player who allowed reminders: the start clears the shown ones, and the
+// puzzle load replaces the stale plan with the reminders of the day.
+TEST_F(ExecutableTest, ThePuzzleLoadPlansTheRemindersAndTheStartClearsTheShownOnes) {
+    const fs::path data = dir / "data";
+    testsupport::WriteFile(data / "prefs.json", R"({"Settings_Notifications": {"i": 1}})");
+    testsupport::WriteFile(data / "notifications.json", R"({
+      "permission": "granted", "channel": null,
+      "scheduled": [{"id": 1, "channel": "phrases_default_channel", "title": "stale", "text": "",
+                     "smallIcon": "", "largeIcon": "", "fireTime": "2100-01-01 00:00:00", "seconds": 1}],
+      "shown": [{"id": 2, "channel": "phrases_default_channel", "title": "old", "text": "",
+                 "smallIcon": "", "largeIcon": "", "fireTime": "2000-01-01 00:00:00", "seconds": 1}],
+      "settingsOpened": 0, "nextId": 3})");
+    ASSERT_EQ(
+        RunGame({"--headless", "--data-dir", data.string(), "--after", std::to_string(kBoardUp)}, dir / "run.log"), 0)
+        << testsupport::ReadFile(dir / "run.log");
+    const auto file = engine::json::Parse(testsupport::ReadFile(data / "notifications.json"), "test");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE((*file)["shown"].empty());
+    EXPECT_EQ((*file)["channel"]["id"], "phrases_default_channel");
+    const auto& scheduled = (*file)["scheduled"];
+    ASSERT_FALSE(scheduled.empty());
+    bool coins = false;
+    for (const auto& n : scheduled) {
+        EXPECT_NE(n["title"], "stale");
+        EXPECT_GE(n["seconds"].get<std::int64_t>(), 1);
+        coins = coins || n["title"] == "Free coins!";
+    }
+    EXPECT_TRUE(coins) << engine::json::Dump(scheduled, 1);
+}
+
 // Saves that once stopped every start: each is put in a fresh data folder, and
 // the game must start, say what is wrong and show a board.
 TEST_F(ExecutableTest, HostileSavesAreReportedAndTheGameReachesABoard) {

@@ -1,8 +1,10 @@
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "gameplay/ports/INotifications.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "gameplay/ports/IUIClassicPhrase.h"
@@ -12,7 +14,6 @@
 #include "gameplay/ports/IUIScreens.h"
 #include "shell/ports/IAdverts.h"
 #include "shell/ports/IThemeManager.h"
-#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "utility/Services.h"
 
@@ -71,6 +72,14 @@ TEST(Ports, NeutralStandInsAnswerNothing) {
     EXPECT_EQ(puzzle, 0);
 
     EXPECT_FALSE(Services::Get<INotifications>().GetSystemEnabled());
+    EXPECT_FALSE(Services::Get<INotifications>().GetUserEnabled());
+    // Requests answer at once, so that no caller waits on reminders that are not there.
+    int continued = 0;
+    Services::Get<INotifications>().RequestNotificationsIfRequired(nullptr, [&] { ++continued; });
+    std::optional<bool> switched;
+    Services::Get<INotifications>().SetEnabled(true, nullptr, [&](bool done) { switched = done; });
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(switched, false);
     EXPECT_EQ(Services::Get<IThemeManager>().activeTheme(), nullptr);
     EXPECT_TRUE(Services::Get<IThemeManager>().LoadThemeAssets().empty());
     EXPECT_EQ(Services::Get<IUIGlobal>().Header(), nullptr);

@@ -1,6 +1,14 @@
 #pragma once
 // What the lower subsystems call of the reminder notifications. The base
-// schedules nothing and reports the system permission as not granted.
+// schedules nothing, reports the player as not opted in and the system
+// permission as not granted, and answers every request at once as if nothing
+// had been done.
+
+#include <functional>
+
+namespace engine {
+class Component;
+}
 
 class INotifications {
 public:
@@ -14,4 +22,17 @@ public:
     virtual bool GetSystemEnabled() { return false; }
     // Stores the player's opt-in (AppSettings::SetNotificationsEnabled).
     virtual void SetUserEnabled(bool /*value*/) {}
+    // Whether reminders are on: the player opted in and the permission is decided.
+    virtual bool GetUserEnabled() { return false; }
+    // Asks the player to allow reminders when this run has not asked yet and
+    // the daily count calls for it; `callback` (may be empty) runs once either
+    // way. `referrer` hosts any timed routine the request needs.
+    virtual void RequestNotificationsIfRequired(engine::Component* /*referrer*/, std::function<void()> callback) {
+        if (callback) callback();
+    }
+    // Switches reminders on or off; `callback` (may be empty) receives whether
+    // anything was done, so that the caller's button refreshes.
+    virtual void SetEnabled(bool /*isEnabled*/, engine::Component* /*referrer*/, std::function<void(bool)> callback) {
+        if (callback) callback(false);
+    }
 };

@@ -83,6 +83,8 @@ public:
         puzzleIndex = 0;
     }
     virtual bool AllClassicLevelsComplete() const { return false; }
+    // Every chapter the time lock lets the player into is complete.
+    virtual bool HasCompletedAllAvailable() const { return false; }
     virtual int GetChapterCount(bool /*includeComingSoon*/) const { return 0; }
     virtual void AddPurchasedChapter(const std::string& /*packId*/) {}
     // The chapter whose time lock the player has started.

@@ -104,18 +104,6 @@ std::optional<DateTime> ForcedDate() {
     return DateTime(local_days{day});
 }
 
-std::shared_ptr<const ZLXPuzzlePack> MakePuzzlePack(const ZLXPackData& pack) {
-    auto view = std::make_shared<ZLXPuzzlePack>();
-    view->entry.id = pack.id;
-    if (const auto* entry = dynamic_cast<const ZLXPackEntryData*>(pack.entry.get()))
-        view->entry.gameMode = entry->gameMode;
-    else
-        view->entry.gameMode = ZLXPackEntryData::GameModeFromId(pack.id);
-    view->content.reserve(pack.content.size());
-    for (const ContentData& record : pack.content) view->content.push_back(record.data);
-    return view;
-}
-
 void SweepAssets() {
     CorvitLib::IO::ContentCache::UnloadUnusedAssets();
 }
@@ -178,7 +166,7 @@ bool Main::ConfigurePuzzle(int packIndex, int puzzleIndex, int phraseIndex, std:
                            "; the level is not loaded");
         return false;
     }
-    std::shared_ptr<const ZLXPuzzlePack> puzzlePack = MakePuzzlePack(*pack);
+    std::shared_ptr<const ZLXPuzzlePack> puzzlePack = pack->ToPuzzlePack();
     std::unique_ptr<ZLXGameModel> model = ZLXGameModel::Parse(puzzlePack.get(), puzzleIndex, phraseIndex);
     if (!model) {
         engine::Log::Error("Main::ConfigurePuzzle() puzzle " + std::to_string(puzzleIndex) + " of pack " + pack->id +
