@@ -15,7 +15,9 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/sharing/StoreRating.h"
 #include "shell/level/GameBoard.h"
+#include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
@@ -23,9 +25,38 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "ui/results/IStoreReview.h"
+#include "ui/results/ResultsStyle.h"
+#include "ui/results/UIChapterComplete.h"
+#include "ui/results/UIClassicResults.h"
 #include "utility/Services.h"
 
 namespace zelto {
+
+namespace {
+
+// The results panel's question before the next puzzle: the puzzle's review
+// tags decide; the request itself goes on at once until the platform's
+// review flow is connected here.
+class StoreReviewLink : public ui::IStoreReview {
+public:
+    bool ShouldRequestReview() override { return StoreRating::ShouldRequestReview(); }
+};
+
+// The end-of-puzzle screens of the game scene: the results panel and the
+// chapter-progress screen, set as the game root's views.
+void BuildResultsScreens(GameController& game) {
+    const ui::ResultsStyle style = ui::ResultsStyle::Light();
+    ui::UIClassicResults* results = ui::UIClassicResults::Create(game.gameObject(), style);
+    results->game = &game;
+    game.uiResults = results;
+    game.uiResultsObject = results->gameObject();
+    ui::UIChapterComplete* chapter = ui::UIChapterComplete::Create(game.gameObject(), style);
+    game.uiChapterComplete = chapter;
+    game.uiChapterCompleteObject = chapter->gameObject();
+}
+
+}  // namespace
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
@@ -40,6 +71,7 @@ void ComposeGame() {
     InstallAdverts();
     services::InstallNotifications();
     Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
+    Services::Install<ui::IStoreReview>(std::make_unique<StoreReviewLink>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
@@ -57,6 +89,7 @@ void ComposeGame() {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
+        BuildResultsScreens(game);
     };
     StartupScenes::Register(std::move(contents));
 }

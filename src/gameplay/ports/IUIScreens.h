@@ -23,6 +23,9 @@ public:
     virtual ~IUIClassicResults() = default;
     // The puzzle-complete sequence or the next-phrase transition.
     virtual void Show() {}
+    // The panel's object is active; the hint and collection buttons ignore
+    // taps meanwhile.
+    virtual bool isShowing() const { return false; }
 };
 
 class IUIChapterComplete {

@@ -1,0 +1,110 @@
+#include "ui/results/ResultsParts.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "content/ChapterTitleRepository.h"
+#include "content/TokenRepository.h"
+#include "content/TokenSheets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+#include "gameplay/model/ZLXPhraseModel.h"
+#include "platform/storage/Storage.h"
+#include "ui/popups/PopupParts.h"
+
+namespace zelto::ui {
+
+float ResultsParts::FrameTime() {
+    return std::max(engine::Time::deltaTime(), kMinFrameTime);
+}
+
+float ResultsParts::Fraction(float elapsed, float duration) {
+    return duration > 0.0f ? elapsed / duration : 1.0f;
+}
+
+std::shared_ptr<engine::Sprite> ResultsParts::LoadPicture(const std::filesystem::path& file) {
+    std::string bytes;
+    std::shared_ptr<engine::Texture2D> texture;
+    if (platform::Storage::ReadFile(file, bytes)) {
+        texture = engine::Texture2D::FromBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.stem().string());
+    }
+    if (!texture) {
+        engine::Log::Error("ResultsParts::LoadPicture() cannot read " + file.string());
+        return nullptr;
+    }
+    return engine::Sprite::Create(texture);
+}
+
+std::shared_ptr<engine::Sprite> ResultsParts::ChapterTitle(int chapterIndex) {
+    const std::optional<std::filesystem::path> file = ChapterTitleRepository::Get(chapterIndex);
+    return file ? LoadPicture(*file) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> ResultsParts::TokenPicture(const TokenModel& token) {
+    if (!token.sprite) return nullptr;
+    // One decoded sheet per name for the whole run; sheets are small.
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> sheets;
+    auto found = sheets.find(token.sprite->sheet);
+    if (found == sheets.end()) {
+        const std::filesystem::path file =
+            platform::Storage::ResourcesPath() / TokenSheets::FOLDER / (token.sprite->sheet + ".png");
+        found = sheets.emplace(token.sprite->sheet, LoadPicture(file)).first;
+    }
+    const std::shared_ptr<engine::Sprite>& sheet = found->second;
+    if (!sheet || !sheet->texture) return nullptr;
+    const float cell = static_cast<float>(sheet->texture->height());
+    const int cells = cell > 0 ? static_cast<int>(static_cast<float>(sheet->texture->width()) / cell) : 0;
+    if (token.sprite->index < 0 || token.sprite->index >= cells) return nullptr;
+    return engine::Sprite::Create(sheet->texture, engine::Rect(cell * static_cast<float>(token.sprite->index), 0, cell, cell));
+}
+
+std::shared_ptr<TokenModel> ResultsParts::PhraseToken(const ZLXPhraseModel* phrase, const std::string& caller) {
+    if (!phrase || !phrase->hasTokenWord()) return nullptr;
+    std::shared_ptr<TokenModel> token = TokenRepository::Get(phrase->token);
+    if (!token) {
+        engine::Log::Error(caller + " the token '" + phrase->token +
+                           "' is not in the token catalogue; the phrase counts as one without a token word");
+    }
+    return token;
+}
+
+std::shared_ptr<TokenSetModel> ResultsParts::FirstUnlockSet(const ZLXPackEntryData& entry) {
+    for (const auto& [puzzle, phrases] : entry.tokenUnlocks) {
+        for (const auto& [phrase, tokenId] : phrases) {
+            if (!tokenId) continue;
+            if (std::shared_ptr<TokenModel> token = TokenRepository::Get(*tokenId)) return token->set.lock();
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,
+                                      float size, bool bold, engine::Rgba8 colour) {
+    engine::ui::Label* label = PopupParts::Text(name, parent, "", size, bold, colour);
+    auto* text = label->gameObject()->AddComponent<LocalizedLabel>();
+    text->SetKey(key);
+    return text;
+}
+
+engine::Routine ResultsParts::Fade(engine::Weak<engine::ui::CanvasGroup> group, float to, float seconds) {
+    engine::ui::CanvasGroup* g = group.Get();
+    if (!g) co_return;
+    const float from = g->alpha();
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        elapsed += FrameTime();
+        g = group.Get();
+        if (!g) co_return;
+        const float k = engine::Mathf::Clamp01(Fraction(elapsed, seconds));
+        g->SetAlpha(from + (to - from) * (1.0f - (1.0f - k) * (1.0f - k)));
+        co_await engine::NextFrame{};
+    }
+    if ((g = group.Get())) g->SetAlpha(to);
+}
+
+}  // namespace zelto::ui

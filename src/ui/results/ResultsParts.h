@@ -1,0 +1,57 @@
+#pragma once
+// What the end-of-puzzle screens share: the frame time their motions step
+// by, the pictures of tokens and chapter titles, the token a solved phrase
+// carries, translated texts and fades.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/TokenModel.h"
+#include "content/ZLXPackEntryData.h"
+#include "engine/render/Rgba8.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Weak.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/kit/LocalizedLabel.h"
+
+class ZLXPhraseModel;
+
+namespace zelto::ui {
+
+class ResultsParts {
+public:
+    // The smallest step a motion takes per frame, so that a loop on elapsed
+    // time ends even while the clock stands still.
+    static constexpr float kMinFrameTime = 1.0f / 240.0f;
+
+    // The engine's scaled frame time, never below kMinFrameTime.
+    static float FrameTime();
+    // elapsed / duration; a duration of 0 or less counts as one frame (1).
+    static float Fraction(float elapsed, float duration);
+
+    // A picture file (PNG) as a sprite; none (logged) when it cannot be read.
+    static std::shared_ptr<engine::Sprite> LoadPicture(const std::filesystem::path& file);
+    // A chapter's title picture (ChapterTitleRepository), or none.
+    static std::shared_ptr<engine::Sprite> ChapterTitle(int chapterIndex);
+    // The cell of the token's sheet, or none without a picture.
+    static std::shared_ptr<engine::Sprite> TokenPicture(const TokenModel& token);
+
+    // The token of a phrase with a token word, or none. A token id the
+    // catalogue does not know counts as no token word; it is logged once per
+    // call with `caller` as the prefix.
+    static std::shared_ptr<TokenModel> PhraseToken(const ZLXPhraseModel* phrase, const std::string& caller);
+    // The set of the token that the pack's token unlocks list first (lowest
+    // puzzle, then lowest phrase), or none.
+    static std::shared_ptr<TokenSetModel> FirstUnlockSet(const ZLXPackEntryData& entry);
+
+    // A centred, wrapping label showing the text of `key` under `parent`.
+    static LocalizedLabel* KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,
+                                   float size, bool bold, engine::Rgba8 colour);
+    // Fades the group to `to` over `seconds` (ease-out), stepped by FrameTime.
+    static engine::Routine Fade(engine::Weak<engine::ui::CanvasGroup> group, float to, float seconds);
+};
+
+}  // namespace zelto::ui
