@@ -84,8 +84,15 @@ std::shared_ptr<TokenSetModel> ResultsParts::FirstUnlockSet(const ZLXPackEntryDa
 }
 
 LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,
-                                      float size, bool bold, engine::Rgba8 colour) {
+                                      float size, bool bold, engine::Rgba8 colour, bool oneLine) {
     engine::ui::Label* label = PopupParts::Text(name, parent, "", size, bold, colour);
+    if (oneLine) {
+        // Shrinks to fit its line rather than wrap.
+        label->enableWordWrapping = false;
+        label->enableAutoSizing = true;
+        label->fontSizeMin = size * 0.5f;
+        label->fontSizeMax = size;
+    }
     auto* text = label->gameObject()->AddComponent<LocalizedLabel>();
     text->SetKey(key);
     return text;

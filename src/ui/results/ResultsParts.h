@@ -47,9 +47,10 @@ public:
     // puzzle, then lowest phrase), or none.
     static std::shared_ptr<TokenSetModel> FirstUnlockSet(const ZLXPackEntryData& entry);
 
-    // A centred, wrapping label showing the text of `key` under `parent`.
+    // A centred label showing the text of `key` under `parent`: wrapping, or
+    // on one line shrunk to fit.
     static LocalizedLabel* KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,
-                                   float size, bool bold, engine::Rgba8 colour);
+                                   float size, bool bold, engine::Rgba8 colour, bool oneLine = false);
     // Fades the group to `to` over `seconds` (ease-out), stepped by FrameTime.
     static engine::Routine Fade(engine::Weak<engine::ui::CanvasGroup> group, float to, float seconds);
 };

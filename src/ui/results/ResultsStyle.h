@@ -25,9 +25,9 @@ struct ResultsStyle {
     // Sizes (reference 960 px high).
     float bannerWidth = 440.0f;
     float bannerHeight = 96.0f;
-    float bannerTop = 150.0f;  // from the safe area's top to the banner's middle
+    float bannerTop = 190.0f;  // from the top to the banner's middle
     float bannerText = 44.0f;
-    float phraseTop = 230.0f;  // the phrase box's results slot, from the top
+    float phraseTop = 260.0f;  // the phrase box's results slot, from the top
     float promptBottom = 110.0f;
     float promptText = 30.0f;
     float promptPulseSeconds = 1.4f;

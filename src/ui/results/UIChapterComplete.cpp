@@ -313,7 +313,8 @@ engine::Routine UIChapterComplete::DoNextChapterTransition() {
         co_return;
     }
     const std::shared_ptr<TokenSetModel> set = entry ? ResultsParts::FirstUnlockSet(*entry) : nullptr;
-    SetActive(nextChapterTokenSetRoot, set != nullptr);
+    // Without a token set widget connected the set's card stays away.
+    SetActive(nextChapterTokenSetRoot, set && nextChapterTokenSet);
     if (set && nextChapterTokenSet)
         nextChapterTokenSet->Load(set, nullptr, IResultsTokenSet::LoadMode::Hidden, false);
     co_await ShowChapterNumber();
@@ -410,7 +411,7 @@ engine::Routine UIChapterComplete::DoShowChapterIntro(int chapterIndex) {
     SetActive(classicCompleteEnter, false);
     const std::shared_ptr<ZLXPackEntryData> entry = EntryAt(LevelContext::current().packIndex);
     const std::shared_ptr<TokenSetModel> set = entry ? ResultsParts::FirstUnlockSet(*entry) : nullptr;
-    SetActive(nextChapterTokenSetRoot, set != nullptr);
+    SetActive(nextChapterTokenSetRoot, set && nextChapterTokenSet);
     if (set && nextChapterTokenSet)
         nextChapterTokenSet->Load(set, nullptr, IResultsTokenSet::LoadMode::Unlocked, false);
     ShowPicture(nextChapterNumber, ResultsParts::ChapterTitle(chapterIndex));
@@ -460,11 +461,11 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
                             style.bannerHeight * 0.5f, style.banner);
     screen->headerChapterComplete =
         ResultsParts::KeyText("HeaderChapter", header->gameObject(), "chapter_complete_header", style.bannerText, true,
-                              style.onBanner)
+                              style.onBanner, true)
             ->gameObject();
     screen->headerEventComplete =
         ResultsParts::KeyText("HeaderEvent", header->gameObject(), "event_complete_header", style.bannerText, true,
-                              style.onBanner)
+                              style.onBanner, true)
             ->gameObject();
     engine::ui::RectTransform* title = PopupParts::Place(
         "ChapterTitle", content->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.chapterTitleTop),

@@ -484,11 +484,11 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     PopupParts::RoundedFill(ribbon->gameObject(), style.bannerHeight * 0.5f, style.banner);
     results->puzzleCompleteImageZelto = ResultsParts::KeyText("ClassicTitle", banner->gameObject(),
                                                               "results_banner_classic", style.bannerText, true,
-                                                              style.onBanner)
+                                                              style.onBanner, true)
                                             ->gameObject();
     results->puzzleCompleteImageComplete = ResultsParts::KeyText("CompleteTitle", banner->gameObject(),
                                                                  "results_banner_complete", style.bannerText, true,
-                                                                 style.onBanner)
+                                                                 style.onBanner, true)
                                                ->gameObject();
     engine::ui::RectTransform* gift = PopupParts::Place("GiftSource", header->gameObject(), Vector2(0.5f, 1.0f),
                                                         Vector2(0, -style.bannerTop),
