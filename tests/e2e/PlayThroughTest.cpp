@@ -23,8 +23,8 @@
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "shell/startup/GameScenes.h"
 #include "shell/ports/IThemeManager.h"
+#include "shell/startup/GameScenes.h"
 #include "ui/kit/ThemeData.h"
 #include "ui/results/UIChapterComplete.h"
 #include "ui/results/UIClassicResults.h"
@@ -200,8 +200,8 @@ TEST_F(PlayThroughTest, TheEndOfTheSecondChapterMovesIntoTheThirdWithItsTheme) {
         },
         5.0f))
         << "the third chapter's theme never became active";
-    ASSERT_TRUE(engine.RunUntil([&] { return ChapterScreen()->chapterNumberEnter.Get()->gameObject()->activeSelf(); },
-                                5.0f));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return ChapterScreen()->chapterNumberEnter.Get()->gameObject()->activeSelf(); }, 5.0f));
     engine.RunFor(0.5f);
     Picture("chapter_3_title");
     ASSERT_TRUE(player.WaitForNewModel(model_, 20.0f)) << "the third chapter's first puzzle never came";

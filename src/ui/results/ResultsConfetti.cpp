@@ -14,14 +14,14 @@ namespace zelto::ui {
 
 ResultsConfetti* ResultsConfetti::Create(engine::GameObject* parent, const ResultsStyle& style) {
     using engine::Vector2;
-    engine::ui::RectTransform* root = PopupParts::Place("Confetti", parent, Vector2(0.5f, 1.0f), Vector2(0, 0),
-                                                        Vector2(0, 0));
+    engine::ui::RectTransform* root =
+        PopupParts::Place("Confetti", parent, Vector2(0.5f, 1.0f), Vector2(0, 0), Vector2(0, 0));
     auto* confetti = root->gameObject()->AddComponent<ResultsConfetti>();
     confetti->lifetime = style.confettiSeconds;
-    const std::shared_ptr<engine::Sprite> chip = engine::Sprite::FromArt(
-        engine::Art::SlicedRoundedRect(3.0f, engine::Paint::Solid(engine::Rgba8{255, 255, 255}), 0.0f,
-                                       engine::Paint::Solid(engine::Rgba8{})),
-        100.0f);
+    const std::shared_ptr<engine::Sprite> chip =
+        engine::Sprite::FromArt(engine::Art::SlicedRoundedRect(3.0f, engine::Paint::Solid(engine::Rgba8{255, 255, 255}),
+                                                               0.0f, engine::Paint::Solid(engine::Rgba8{})),
+                                100.0f);
     for (int i = 0; i < style.confettiCount; ++i) {
         engine::ui::RectTransform* piece =
             PopupParts::Place("Chip", root->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, 0),

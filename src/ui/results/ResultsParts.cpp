@@ -59,7 +59,8 @@ std::shared_ptr<engine::Sprite> ResultsParts::TokenPicture(const TokenModel& tok
     const float cell = static_cast<float>(sheet->texture->height());
     const int cells = cell > 0 ? static_cast<int>(static_cast<float>(sheet->texture->width()) / cell) : 0;
     if (token.sprite->index < 0 || token.sprite->index >= cells) return nullptr;
-    return engine::Sprite::Create(sheet->texture, engine::Rect(cell * static_cast<float>(token.sprite->index), 0, cell, cell));
+    return engine::Sprite::Create(sheet->texture,
+                                  engine::Rect(cell * static_cast<float>(token.sprite->index), 0, cell, cell));
 }
 
 std::shared_ptr<TokenModel> ResultsParts::PhraseToken(const ZLXPhraseModel* phrase, const std::string& caller) {

@@ -12,8 +12,8 @@ struct ResultsStyle {
     PopupStyle popup;
 
     // Colours.
-    engine::Rgba8 banner{76, 104, 214};        // the completion ribbon
-    engine::Rgba8 bannerShade{52, 74, 170};    // its folded ends
+    engine::Rgba8 banner{76, 104, 214};      // the completion ribbon
+    engine::Rgba8 bannerShade{52, 74, 170};  // its folded ends
     engine::Rgba8 onBanner{255, 255, 255};
     engine::Rgba8 prompt{38, 42, 58};          // "Tap to continue" on the background
     engine::Rgba8 frost{246, 244, 252, 200};   // the presentation's veil over the screen
@@ -40,7 +40,7 @@ struct ResultsStyle {
     float tokenSlotSize = 80.0f;
     float tokenSlotSpacing = 16.0f;
     float actionWidth = 260.0f;
-    float actionBottom = 220.0f;  // the presentation's "Collect" button
+    float actionBottom = 220.0f;        // the presentation's "Collect" button
     float presentationHeight = 520.0f;  // the presentation spot, from the bottom
     float glowSize = 320.0f;
     float chapterTitleWidth = 420.0f;

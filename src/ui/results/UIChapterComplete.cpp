@@ -296,7 +296,8 @@ engine::Routine UIChapterComplete::DoNextChapterTransition() {
     }
     if (engine::ui::Image* background = backgroundImage.Get()) {
         const ThemeData* active = Services::Get<IThemeManager>().activeTheme();
-        background->sprite = active && active->backgroundImage ? engine::Sprite::Create(active->backgroundImage) : nullptr;
+        background->sprite =
+            active && active->backgroundImage ? engine::Sprite::Create(active->backgroundImage) : nullptr;
         background->SetColor(active ? (active->backgroundImage ? engine::Color::white() : active->backgroundTop)
                                     : engine::Color::white());
         background->gameObject()->SetActive(true);
@@ -315,8 +316,7 @@ engine::Routine UIChapterComplete::DoNextChapterTransition() {
     const std::shared_ptr<TokenSetModel> set = entry ? ResultsParts::FirstUnlockSet(*entry) : nullptr;
     // Without a token set widget connected the set's card stays away.
     SetActive(nextChapterTokenSetRoot, set && nextChapterTokenSet);
-    if (set && nextChapterTokenSet)
-        nextChapterTokenSet->Load(set, nullptr, IResultsTokenSet::LoadMode::Hidden, false);
+    if (set && nextChapterTokenSet) nextChapterTokenSet->Load(set, nullptr, IResultsTokenSet::LoadMode::Hidden, false);
     co_await ShowChapterNumber();
     co_await engine::WaitSeconds{0.5f};
     LoadNextPuzzle();
@@ -340,8 +340,9 @@ void UIChapterComplete::OpenComingSoon() {
         comingSoon->OpenPopup();
         return;
     }
-    engine::Log::Error("UIChapterComplete: the next chapter is time-locked and there is no coming-soon popup; "
-                       "back to the menu");
+    engine::Log::Error(
+        "UIChapterComplete: the next chapter is time-locked and there is no coming-soon popup; "
+        "back to the menu");
     BackToMenu();
 }
 
@@ -453,9 +454,9 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     cover->SetSizeDelta(Vector2(400, 400));
     PopupParts::Fill(cover->gameObject(), style.screen, false);
     screen->completeParticles = ResultsConfetti::Create(content->gameObject(), style);
-    engine::ui::RectTransform* header = PopupParts::Place("Header", content->gameObject(), Vector2(0.5f, 1.0f),
-                                                          Vector2(0, -style.bannerTop),
-                                                          Vector2(style.bannerWidth, style.bannerHeight));
+    engine::ui::RectTransform* header =
+        PopupParts::Place("Header", content->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.bannerTop),
+                          Vector2(style.bannerWidth, style.bannerHeight));
     header->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::RoundedFill(PopupParts::Stretch("Ribbon", header->gameObject())->gameObject(),
                             style.bannerHeight * 0.5f, style.banner);
@@ -463,13 +464,12 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
         ResultsParts::KeyText("HeaderChapter", header->gameObject(), "chapter_complete_header", style.bannerText, true,
                               style.onBanner, true)
             ->gameObject();
-    screen->headerEventComplete =
-        ResultsParts::KeyText("HeaderEvent", header->gameObject(), "event_complete_header", style.bannerText, true,
-                              style.onBanner, true)
-            ->gameObject();
-    engine::ui::RectTransform* title = PopupParts::Place(
-        "ChapterTitle", content->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.chapterTitleTop),
-        Vector2(style.chapterTitleWidth, style.chapterTitleHeight));
+    screen->headerEventComplete = ResultsParts::KeyText("HeaderEvent", header->gameObject(), "event_complete_header",
+                                                        style.bannerText, true, style.onBanner, true)
+                                      ->gameObject();
+    engine::ui::RectTransform* title = PopupParts::Place("ChapterTitle", content->gameObject(), Vector2(0.5f, 1.0f),
+                                                         Vector2(0, -style.chapterTitleTop),
+                                                         Vector2(style.chapterTitleWidth, style.chapterTitleHeight));
     title->SetPivot(Vector2(0.5f, 1.0f));
     auto* titleImage = title->gameObject()->AddComponent<engine::ui::Image>();
     titleImage->preserveAspect = true;
@@ -486,27 +486,27 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     PopupParts::RoundedFill(rig->gameObject(), look.cardRadius, look.card, 2.0f, look.cardBorder);
     screen->tokenSetRig = rig;
 
-    engine::ui::RectTransform* prompts = PopupParts::Place("Continue", content->gameObject(), Vector2(0.5f, 0.0f),
-                                                           Vector2(0, style.promptBottom),
-                                                           Vector2(style.bannerWidth, look.buttonHeight));
+    engine::ui::RectTransform* prompts =
+        PopupParts::Place("Continue", content->gameObject(), Vector2(0.5f, 0.0f), Vector2(0, style.promptBottom),
+                          Vector2(style.bannerWidth, look.buttonHeight));
     prompts->SetPivot(Vector2(0.5f, 0.5f));
     screen->rootContinue = prompts->gameObject();
     screen->continueNextChapter = ResultsParts::KeyText("NextChapter", prompts->gameObject(), "chapter_continue_next",
                                                         style.promptText, true, style.prompt)
                                       ->gameObject();
     screen->contineContentComplete =
-        ResultsParts::KeyText("ContentComplete", prompts->gameObject(), "chapter_continue_menu", style.promptText,
-                              true, style.prompt)
+        ResultsParts::KeyText("ContentComplete", prompts->gameObject(), "chapter_continue_menu", style.promptText, true,
+                              style.prompt)
             ->gameObject();
-    screen->continueTapToContinue = ResultsParts::KeyText("TapToContinue", prompts->gameObject(),
-                                                          "results_tap_to_continue", style.promptText, true,
-                                                          style.prompt)
-                                        ->gameObject();
+    screen->continueTapToContinue =
+        ResultsParts::KeyText("TapToContinue", prompts->gameObject(), "results_tap_to_continue", style.promptText, true,
+                              style.prompt)
+            ->gameObject();
     for (const auto& [name, top] : {std::pair{"GiftSource", style.chapterTitleTop + style.chapterTitleHeight},
                                     std::pair{"GiftTutorialSource", style.bannerTop}}) {
-        engine::ui::RectTransform* gift = PopupParts::Place(name, content->gameObject(), Vector2(0.5f, 1.0f),
-                                                            Vector2(0, -top),
-                                                            Vector2(style.bannerHeight, style.bannerHeight));
+        engine::ui::RectTransform* gift =
+            PopupParts::Place(name, content->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -top),
+                              Vector2(style.bannerHeight, style.bannerHeight));
         gift->SetPivot(Vector2(0.5f, 0.5f));
         (std::string(name) == "GiftSource" ? screen->giftSourcePosition : screen->giftTutorialSourcePosition) = gift;
     }
@@ -520,9 +520,9 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     UIEndGameDialog* dialog = UIEndGameDialog::Create(end->gameObject(), style);
     dialog->screen = screen;
     screen->endGameDialog = dialog;
-    engine::ui::RectTransform* endPrompt = PopupParts::Place("Prompt", end->gameObject(), Vector2(0.5f, 0.0f),
-                                                             Vector2(0, style.promptBottom),
-                                                             Vector2(style.bannerWidth, look.buttonHeight));
+    engine::ui::RectTransform* endPrompt =
+        PopupParts::Place("Prompt", end->gameObject(), Vector2(0.5f, 0.0f), Vector2(0, style.promptBottom),
+                          Vector2(style.bannerWidth, look.buttonHeight));
     endPrompt->SetPivot(Vector2(0.5f, 0.5f));
     end->gameObject()->SetActive(false);
 
@@ -537,9 +537,9 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     nextImage->preserveAspect = true;
     nextImage->raycastTarget = false;
     screen->nextChapterNumber = nextImage;
-    engine::ui::RectTransform* nextSet = PopupParts::Place(
-        "NextChapterTokenSet", next->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, -style.tokenSetHeight),
-        Vector2(style.bannerWidth, style.tokenSetHeight));
+    engine::ui::RectTransform* nextSet =
+        PopupParts::Place("NextChapterTokenSet", next->gameObject(), Vector2(0.5f, 0.5f),
+                          Vector2(0, -style.tokenSetHeight), Vector2(style.bannerWidth, style.tokenSetHeight));
     nextSet->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::RoundedFill(nextSet->gameObject(), look.cardRadius, look.card, 2.0f, look.cardBorder);
     screen->nextChapterTokenSetRoot = nextSet->gameObject();

@@ -37,8 +37,8 @@ public:
     // Designer values.
     float particleWaitDuration = 0.5f;
     float chapterCompleteShowDuration = 1.5f;
-    float enterSeconds = 0.35f;           // the content's and the chapter number's entries and exits
-    float backgroundFadeSeconds = 0.6f;   // the next chapter's theme fading in
+    float enterSeconds = 0.35f;          // the content's and the chapter number's entries and exits
+    float backgroundFadeSeconds = 0.6f;  // the next chapter's theme fading in
     float tokenTransitionDelay = 0.3f;
     float tokenTransitionDuration = 0.5f;
     engine::AnimationCurve tokenTransitionCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);

@@ -69,8 +69,7 @@ bool UIClassicResults::HidesTokenSetAgain(const ZLXPhraseResult& result, bool is
 
 float UIClassicResults::ResultsPadding(const ZLXPhraseResult& result) {
     const AppConfig::PhraseConfig& config = AppConfig::Get().phrase;
-    return result.gameMode == ZLXGameMode::Classic ? config.classicResultsPadding
-                                                   : config.dailyAndEventResultsPadding;
+    return result.gameMode == ZLXGameMode::Classic ? config.classicResultsPadding : config.dailyAndEventResultsPadding;
 }
 
 GameController* UIClassicResults::Game() const {
@@ -172,7 +171,8 @@ engine::Routine UIClassicResults::DoShowPuzzleComplete() {
     IUIGame& ui = Ui();
     IUIClassicPhrase& phrase = ui.classic().phrase();
     phrase.ShowResults(!classic);
-    if (result.gameMode == ZLXGameMode::Daily && result.didCompleteNewPuzzle) ui.classic().header().CompleteDailyPuzzle();
+    if (result.gameMode == ZLXGameMode::Daily && result.didCompleteNewPuzzle)
+        ui.classic().header().CompleteDailyPuzzle();
     co_await AnimatePhrasebox();
 
     while (titleRoutine_.IsRunning()) co_await engine::NextFrame{};
@@ -219,10 +219,9 @@ engine::Routine UIClassicResults::CoinFlight(int startCoins, int coinsEarned, bo
         co_await engine::NextFrame{};
     }
     const std::optional<engine::Vector2> from = Ui().classic().phrase().LineSafezoneScreenPoint();
-    const engine::Vector2 origin =
-        from ? *from
-             : engine::Vector2(static_cast<float>(engine::Screen::width()) * 0.5f,
-                               static_cast<float>(engine::Screen::height()) * 0.6f);
+    const engine::Vector2 origin = from ? *from
+                                        : engine::Vector2(static_cast<float>(engine::Screen::width()) * 0.5f,
+                                                          static_cast<float>(engine::Screen::height()) * 0.6f);
     engine::Weak<engine::ui::RectTransform> coinTarget = header->coinBlingTarget;
     std::function<void(int)> landed = [target](int amount) {
         if (UIGlobalHeader* h = target.Get()) h->IncrementCoins(amount);
@@ -246,8 +245,8 @@ engine::Routine UIClassicResults::AnimatePhrasebox() {
         size.y = phrase.GetSizeWithPadding(padding, true);
         target->SetSizeDelta(size);
     }
-    const bool multiPhrase = level.gameModel && level.gameModel->puzzleModel &&
-                             level.gameModel->puzzleModel->phrases.size() > 1;
+    const bool multiPhrase =
+        level.gameModel && level.gameModel->puzzleModel && level.gameModel->puzzleModel->phrases.size() > 1;
     phrase.AnimatePadding(padding, multiPhrase, true, phraseBoxTransitionDuration, phraseBoxScaleCurve);
     if (IsActive(tokenRoot)) {
         co_await engine::NextFrame{};
@@ -468,9 +467,9 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     results->headerRoot = header->gameObject();
     results->titleTween = header->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     results->resultsConfetti = ResultsConfetti::Create(header->gameObject(), style);
-    engine::ui::RectTransform* banner = PopupParts::Place("Banner", header->gameObject(), Vector2(0.5f, 1.0f),
-                                                          Vector2(0, -style.bannerTop),
-                                                          Vector2(style.bannerWidth, style.bannerHeight));
+    engine::ui::RectTransform* banner =
+        PopupParts::Place("Banner", header->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.bannerTop),
+                          Vector2(style.bannerWidth, style.bannerHeight));
     banner->SetPivot(Vector2(0.5f, 0.5f));
     for (const float side : {-1.0f, 1.0f}) {
         engine::ui::RectTransform* tail = PopupParts::Place(
@@ -482,17 +481,17 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     }
     engine::ui::RectTransform* ribbon = PopupParts::Stretch("Ribbon", banner->gameObject());
     PopupParts::RoundedFill(ribbon->gameObject(), style.bannerHeight * 0.5f, style.banner);
-    results->puzzleCompleteImageZelto = ResultsParts::KeyText("ClassicTitle", banner->gameObject(),
-                                                              "results_banner_classic", style.bannerText, true,
-                                                              style.onBanner, true)
-                                            ->gameObject();
-    results->puzzleCompleteImageComplete = ResultsParts::KeyText("CompleteTitle", banner->gameObject(),
-                                                                 "results_banner_complete", style.bannerText, true,
-                                                                 style.onBanner, true)
-                                               ->gameObject();
-    engine::ui::RectTransform* gift = PopupParts::Place("GiftSource", header->gameObject(), Vector2(0.5f, 1.0f),
-                                                        Vector2(0, -style.bannerTop),
-                                                        Vector2(style.bannerHeight, style.bannerHeight));
+    results->puzzleCompleteImageZelto =
+        ResultsParts::KeyText("ClassicTitle", banner->gameObject(), "results_banner_classic", style.bannerText, true,
+                              style.onBanner, true)
+            ->gameObject();
+    results->puzzleCompleteImageComplete =
+        ResultsParts::KeyText("CompleteTitle", banner->gameObject(), "results_banner_complete", style.bannerText, true,
+                              style.onBanner, true)
+            ->gameObject();
+    engine::ui::RectTransform* gift =
+        PopupParts::Place("GiftSource", header->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.bannerTop),
+                          Vector2(style.bannerHeight, style.bannerHeight));
     gift->SetPivot(Vector2(0.5f, 0.5f));
     results->giftSourcePosition = gift;
 
@@ -514,25 +513,23 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     results->tokenSetRig = rig;
     engine::ui::RectTransform* set = PopupParts::Stretch("TokenSet", rig->gameObject());
     results->tokenSetRoot = set->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    PopupParts::RoundedFill(set->gameObject(), style.popup.cardRadius, style.popup.card, 2.0f,
-                            style.popup.cardBorder);
+    PopupParts::RoundedFill(set->gameObject(), style.popup.cardRadius, style.popup.card, 2.0f, style.popup.cardBorder);
     results->dropTarget_ = PopupParts::Rect("DropTarget", root);
 
     // The continue controls: the pulsing prompt and the share button.
     engine::ui::RectTransform* controls = PopupParts::Stretch("Continue", root);
     results->continueRoot = controls->gameObject();
-    engine::ui::RectTransform* prompt = PopupParts::Place("Prompt", controls->gameObject(), Vector2(0.5f, 0.0f),
-                                                          Vector2(0, style.promptBottom),
-                                                          Vector2(style.bannerWidth, style.popup.buttonHeight));
+    engine::ui::RectTransform* prompt =
+        PopupParts::Place("Prompt", controls->gameObject(), Vector2(0.5f, 0.0f), Vector2(0, style.promptBottom),
+                          Vector2(style.bannerWidth, style.popup.buttonHeight));
     prompt->SetPivot(Vector2(0.5f, 0.5f));
     results->tapToContinueTween = prompt->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    results->tapToContinueLabel =
-        ResultsParts::KeyText("TapToContinue", prompt->gameObject(), kTapToContinueKey, style.promptText, true,
-                              style.prompt)
-            ->gameObject();
-    engine::ui::RectTransform* share = PopupParts::Place("Share", controls->gameObject(), Vector2(0.5f, 0.0f),
-                                                         Vector2(0, style.shareBottom),
-                                                         Vector2(style.shareWidth, style.shareHeight));
+    results->tapToContinueLabel = ResultsParts::KeyText("TapToContinue", prompt->gameObject(), kTapToContinueKey,
+                                                        style.promptText, true, style.prompt)
+                                      ->gameObject();
+    engine::ui::RectTransform* share =
+        PopupParts::Place("Share", controls->gameObject(), Vector2(0.5f, 0.0f), Vector2(0, style.shareBottom),
+                          Vector2(style.shareWidth, style.shareHeight));
     share->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::PillButton("ShareButton", share->gameObject(), style.popup, PopupParts::ButtonKind::Secondary, "",
                            style.shareWidth, [self] {

@@ -55,7 +55,8 @@ UIEndGameDialog* UIEndGameDialog::Create(engine::GameObject* parent, const Resul
     };
     const Choice choices[] = {
         {"RateThisGame", "end_game_rate", PopupParts::ButtonKind::Primary, &UIEndGameDialog::OnClick_RateThisGame},
-        {"StayUpdated", "end_game_stay_updated", PopupParts::ButtonKind::Primary, &UIEndGameDialog::OnClick_StayUpdated},
+        {"StayUpdated", "end_game_stay_updated", PopupParts::ButtonKind::Primary,
+         &UIEndGameDialog::OnClick_StayUpdated},
         {"Close", "end_game_close", PopupParts::ButtonKind::Secondary, &UIEndGameDialog::OnClick_Close},
     };
     for (const Choice& choice : choices) {

@@ -41,8 +41,8 @@ engine::Routine UIPresentation::Present(engine::GameObject* presentationObject, 
     return DoPresent(presentationObject, presentationScale, std::move(actionText));
 }
 
-engine::Routine UIPresentation::DoPresent(engine::Weak<engine::GameObject> presentationObject,
-                                          float presentationScale, std::string actionText) {
+engine::Routine UIPresentation::DoPresent(engine::Weak<engine::GameObject> presentationObject, float presentationScale,
+                                          std::string actionText) {
     const AppConfig::PhraseConfig& config = AppConfig::Get().phrase;
     isWaitingForAction = true;
     gameObject()->SetActive(true);
@@ -77,8 +77,9 @@ engine::Routine UIPresentation::DoPresent(engine::Weak<engine::GameObject> prese
     do {
         t += ResultsParts::FrameTime();
         if (engine::ui::Image* effect = appearAndMoveToEffect.Get())
-            effect->SetColor(engine::Color(1, 1, 1, config.appearAndMoveToEffectAlphaCurve.Evaluate(
-                                                         engine::Mathf::Clamp01(ResultsParts::Fraction(t, staging)))));
+            effect->SetColor(engine::Color(1, 1, 1,
+                                           config.appearAndMoveToEffectAlphaCurve.Evaluate(
+                                               engine::Mathf::Clamp01(ResultsParts::Fraction(t, staging)))));
         co_await engine::NextFrame{};
     } while (t <= staging);
 
@@ -175,16 +176,15 @@ UIPresentation* UIPresentation::Create(engine::GameObject* parent, const Results
                                                         Vector2(0, style.presentationHeight), Vector2(0, 0));
     presentation->presentationPosition = spot;
 
-    engine::ui::RectTransform* glow = PopupParts::Place("BackgroundEffect", root, Vector2(0.5f, 0.0f),
-                                                        Vector2(0, style.presentationHeight),
-                                                        Vector2(style.glowSize, style.glowSize));
+    engine::ui::RectTransform* glow =
+        PopupParts::Place("BackgroundEffect", root, Vector2(0.5f, 0.0f), Vector2(0, style.presentationHeight),
+                          Vector2(style.glowSize, style.glowSize));
     glow->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::Circle(glow->gameObject(), 256, style.glow);
     presentation->backgroundEffect = glow->gameObject();
 
-    engine::ui::RectTransform* effect =
-        PopupParts::Place("AppearAndMoveToEffect", root, Vector2(0.5f, 0.5f), Vector2(0, 0),
-                          Vector2(style.tokenSize, style.tokenSize));
+    engine::ui::RectTransform* effect = PopupParts::Place("AppearAndMoveToEffect", root, Vector2(0.5f, 0.5f),
+                                                          Vector2(0, 0), Vector2(style.tokenSize, style.tokenSize));
     effect->SetPivot(Vector2(0.5f, 0.5f));
     auto* effectImage = effect->gameObject()->AddComponent<engine::ui::Image>();
     effectImage->preserveAspect = true;
@@ -192,16 +192,15 @@ UIPresentation* UIPresentation::Create(engine::GameObject* parent, const Results
     effect->gameObject()->SetActive(false);
     presentation->appearAndMoveToEffect = effectImage;
 
-    engine::ui::RectTransform* actionRow = PopupParts::Place("ActionButton", root, Vector2(0.5f, 0.0f),
-                                                             Vector2(0, style.actionBottom),
-                                                             Vector2(style.actionWidth, style.popup.buttonHeight));
+    engine::ui::RectTransform* actionRow =
+        PopupParts::Place("ActionButton", root, Vector2(0.5f, 0.0f), Vector2(0, style.actionBottom),
+                          Vector2(style.actionWidth, style.popup.buttonHeight));
     actionRow->SetPivot(Vector2(0.5f, 0.5f));
     engine::Weak<UIPresentation> self(presentation);
-    engine::ui::Button* button =
-        PopupParts::PillButton("Action", actionRow->gameObject(), style.popup, PopupParts::ButtonKind::Primary, "",
-                               style.actionWidth, [self] {
-                                   if (UIPresentation* p = self.Get()) p->OnClick_Action();
-                               });
+    engine::ui::Button* button = PopupParts::PillButton("Action", actionRow->gameObject(), style.popup,
+                                                        PopupParts::ButtonKind::Primary, "", style.actionWidth, [self] {
+                                                            if (UIPresentation* p = self.Get()) p->OnClick_Action();
+                                                        });
     presentation->actionButton = actionRow->gameObject();
     if (engine::Transform* label = button->transform()->Find("Label"))
         presentation->actionLabel = label->gameObject()->GetComponent<LocalizedLabel>();

@@ -150,11 +150,11 @@ struct Level {
     ZLXGameMode mode = ZLXGameMode::Classic;
     bool completesPuzzle = true;
     bool newPuzzle = true;
-    int packIndex = 1;   // the result's pack
-    int puzzleIndex = 3;  // the result's puzzle
+    int packIndex = 1;             // the result's pack
+    int puzzleIndex = 3;           // the result's puzzle
     bool chapterComplete = false;  // the context has rolled over into the next chapter
-    std::string token;  // the phrase's token id, unlocked by the solve
-    int coins = 0;      // earned by the solve
+    std::string token;             // the phrase's token id, unlocked by the solve
+    int coins = 0;                 // earned by the solve
     bool prize = false;
 };
 

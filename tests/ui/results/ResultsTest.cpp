@@ -26,11 +26,11 @@ TEST(ResultsRules, TheTokenSetHidesAgainOnlyOnClassicLevelsAndAfterAChapterOnlyA
         bool hides;
     };
     const Case cases[] = {
-        {ZLXGameMode::Classic, 3, true, false, true},          // within a chapter
-        {ZLXGameMode::Classic, 0, true, true, true},           // the first chapter just completed
-        {ZLXGameMode::Classic, 2, true, true, false},          // a later chapter: the set stays
-        {ZLXGameMode::Classic, 0, false, true, false},         // the first chapter replayed
-        {ZLXGameMode::Daily, 0, true, false, false},           // daily and event: never
+        {ZLXGameMode::Classic, 3, true, false, true},   // within a chapter
+        {ZLXGameMode::Classic, 0, true, true, true},    // the first chapter just completed
+        {ZLXGameMode::Classic, 2, true, true, false},   // a later chapter: the set stays
+        {ZLXGameMode::Classic, 0, false, true, false},  // the first chapter replayed
+        {ZLXGameMode::Daily, 0, true, false, false},    // daily and event: never
         {ZLXGameMode::SpecialEvent, 0, true, true, false},
     };
     for (const Case& c : cases) {
