@@ -108,11 +108,11 @@ fs::path E2eData(const std::string& name) {
 
 // An input script that presses the piece at its middle at kBoardUp, moves it in
 // ten steps and lets go with its middle at (toX, toY).
-std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY) {
+std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY, double start) {
     const float fromX = piece.rect.centreX(), fromY = piece.rect.centreY();
     std::ostringstream script;
     script << "# " << title << "\n";
-    double t = kBoardUp;
+    double t = start;
     script << t << " press " << fromX << " " << fromY << "\n";
     for (int i = 1; i <= 10; ++i) {
         t += 0.05;

@@ -52,9 +52,10 @@ fs::path E2eData(const std::string& name);
 // Long enough for the splash, the loads and the pieces to come in.
 constexpr float kBoardUp = 6.0f;
 
-// An input script that presses the piece at its middle at kBoardUp, moves it in
-// ten steps and lets go with its middle at (toX, toY).
-std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY);
+// An input script that presses the piece at its middle at `start` seconds,
+// moves it in ten steps and lets go with its middle at (toX, toY).
+std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY,
+                       double start = kBoardUp);
 // Script lines: a tap (press, release 0.05 s later) at a screen point, and a key press.
 std::string TapLine(double seconds, float x, float y);
 std::string KeyLine(double seconds, const std::string& key);

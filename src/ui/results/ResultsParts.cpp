@@ -1,6 +1,7 @@
 #include "ui/results/ResultsParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "platform/storage/Storage.h"
@@ -84,6 +86,24 @@ std::shared_ptr<TokenSetModel> ResultsParts::FirstUnlockSet(const ZLXPackEntryDa
     return nullptr;
 }
 
+std::shared_ptr<engine::Sprite> ResultsParts::Glow(int diameter, engine::Rgba8 colour) {
+    engine::Bitmap glow(diameter, diameter);
+    const float r = static_cast<float>(diameter) / 2;
+    for (int y = 0; y < diameter; ++y) {
+        for (int x = 0; x < diameter; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - r) / r;
+            const float dy = (static_cast<float>(y) + 0.5f - r) / r;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d >= 1.0f) continue;
+            const float fall = (1.0f - d) * (1.0f - d);
+            engine::Rgba8 c = colour;
+            c.a = static_cast<std::uint8_t>(static_cast<float>(colour.a) * fall);
+            glow.Set(x, y, c);
+        }
+    }
+    return engine::Sprite::FromBitmap(glow);
+}
+
 LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,
                                       float size, bool bold, engine::Rgba8 colour, bool oneLine) {
     engine::ui::Label* label = PopupParts::Text(name, parent, "", size, bold, colour);
@@ -93,6 +113,8 @@ LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObjec
         label->enableAutoSizing = true;
         label->fontSizeMin = size * 0.5f;
         label->fontSizeMax = size;
+        // Clear of the rounded ends of a pill or ribbon.
+        static_cast<engine::ui::RectTransform*>(label->transform())->SetSizeDelta(engine::Vector2(-size, 0));
     }
     auto* text = label->gameObject()->AddComponent<LocalizedLabel>();
     text->SetKey(key);

@@ -47,6 +47,8 @@ public:
     // puzzle, then lowest phrase), or none.
     static std::shared_ptr<TokenSetModel> FirstUnlockSet(const ZLXPackEntryData& entry);
 
+    // A soft round glow of `colour`, fading out from its middle.
+    static std::shared_ptr<engine::Sprite> Glow(int diameter, engine::Rgba8 colour);
     // A centred label showing the text of `key` under `parent`: wrapping, or
     // on one line shrunk to fit.
     static LocalizedLabel* KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

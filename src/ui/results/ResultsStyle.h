@@ -13,11 +13,11 @@ struct ResultsStyle {
 
     // Colours.
     engine::Rgba8 banner{76, 104, 214};      // the completion ribbon
-    engine::Rgba8 bannerShade{52, 74, 170};  // its folded ends
+    engine::Rgba8 bannerShade{52, 74, 170};  // the ribbon's shadow
     engine::Rgba8 onBanner{255, 255, 255};
     engine::Rgba8 prompt{38, 42, 58};          // "Tap to continue" on the background
     engine::Rgba8 frost{246, 244, 252, 200};   // the presentation's veil over the screen
-    engine::Rgba8 glow{255, 214, 102, 150};    // behind a presented token
+    engine::Rgba8 glow{255, 206, 84, 210};     // behind a presented token
     engine::Rgba8 screen{250, 246, 238, 245};  // the chapter screen's cover
     engine::Rgba8 slot{226, 230, 242};         // an empty token slot
     engine::Rgba8 confetti[5] = {{246, 190, 48}, {232, 84, 92}, {76, 160, 214}, {96, 196, 120}, {168, 110, 220}};
@@ -40,9 +40,9 @@ struct ResultsStyle {
     float tokenSlotSize = 80.0f;
     float tokenSlotSpacing = 16.0f;
     float actionWidth = 260.0f;
-    float actionBottom = 220.0f;        // the presentation's "Collect" button
-    float presentationHeight = 520.0f;  // the presentation spot, from the bottom
-    float glowSize = 320.0f;
+    float presentationLift = 60.0f;  // the presentation spot, above the middle
+    float actionDrop = 230.0f;       // the "Collect" button, below the spot
+    float glowSize = 420.0f;
     float chapterTitleWidth = 420.0f;
     float chapterTitleHeight = 200.0f;
     float chapterTitleTop = 240.0f;

@@ -56,9 +56,11 @@ TokenView* TokenView::Create(engine::GameObject* parent, const ResultsStyle& sty
 
     engine::ui::RectTransform* shine = PopupParts::Stretch("Shine", root->gameObject());
     shine->SetSizeDelta(Vector2(style.tokenSize * 0.8f, style.tokenSize * 0.8f));
-    engine::Rgba8 glow = style.glow;
-    PopupParts::Circle(shine->gameObject(), 128, glow);
+    auto* shineImage = shine->gameObject()->AddComponent<engine::ui::Image>();
+    shineImage->sprite = ResultsParts::Glow(128, style.glow);
+    shineImage->raycastTarget = false;
     view->shine = shine->gameObject();
+    shine->gameObject()->SetActive(false);
 
     engine::ui::RectTransform* cloud = PopupParts::Stretch("Cloud", root->gameObject());
     cloud->SetSizeDelta(Vector2(style.tokenSize * 0.4f, style.tokenSize * 0.4f));
@@ -70,6 +72,7 @@ TokenView* TokenView::Create(engine::GameObject* parent, const ResultsStyle& sty
     ringImage->sprite = engine::Sprite::FromBitmap(ring);
     ringImage->raycastTarget = false;
     view->cloud = cloud->gameObject();
+    cloud->gameObject()->SetActive(false);
 
     engine::ui::RectTransform* picture = PopupParts::Stretch("Token", root->gameObject());
     auto* image = picture->gameObject()->AddComponent<engine::ui::Image>();

@@ -471,14 +471,10 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
         PopupParts::Place("Banner", header->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.bannerTop),
                           Vector2(style.bannerWidth, style.bannerHeight));
     banner->SetPivot(Vector2(0.5f, 0.5f));
-    for (const float side : {-1.0f, 1.0f}) {
-        engine::ui::RectTransform* tail = PopupParts::Place(
-            side < 0 ? "TailLeft" : "TailRight", banner->gameObject(), Vector2(side < 0 ? 0.0f : 1.0f, 0.5f),
-            Vector2(side * -style.bannerHeight * 0.25f, -style.bannerHeight * 0.18f),
-            Vector2(style.bannerHeight * 0.9f, style.bannerHeight * 0.72f));
-        tail->SetPivot(Vector2(side < 0 ? 1.0f : 0.0f, 0.5f));
-        PopupParts::RoundedFill(tail->gameObject(), 12.0f, style.bannerShade);
-    }
+    // A soft shadow under the ribbon.
+    engine::ui::RectTransform* shade = PopupParts::Stretch("Shade", banner->gameObject());
+    shade->SetAnchoredPosition(engine::Vector2(0, -6));
+    PopupParts::RoundedFill(shade->gameObject(), style.bannerHeight * 0.5f, style.bannerShade);
     engine::ui::RectTransform* ribbon = PopupParts::Stretch("Ribbon", banner->gameObject());
     PopupParts::RoundedFill(ribbon->gameObject(), style.bannerHeight * 0.5f, style.banner);
     results->puzzleCompleteImageZelto =
@@ -542,11 +538,12 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     // The coin header the reward flies to while the panel shows.
     UIGlobalHeader::Create(root, style.popup);
 
+    // The flying tokens draw over the presentation's veil.
+    results->presentation = UIPresentation::Create(root, style);
     engine::GameObject* spawnerObject = PopupParts::Stretch("TokenSpawner", root)->gameObject();
     auto* spawner = spawnerObject->AddComponent<TokenSpawner>();
     spawner->tokenTemplate = style;
     results->tokenSpawner = spawner;
-    results->presentation = UIPresentation::Create(root, style);
     root->SetActive(false);
     return results;
 }

@@ -172,15 +172,17 @@ UIPresentation* UIPresentation::Create(engine::GameObject* parent, const Results
     PopupParts::Fill(veil->gameObject(), style.frost, true);
     presentation->blur = veil->gameObject()->AddComponent<engine::ui::CanvasGroup>();
 
-    engine::ui::RectTransform* spot = PopupParts::Place("PresentationPosition", root, Vector2(0.5f, 0.0f),
-                                                        Vector2(0, style.presentationHeight), Vector2(0, 0));
+    engine::ui::RectTransform* spot = PopupParts::Place("PresentationPosition", root, Vector2(0.5f, 0.5f),
+                                                        Vector2(0, style.presentationLift), Vector2(0, 0));
     presentation->presentationPosition = spot;
 
     engine::ui::RectTransform* glow =
-        PopupParts::Place("BackgroundEffect", root, Vector2(0.5f, 0.0f), Vector2(0, style.presentationHeight),
+        PopupParts::Place("BackgroundEffect", root, Vector2(0.5f, 0.5f), Vector2(0, style.presentationLift),
                           Vector2(style.glowSize, style.glowSize));
     glow->SetPivot(Vector2(0.5f, 0.5f));
-    PopupParts::Circle(glow->gameObject(), 256, style.glow);
+    auto* glowImage = glow->gameObject()->AddComponent<engine::ui::Image>();
+    glowImage->sprite = ResultsParts::Glow(256, style.glow);
+    glowImage->raycastTarget = false;
     presentation->backgroundEffect = glow->gameObject();
 
     engine::ui::RectTransform* effect = PopupParts::Place("AppearAndMoveToEffect", root, Vector2(0.5f, 0.5f),
@@ -192,9 +194,9 @@ UIPresentation* UIPresentation::Create(engine::GameObject* parent, const Results
     effect->gameObject()->SetActive(false);
     presentation->appearAndMoveToEffect = effectImage;
 
-    engine::ui::RectTransform* actionRow =
-        PopupParts::Place("ActionButton", root, Vector2(0.5f, 0.0f), Vector2(0, style.actionBottom),
-                          Vector2(style.actionWidth, style.popup.buttonHeight));
+    engine::ui::RectTransform* actionRow = PopupParts::Place("ActionButton", root, Vector2(0.5f, 0.5f),
+                                                             Vector2(0, style.presentationLift - style.actionDrop),
+                                                             Vector2(style.actionWidth, style.popup.buttonHeight));
     actionRow->SetPivot(Vector2(0.5f, 0.5f));
     engine::Weak<UIPresentation> self(presentation);
     engine::ui::Button* button = PopupParts::PillButton("Action", actionRow->gameObject(), style.popup,
