@@ -10,6 +10,7 @@
 #include "config/GameTime.h"
 #include "content/SpecialEventsManager.h"
 #include "e2e/GameFixture.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,29 +45,16 @@ protected:
                    ? dynamic_cast<zelto::ui::UIClassicResults*>(GameController::Instance()->uiResults)
                    : nullptr;
     }
-    bool ContinueOffered() const {
-        zelto::ui::UIClassicResults* results = Results();
-        engine::GameObject* trigger = results ? results->tapToContinueTrigger.Get() : nullptr;
-        return trigger && trigger->activeInHierarchy();
-    }
-    void TapTheScreen() {
-        const engine::Vector2 middle(static_cast<float>(engine::Screen::width()) / 2,
-                                     static_cast<float>(engine::Screen::height()) / 2);
-        engine::Input::InjectMouseDown(0, middle);
-        engine.Step(kStep);
-        engine::Input::InjectMouseUp(0, middle);
-        engine.Step(kStep);
-    }
     // Waits for the panel's continue, taps it and waits for the next board.
     void ContinueToTheNextPuzzle(const ZLXGameModel* solved) {
-        ASSERT_TRUE(engine.RunUntil([&] { return ContinueOffered(); }, 15.0f)) << "the results never offered the tap";
-        TapTheScreen();
+        ASSERT_TRUE(TapToContinue()) << "the results never offered the tap";
         ASSERT_TRUE(player.WaitForNewModel(solved, 20.0f)) << "the next puzzle never reached the board";
         EXPECT_FALSE(Results()->isShowing());
     }
     zelto::ui::UIChapterComplete* ChapterScreen() const {
         return dynamic_cast<zelto::ui::UIChapterComplete*>(GameController::Instance()->uiChapterComplete);
     }
+    bool NextChapterShows() const { return ChapterScreen()->chapterNumberEnter.Get()->gameObject()->activeSelf(); }
     // Plays every phrase of a level: each phrase but the last bridges to the
     // next without a tap; after the last one the panel offers its continue.
     void PlayLevel(int levelNumber) {
@@ -78,17 +66,16 @@ protected:
         for (int phrase = 0; phrase + 1 < phraseCount; ++phrase) {
             SCOPED_TRACE("phrase " + std::to_string(phrase));
             EXPECT_EQ(LevelContext::current().phraseIndex, phrase);
-            ASSERT_TRUE(player.PlayPhrase());
+            ASSERT_TRUE(player.PlayPhrase(80));
             ASSERT_TRUE(engine.RunUntil([&] { return Results()->isShowing(); }, 10.0f));
             EXPECT_FALSE(LevelContext::current().result->didCompletePuzzle);
             ASSERT_TRUE(player.WaitForPhrase(model_, phrase + 1)) << "the next phrase never entered the board";
             EXPECT_FALSE(Results()->isShowing());
         }
-        ASSERT_TRUE(player.PlayPhrase());
+        ASSERT_TRUE(player.PlayPhrase(80));
         ASSERT_TRUE(engine.RunUntil([&] { return ContinueOffered(); }, 15.0f));
         EXPECT_TRUE(LevelContext::current().result->didCompletePuzzle);
     }
-    static constexpr float kStep = 1.0f / 60.0f;
     ZLXGameModel* model_ = nullptr;
 };
 
@@ -171,8 +158,16 @@ TEST_F(PlayThroughTest, TheEndOfTheFirstChapterGoesToTheMenusAndOnToTheNextChapt
     ASSERT_TRUE(engine.RunUntil([&] { return !GameController::Instance()->isLoaded(); }, 5.0f))
         << "the chapter screen did not go back to the menus";
     EXPECT_EQ(LevelContext::current().packIndex, 1);
-    ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
+    // The chapter button of the menus: the second chapter's intro, then its first puzzle.
+    ASSERT_TRUE(Main::LoadLatestClassicPuzzle(true));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return ChapterScreen()->gameObject()->activeSelf() && NextChapterShows(); }, 10.0f))
+        << "no chapter intro";
+    EXPECT_TRUE(ChapterScreen()->nextChapterNumber.Get()->sprite);
+    engine.RunFor(0.4f);
+    Picture("chapter_2_intro");
     ASSERT_TRUE(player.WaitForNewModel(nullptr, 20.0f));
+    EXPECT_FALSE(ChapterScreen()->gameObject()->activeSelf());
     EXPECT_EQ(LevelContext::current().packIndex, 1);
     EXPECT_EQ(LevelContext::current().puzzleIndex, 0);
 }
@@ -180,6 +175,7 @@ TEST_F(PlayThroughTest, TheEndOfTheFirstChapterGoesToTheMenusAndOnToTheNextChapt
 // The last puzzle of the second chapter: the chapter screen moves into the
 // third chapter with its theme and title, and its first puzzle follows.
 TEST_F(PlayThroughTest, TheEndOfTheSecondChapterMovesIntoTheThirdWithItsTheme) {
+    engine::Random::SeedAll(7);
     StartUp();
     const int last = Services::Get<IPlayerData>().GetLevelProgress(2, 0) - 1;
     ASSERT_NO_FATAL_FAILURE(PlayLevel(last));

@@ -13,8 +13,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "platform/storage/Storage.h"
+#include "ui/kit/SpriteLayers.h"
 #include "ui/popups/PopupParts.h"
 
 namespace zelto::ui {
@@ -102,6 +105,56 @@ std::shared_ptr<engine::Sprite> ResultsParts::Glow(int diameter, engine::Rgba8 c
         }
     }
     return engine::Sprite::FromBitmap(glow);
+}
+
+engine::GameObject* ResultsParts::ScreenRoot(const std::string& name, engine::GameObject* parent, int sortingOrder) {
+    engine::GameObject* root = PopupParts::Stretch(name, parent)->gameObject();
+    engine::ui::Canvas* canvas = PopupParts::ScreenCanvas(root, engine::ui::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingLayerName(SpriteLayers::UI);
+    canvas->SetSortingOrder(sortingOrder);
+    return root;
+}
+
+engine::GameObject* ResultsParts::TapArea(const std::string& name, engine::GameObject* parent,
+                                          std::function<void()> onTap) {
+    engine::ui::RectTransform* area = PopupParts::Stretch(name, parent);
+    // Generous bleed, so the safe-area margins take the tap too.
+    area->SetSizeDelta(engine::Vector2(400, 400));
+    PopupParts::Fill(area->gameObject(), engine::Rgba8{0, 0, 0, 0}, true);
+    auto* tap = area->gameObject()->AddComponent<engine::ui::Button>();
+    tap->transition = engine::ui::Transition::None;
+    tap->onClick.Add(std::move(onTap));
+    return area->gameObject();
+}
+
+engine::Rect ResultsParts::ScreenRect(engine::ui::RectTransform* rect) {
+    if (!rect) return engine::Rect();
+    const engine::Rect local = rect->rect();
+    const engine::Vector3 a = rect->TransformPoint(engine::Vector3(local.x, local.y, 0));
+    const engine::Vector3 b = rect->TransformPoint(engine::Vector3(local.x + local.width, local.y + local.height, 0));
+    return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+void ResultsParts::SetActive(const engine::Weak<engine::GameObject>& go, bool active) {
+    if (engine::GameObject* g = go.Get()) g->SetActive(active);
+}
+
+engine::Routine ResultsParts::GlideTo(engine::Weak<engine::ui::RectTransform> rig,
+                                      engine::Weak<engine::Transform> target, float duration,
+                                      engine::AnimationCurve curve) {
+    if (!rig.Get()) co_return;
+    const engine::Vector3 start = rig.Get()->position();
+    float elapsed = 0.0f;
+    // The elapsed time is tested before it advances; a duration of 0 or less takes one frame.
+    do {
+        elapsed += FrameTime();
+        const float k = engine::Mathf::Clamp01(curve.Evaluate(engine::Mathf::Clamp01(Fraction(elapsed, duration))));
+        engine::ui::RectTransform* r = rig.Get();
+        engine::Transform* t = target.Get();
+        if (!r || !t) co_return;
+        r->SetPosition(start + (t->position() - start) * k);
+        co_await engine::NextFrame{};
+    } while (elapsed < duration);
 }
 
 LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

@@ -4,17 +4,21 @@
 // carries, translated texts and fades.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "content/TokenModel.h"
 #include "content/ZLXPackEntryData.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Math.h"
 #include "engine/render/Rgba8.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/kit/LocalizedLabel.h"
 
 class ZLXPhraseModel;
@@ -49,6 +53,19 @@ public:
 
     // A soft round glow of `colour`, fading out from its middle.
     static std::shared_ptr<engine::Sprite> Glow(int diameter, engine::Rgba8 colour);
+    // The root of an end-of-puzzle screen under `parent`: a full-screen
+    // object with an overlay canvas on the "UI" layer at `sortingOrder`.
+    static engine::GameObject* ScreenRoot(const std::string& name, engine::GameObject* parent, int sortingOrder);
+    // A full-screen tap area (a transparent button) running `onTap`.
+    static engine::GameObject* TapArea(const std::string& name, engine::GameObject* parent,
+                                       std::function<void()> onTap);
+    // The screen rectangle (pixels, bottom-left origin) of a rect on an overlay canvas; empty for none.
+    static engine::Rect ScreenRect(engine::ui::RectTransform* rect);
+    static void SetActive(const engine::Weak<engine::GameObject>& go, bool active);
+    // Glides `rig` from where it stands to `target`'s current place over
+    // `duration`, eased by `curve` (values clamped to 0..1).
+    static engine::Routine GlideTo(engine::Weak<engine::ui::RectTransform> rig, engine::Weak<engine::Transform> target,
+                                   float duration, engine::AnimationCurve curve);
     // A centred label showing the text of `key` under `parent`: wrapping, or
     // on one line shrunk to fit.
     static LocalizedLabel* KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

@@ -38,7 +38,7 @@ namespace zelto::ui {
 namespace {
 
 void SetActive(const engine::Weak<engine::GameObject>& go, bool active) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(active);
+    ResultsParts::SetActive(go, active);
 }
 
 template <class T>
@@ -55,11 +55,7 @@ void ShowPicture(const engine::Weak<engine::ui::Image>& image, std::shared_ptr<e
 }
 
 engine::Rect ScreenRect(engine::ui::RectTransform* rect) {
-    if (!rect) return engine::Rect();
-    const engine::Rect local = rect->rect();
-    const engine::Vector3 a = rect->TransformPoint(engine::Vector3(local.x, local.y, 0));
-    const engine::Vector3 b = rect->TransformPoint(engine::Vector3(local.x + local.width, local.y + local.height, 0));
-    return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return ResultsParts::ScreenRect(rect);
 }
 
 std::shared_ptr<ZLXPackEntryData> EntryAt(int packIndex) {
@@ -181,19 +177,9 @@ engine::Routine UIChapterComplete::TokenSetEnter() {
     if (!rig) co_return;
     rig->SetAnchoredPosition(engine::Vector2(0, 0));
     co_await engine::WaitSeconds{tokenTransitionDelay};
-    if (!(rig = tokenSetRig.Get())) co_return;
-    const engine::Vector3 start = rig->position();
-    float elapsed = 0.0f;
-    while (elapsed < tokenTransitionDuration) {
-        elapsed += ResultsParts::FrameTime();
-        const float k = engine::Mathf::Clamp01(
-            tokenTransitionCurve.Evaluate(engine::Mathf::Clamp01(elapsed / tokenTransitionDuration)));
-        rig = tokenSetRig.Get();
-        engine::Transform* target = tokenSetTarget.Get();
-        if (!rig || !target) co_return;
-        rig->SetPosition(start + (target->position() - start) * k);
-        co_await engine::NextFrame{};
-    }
+    engine::Routine glide =
+        ResultsParts::GlideTo(tokenSetRig, tokenSetTarget, tokenTransitionDuration, tokenTransitionCurve);
+    co_await std::move(glide);
 }
 
 void UIChapterComplete::RefreshContinuePrompt() {
@@ -422,10 +408,7 @@ engine::Routine UIChapterComplete::DoShowChapterIntro(int chapterIndex) {
 
 UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const ResultsStyle& style) {
     using engine::Vector2;
-    engine::GameObject* root = PopupParts::Stretch("ChapterComplete", parent)->gameObject();
-    engine::ui::Canvas* canvas = PopupParts::ScreenCanvas(root, engine::ui::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingLayerName(SpriteLayers::UI);
-    canvas->SetSortingOrder(style.chapterOrder);
+    engine::GameObject* root = ResultsParts::ScreenRoot("ChapterComplete", parent, style.chapterOrder);
     auto* screen = root->AddComponent<UIChapterComplete>();
     engine::Weak<UIChapterComplete> self(screen);
     const PopupStyle& look = style.popup;
@@ -438,12 +421,7 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     screen->nextBackgroundTween = background->gameObject()->AddComponent<engine::ui::CanvasGroup>();
 
     // The screen's tap area.
-    engine::ui::RectTransform* tapArea = PopupParts::Stretch("TapArea", root);
-    tapArea->SetSizeDelta(Vector2(400, 400));
-    PopupParts::Fill(tapArea->gameObject(), engine::Rgba8{0, 0, 0, 0}, true);
-    auto* tap = tapArea->gameObject()->AddComponent<engine::ui::Button>();
-    tap->transition = engine::ui::Transition::None;
-    tap->onClick.Add([self] {
+    ResultsParts::TapArea("TapArea", root, [self] {
         if (UIChapterComplete* s = self.Get()) s->OnClick_CompleteContinue();
     });
 

@@ -39,21 +39,12 @@ namespace zelto::ui {
 namespace {
 
 void SetActive(const engine::Weak<engine::GameObject>& go, bool active) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(active);
+    ResultsParts::SetActive(go, active);
 }
 
 bool IsActive(const engine::Weak<engine::GameObject>& go) {
     engine::GameObject* g = go.Get();
     return g && g->activeSelf();
-}
-
-// The screen rectangle (pixels, bottom-left origin) of a rect on an overlay canvas.
-engine::Rect ScreenRect(engine::ui::RectTransform* rect) {
-    if (!rect) return engine::Rect();
-    const engine::Rect local = rect->rect();
-    const engine::Vector3 a = rect->TransformPoint(engine::Vector3(local.x, local.y, 0));
-    const engine::Vector3 b = rect->TransformPoint(engine::Vector3(local.x + local.width, local.y + local.height, 0));
-    return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
 }  // namespace
@@ -196,7 +187,7 @@ engine::Routine UIClassicResults::DoShowPuzzleComplete() {
     if (machine) {
         SetActive(tapToContinueLabel, false);
         engine::Weak<UIClassicResults> self(this);
-        machine->OpenPopup(*result.prizePool, ScreenRect(giftSourcePosition.Get()), [self] {
+        machine->OpenPopup(*result.prizePool, ResultsParts::ScreenRect(giftSourcePosition.Get()), [self] {
             if (UIClassicResults* results = self.Get()) results->OnClick_Continue();
         });
     } else {
@@ -262,22 +253,13 @@ engine::Routine UIClassicResults::AnimatePhrasebox() {
 }
 
 engine::Routine UIClassicResults::TokenSetEnter() {
+    // Timed by the phrase box's transition.
     engine::ui::RectTransform* rig = tokenSetRig.Get();
     if (!rig) co_return;
     rig->SetAnchoredPosition(engine::Vector2(0, 0));
-    const engine::Vector3 start = rig->position();
-    const float duration = phraseBoxTransitionDuration;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += ResultsParts::FrameTime();
-        const float k =
-            engine::Mathf::Clamp01(phraseBoxTranslationCurve.Evaluate(engine::Mathf::Clamp01(elapsed / duration)));
-        rig = tokenSetRig.Get();
-        engine::Transform* target = tokenSetTarget.Get();
-        if (!rig || !target) co_return;
-        rig->SetPosition(start + (target->position() - start) * k);
-        co_await engine::NextFrame{};
-    }
+    engine::Routine glide =
+        ResultsParts::GlideTo(tokenSetRig, tokenSetTarget, phraseBoxTransitionDuration, phraseBoxTranslationCurve);
+    co_await std::move(glide);
 }
 
 engine::Routine UIClassicResults::ShowTokenCollect(std::function<void()> onComplete) {
@@ -444,23 +426,14 @@ void UIClassicResults::OnClick_Share() {
 
 UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const ResultsStyle& style) {
     using engine::Vector2;
-    engine::GameObject* root = PopupParts::Stretch("Results", parent)->gameObject();
-    engine::ui::Canvas* canvas = PopupParts::ScreenCanvas(root, engine::ui::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingLayerName(SpriteLayers::UI);
-    canvas->SetSortingOrder(style.panelOrder);
+    engine::GameObject* root = ResultsParts::ScreenRoot("Results", parent, style.panelOrder);
     auto* results = root->AddComponent<UIClassicResults>();
     engine::Weak<UIClassicResults> self(results);
 
     // The whole panel takes the continue tap once it is offered.
-    engine::ui::RectTransform* trigger = PopupParts::Stretch("TapToContinueTrigger", root);
-    trigger->SetSizeDelta(Vector2(400, 400));
-    PopupParts::Fill(trigger->gameObject(), engine::Rgba8{0, 0, 0, 0}, true);
-    auto* tap = trigger->gameObject()->AddComponent<engine::ui::Button>();
-    tap->transition = engine::ui::Transition::None;
-    tap->onClick.Add([self] {
+    results->tapToContinueTrigger = ResultsParts::TapArea("TapToContinueTrigger", root, [self] {
         if (UIClassicResults* r = self.Get()) r->OnClick_Continue();
     });
-    results->tapToContinueTrigger = trigger->gameObject();
 
     // The banner over the phrase box's card, with its confetti.
     engine::ui::RectTransform* header = PopupParts::Stretch("Header", root);
