@@ -17,8 +17,11 @@
 #include "engine/ui/Canvas.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "platform/storage/Storage.h"
+#include "shell/ports/IThemeManager.h"
 #include "ui/kit/SpriteLayers.h"
+#include "ui/kit/ThemeData.h"
 #include "ui/popups/PopupParts.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -155,6 +158,21 @@ engine::Routine ResultsParts::GlideTo(engine::Weak<engine::ui::RectTransform> ri
         r->SetPosition(start + (t->position() - start) * k);
         co_await engine::NextFrame{};
     } while (elapsed < duration);
+}
+
+void ResultsParts::ApplyTheme(const std::vector<engine::Weak<engine::GameObject>>& labels,
+                              const engine::Weak<engine::ui::Image>& cover) {
+    const ThemeData* theme = Services::Get<IThemeManager>().activeTheme();
+    if (!theme) return;
+    for (const auto& go : labels) {
+        if (engine::GameObject* g = go.Get())
+            if (auto* label = g->GetComponent<engine::ui::Label>()) label->SetColor(theme->ink);
+    }
+    if (engine::ui::Image* c = cover.Get()) {
+        engine::Color colour = theme->backgroundTop;
+        colour.a = c->color().a;
+        c->SetColor(colour);
+    }
 }
 
 LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

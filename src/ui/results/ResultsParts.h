@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/TokenModel.h"
 #include "content/ZLXPackEntryData.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/LocalizedLabel.h"
 
@@ -66,6 +68,10 @@ public:
     // `duration`, eased by `curve` (values clamped to 0..1).
     static engine::Routine GlideTo(engine::Weak<engine::ui::RectTransform> rig, engine::Weak<engine::Transform> target,
                                    float duration, engine::AnimationCurve curve);
+    // Follows the active theme: the labels on `labels` take its ink colour,
+    // `cover` its background colour (keeping the cover's opacity).
+    static void ApplyTheme(const std::vector<engine::Weak<engine::GameObject>>& labels,
+                           const engine::Weak<engine::ui::Image>& cover = nullptr);
     // A centred label showing the text of `key` under `parent`: wrapping, or
     // on one line shrunk to fit.
     static LocalizedLabel* KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

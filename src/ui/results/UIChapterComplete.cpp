@@ -93,6 +93,8 @@ void UIChapterComplete::Show() {
     StopAllRoutines();
     sequenceRunning_ = false;
     HideContinuePrompt();
+    ResultsParts::ApplyTheme({continueNextChapter, contineContentComplete, continueTapToContinue}, cover_);
+    ResultsParts::ApplyTheme({}, endCover_);
     const LevelContext& level = LevelContext::current();
     if (!level.result) {
         engine::Log::Error("UIChapterComplete::Show() there is no result; back to the menu");
@@ -430,7 +432,7 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     screen->chapterCompleteEnter = content->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     engine::ui::RectTransform* cover = PopupParts::Stretch("Cover", content->gameObject());
     cover->SetSizeDelta(Vector2(400, 400));
-    PopupParts::Fill(cover->gameObject(), style.screen, false);
+    screen->cover_ = PopupParts::Fill(cover->gameObject(), style.screen, false);
     screen->completeParticles = ResultsConfetti::Create(content->gameObject(), style);
     engine::ui::RectTransform* header =
         PopupParts::Place("Header", content->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.bannerTop),
@@ -494,7 +496,7 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     screen->classicCompleteEnter = end->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     engine::ui::RectTransform* endCover = PopupParts::Stretch("Cover", end->gameObject());
     endCover->SetSizeDelta(Vector2(400, 400));
-    PopupParts::Fill(endCover->gameObject(), style.screen, false);
+    screen->endCover_ = PopupParts::Fill(endCover->gameObject(), style.screen, false);
     UIEndGameDialog* dialog = UIEndGameDialog::Create(end->gameObject(), style);
     dialog->screen = screen;
     screen->endGameDialog = dialog;

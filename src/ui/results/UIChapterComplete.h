@@ -96,6 +96,8 @@ private:
     engine::Routine ShowChapterNumber();
     bool isEndOfContentShown() const;
 
+    engine::Weak<engine::ui::Image> cover_;
+    engine::Weak<engine::ui::Image> endCover_;
     bool sequenceRunning_ = false;
     bool loadingNext_ = false;
     bool collectingPrize_ = false;

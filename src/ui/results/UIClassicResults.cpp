@@ -84,6 +84,7 @@ void UIClassicResults::Show() {
     collecting_ = false;
     gameObject()->SetActive(true);
     StopAllRoutines();
+    ResultsParts::ApplyTheme({tapToContinueLabel});
     const LevelContext& level = LevelContext::current();
     if (!level.result) {
         engine::Log::Error("UIClassicResults::Show() there is no result to show; back to the menu");
