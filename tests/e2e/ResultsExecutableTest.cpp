@@ -21,13 +21,17 @@ namespace {
 class ResultsExecutableTest : public ::testing::Test {
 protected:
     // A headless run of the first start with the script so far, dumped at `after`.
+    // The last frame goes to the build folder as e2e/results_exe_<name>.png.
     engine::json::Json Run(const std::string& name, double after) {
         const fs::path script = dir / (name + ".txt");
         testsupport::WriteFile(script, this->script);
         const fs::path tree = dir / (name + ".json");
-        const int code = RunGame({"--headless", "--seed", "5", "--data-dir", (dir / name).string(), "--input-script",
-                                  script.string(), "--after", std::to_string(after), "--dump-tree", tree.string()},
-                                 dir / (name + ".log"));
+        const fs::path picture = fs::path(ZELTO_BINARY_DIR) / "e2e" / ("results_exe_" + name + ".png");
+        fs::create_directories(picture.parent_path());
+        const int code = RunGame(
+            {"--headless", "--seed", "5", "--data-dir", (dir / name).string(), "--input-script", script.string(),
+             "--after", std::to_string(after), "--dump-tree", tree.string(), "--screenshot", picture.string()},
+            dir / (name + ".log"));
         EXPECT_EQ(code, 0) << testsupport::ReadFile(dir / (name + ".log"));
         const std::optional<engine::json::Json> read = ReadTree(tree);
         EXPECT_TRUE(read) << tree;
