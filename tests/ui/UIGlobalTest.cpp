@@ -50,10 +50,9 @@ TEST_F(UIGlobalTest, RegistryHandsOutItsPopupsAndLeavesLaterSlotsEmpty) {
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(d->isOpen());
     }
-    for (UIPopup* offer :
-         std::initializer_list<UIPopup*>{UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(),
-                                         UIGlobal::BundleCoinPromo(), UIGlobal::BundleValue(),
-                                         UIGlobal::PrizeMachine(), UIGlobal::Collection()}) {
+    for (UIPopup* offer : std::initializer_list<UIPopup*>{
+             UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(), UIGlobal::BundleCoinPromo(),
+             UIGlobal::BundleValue(), UIGlobal::PrizeMachine(), UIGlobal::Collection()}) {
         ASSERT_NE(offer, nullptr);
         EXPECT_FALSE(offer->isOpen());
     }

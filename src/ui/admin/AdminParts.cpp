@@ -12,10 +12,10 @@ namespace zelto::ui {
 
 engine::ui::Button* AdminParts::Button(const std::string& name, GameObject* parent, const PopupStyle& style,
                                        const std::string& text, float width, std::function<void()> onClick) {
-    GameObject* go = width > 0 ? PopupParts::Place(name, parent, Vector2(0.5f, 0.5f), Vector2(0, 0),
-                                                   Vector2(width, kButtonHeight))
-                                     ->gameObject()
-                               : PopupParts::Row(name, parent, kButtonHeight);
+    GameObject* go =
+        width > 0 ? PopupParts::Place(name, parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width, kButtonHeight))
+                        ->gameObject()
+                  : PopupParts::Row(name, parent, kButtonHeight);
     engine::ui::Image* fill = PopupParts::RoundedFill(go, kButtonHeight / 2, style.primary);
     fill->raycastTarget = true;
     engine::ui::Label* label = PopupParts::Text("Text", go, text, style.small + 2, true, style.onPrimary);
@@ -47,8 +47,8 @@ engine::ui::InputField* AdminParts::Field(const std::string& name, GameObject* p
     return field;
 }
 
-engine::ui::Label* AdminParts::Line(const std::string& name, GameObject* parent, const PopupStyle& style,
-                                    float height, float size) {
+engine::ui::Label* AdminParts::Line(const std::string& name, GameObject* parent, const PopupStyle& style, float height,
+                                    float size) {
     GameObject* row = PopupParts::Row(name, parent, height);
     engine::ui::Label* label = PopupParts::Text("Text", row, "", size, true, style.ink);
     label->enableAutoSizing = true;

@@ -136,8 +136,8 @@ UIAdmin* UIAdmin::Create(GameObject* parent, const PopupStyle& style) {
         GameObject* panel = const_cast<GameObject*>(all[i]);
         admin->panels.emplace_back(panel);
         const engine::Weak<GameObject> target = panel;
-        engine::ui::Button* tab = AdminParts::Button(std::string(names[i]) + "Tab", tabs->gameObject(), style,
-                                                     names[i], tabWidth - 8, [self, target] {
+        engine::ui::Button* tab = AdminParts::Button(std::string(names[i]) + "Tab", tabs->gameObject(), style, names[i],
+                                                     tabWidth - 8, [self, target] {
                                                          if (UIAdmin* a = self.Get()) a->SelectPanel(target.Get());
                                                      });
         static_cast<RectTransform*>(tab->transform())->SetAnchoredPosition(Vector2(tabWidth * (i - 1), 0));

@@ -46,7 +46,8 @@ void UIAdminManifestPanel::Refresh() {
         if (!shown) continue;
         const auto entry = PackRepository::GetPackEntry(row->index);
         if (auto* label = row->title.Get()) {
-            label->SetText(std::to_string(i) + "  " + (entry ? entry->id + "  " + entry->name.value_or("") : std::string("?")));
+            label->SetText(std::to_string(i) + "  " +
+                           (entry ? entry->id + "  " + entry->name.value_or("") : std::string("?")));
         }
     }
 }

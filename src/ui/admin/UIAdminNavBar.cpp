@@ -139,8 +139,8 @@ void UIAdminNavBar::OnClick_SaveLayout() {
     if (!AppSettings::isAdminMode()) return;
     Services::Get<ISoundEvents>().Play(SoundscapeEvents::Hint2);
     LevelContext& level = LevelContext::current();
-    ZLXPhraseModel* phrase = level.gameModel && level.gameModel->puzzleModel ? level.gameModel->puzzleModel->phrase()
-                                                                            : nullptr;
+    ZLXPhraseModel* phrase =
+        level.gameModel && level.gameModel->puzzleModel ? level.gameModel->puzzleModel->phrase() : nullptr;
     if (!phrase || !phrase->pieces) {
         engine::Log::Error("UIAdminNavBar::OnClick_SaveLayout() has no current phrase");
         return;
@@ -162,11 +162,11 @@ UIAdminNavBar* UIAdminNavBar::Create(GameObject* parent, const PopupStyle& style
     auto* nav = root->gameObject()->AddComponent<UIAdminNavBar>();
     const engine::Weak<UIAdminNavBar> self = nav;
     nav->content = bar->gameObject();
-    RectTransform* labelRow = PopupParts::Place("Level", bar->gameObject(), Vector2(0.5f, 1), Vector2(0, -12),
-                                                Vector2(kBarWidth - 48, 44));
+    RectTransform* labelRow =
+        PopupParts::Place("Level", bar->gameObject(), Vector2(0.5f, 1), Vector2(0, -12), Vector2(kBarWidth - 48, 44));
     nav->levelLabel = PopupParts::Text("Text", labelRow->gameObject(), "", style.body, true, style.ink);
-    RectTransform* statusRow = PopupParts::Place("Status", bar->gameObject(), Vector2(0.5f, 0), Vector2(0, 8),
-                                                 Vector2(kBarWidth - 48, 28));
+    RectTransform* statusRow =
+        PopupParts::Place("Status", bar->gameObject(), Vector2(0.5f, 0), Vector2(0, 8), Vector2(kBarWidth - 48, 28));
     nav->statusLabel = PopupParts::Text("Text", statusRow->gameObject(), "", style.small - 4, false, style.muted);
     struct Action {
         const char* name;
@@ -183,10 +183,10 @@ UIAdminNavBar* UIAdminNavBar::Create(GameObject* parent, const PopupStyle& style
     float x = -step * 2.5f;
     for (const Action& a : actions) {
         const auto handler = a.handler;
-        engine::ui::Button* button = AdminParts::Button(a.name, bar->gameObject(), style, a.text, step - 6,
-                                                        [self, handler] {
-                                                            if (UIAdminNavBar* b = self.Get()) (b->*handler)();
-                                                        });
+        engine::ui::Button* button =
+            AdminParts::Button(a.name, bar->gameObject(), style, a.text, step - 6, [self, handler] {
+                if (UIAdminNavBar* b = self.Get()) (b->*handler)();
+            });
         auto* rt = static_cast<RectTransform*>(button->transform());
         rt->SetSizeDelta(Vector2(step - 6, kSmallButton));
         rt->SetAnchoredPosition(Vector2(x, -4));

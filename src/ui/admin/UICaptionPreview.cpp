@@ -5,8 +5,8 @@
 
 namespace zelto::ui {
 
-UICaptionPreview* UICaptionPreview::Build(engine::GameObject* parent, const PopupStyle& style,
-                                          const std::string& name, float height) {
+UICaptionPreview* UICaptionPreview::Build(engine::GameObject* parent, const PopupStyle& style, const std::string& name,
+                                          float height) {
     engine::GameObject* row = PopupParts::Row(name, parent, height);
     PopupParts::RoundedFill(row, 14, style.card, 2, style.cardBorder);
     engine::ui::Label* text = PopupParts::Text("Text", row, "", style.small, false, style.ink);

@@ -164,14 +164,13 @@ UIScreen_CaptionPreview* UIScreen_CaptionPreview::Create(GameObject* parent, con
     const engine::Weak<UIScreen_CaptionPreview> self = screen;
     PopupParts::Fill(PopupParts::Stretch("Background", root)->gameObject(), style.cover, true);
 
-    RectTransform* top = PopupParts::Place("Top", root, Vector2(0.5f, 1), Vector2(0, -style.margin / 2),
-                                           Vector2(476, kBarHeight));
+    RectTransform* top =
+        PopupParts::Place("Top", root, Vector2(0.5f, 1), Vector2(0, -style.margin / 2), Vector2(476, kBarHeight));
     RectTransform* category = PopupParts::Place("Category", top->gameObject(), Vector2(0, 0.5f), Vector2(0, 0),
                                                 Vector2(230, AdminParts::kButtonHeight));
-    engine::ui::Button* categoryButton =
-        AdminParts::Button("Button", category->gameObject(), style, "", 230, [self] {
-            if (UIScreen_CaptionPreview* s = self.Get()) s->OnClick_Category();
-        });
+    engine::ui::Button* categoryButton = AdminParts::Button("Button", category->gameObject(), style, "", 230, [self] {
+        if (UIScreen_CaptionPreview* s = self.Get()) s->OnClick_Category();
+    });
     screen->categoryLabel = categoryButton->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Label>();
     RectTransform* page = PopupParts::Place("Page", top->gameObject(), Vector2(1, 0.5f), Vector2(0, 0),
                                             Vector2(220, AdminParts::kButtonHeight));
@@ -200,9 +199,10 @@ UIScreen_CaptionPreview* UIScreen_CaptionPreview::Create(GameObject* parent, con
                               {"Next", "Next", 160, &UIScreen_CaptionPreview::OnClick_Next}};
     for (const Action& a : actions) {
         const auto handler = a.handler;
-        engine::ui::Button* button = AdminParts::Button(a.name, bottom->gameObject(), style, a.text, 150, [self, handler] {
-            if (UIScreen_CaptionPreview* s = self.Get()) (s->*handler)();
-        });
+        engine::ui::Button* button =
+            AdminParts::Button(a.name, bottom->gameObject(), style, a.text, 150, [self, handler] {
+                if (UIScreen_CaptionPreview* s = self.Get()) (s->*handler)();
+            });
         static_cast<RectTransform*>(button->transform())->SetAnchoredPosition(Vector2(a.x, 0));
     }
     if (auto* navigator = Tarnwick::ZeltoCore::UIScreenController::Instance()) navigator->RegisterScreen(screen);

@@ -48,8 +48,7 @@ public:
 
     // The screen named "CaptionPreview" under `parent`, hidden and
     // registered with the navigator, with `previewCount` widgets.
-    static UIScreen_CaptionPreview* Create(engine::GameObject* parent, const PopupStyle& style,
-                                           int previewCount = 10);
+    static UIScreen_CaptionPreview* Create(engine::GameObject* parent, const PopupStyle& style, int previewCount = 10);
 
     // Reads the preview widgets and the content's texts, then refreshes.
     void Gather();

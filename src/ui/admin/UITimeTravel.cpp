@@ -14,7 +14,8 @@ using engine::Vector2;
 namespace zelto::ui {
 
 void UITimeTravel::Refresh() {
-    if (auto* label = dateLabel.Get()) label->SetText(Translation::GetTranslatedDateString("date_short", GameTime::Now()));
+    if (auto* label = dateLabel.Get())
+        label->SetText(Translation::GetTranslatedDateString("date_short", GameTime::Now()));
     Services::Get<INotifications>().UnscheduleNotifications();
 }
 

@@ -19,8 +19,8 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
-#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
 using Tarnwick::ZeltoCore::UIScreenController;
