@@ -9,6 +9,9 @@
 #include "content/ZLXPackEntryData.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXModelParser.h"
 #include "gameplay/ports/ISoundEvents.h"
@@ -122,7 +125,21 @@ void UIScreen_CaptionPreview::RefreshPage() {
     }
 }
 
+void UIScreen_CaptionPreview::Layout() {
+    engine::ui::GridLayoutGroup* g = grid.Get();
+    if (!g) return;
+    // One column in portrait, two side by side in landscape; the cells share the height.
+    const int columns = engine::Screen::portrait() ? 1 : 2;
+    const int rows = std::max(1, (previewCount + columns - 1) / columns);
+    const engine::Rect area = static_cast<RectTransform*>(g->transform())->rect();
+    g->constraintCount = columns;
+    g->cellSize = Vector2((area.width - g->spacing.x * (columns - 1)) / columns,
+                          std::min(maxPreviewHeight, (area.height - g->spacing.y * (rows - 1)) / rows));
+}
+
 void UIScreen_CaptionPreview::OnShow() {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    Layout();
     if (!isGathered) {
         Gather();
         return;
@@ -181,9 +198,12 @@ UIScreen_CaptionPreview* UIScreen_CaptionPreview::Create(GameObject* parent, con
     const float listBottom = style.margin + AdminParts::kButtonHeight + style.spacing;
     list->SetSizeDelta(Vector2(-2 * style.margin, -(listTop + listBottom)));
     list->SetAnchoredPosition(Vector2(0, (listBottom - listTop) / 2));
-    PopupParts::StackRows(list->gameObject(), 0, style.spacing / 2);
+    auto* grid = list->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+    grid->spacing = Vector2(style.spacing / 2, style.spacing / 2);
+    grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    screen->grid = grid;
     for (int i = 0; i < previewCount; ++i) {
-        UICaptionPreview::Build(list->gameObject(), style, "Preview" + std::to_string(i), 60);
+        UICaptionPreview::Build(list->gameObject(), style, "Preview" + std::to_string(i), 0);
     }
 
     RectTransform* bottom = PopupParts::Place("Bottom", root, Vector2(0.5f, 0), Vector2(0, style.margin),

@@ -22,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
@@ -35,6 +36,8 @@ public:
 
     // Designer values and references.
     int previewCount = 10;
+    float maxPreviewHeight = 64.0f;
+    engine::Weak<engine::ui::GridLayoutGroup> grid;
     engine::Weak<engine::ui::Label> categoryLabel;
     engine::Weak<engine::ui::Label> pageLabel;
     engine::Event<> onBack;
@@ -57,6 +60,8 @@ public:
     // "Classic", "Daily" or "SpecialEvent".
     static std::string CategoryName(ZLXGameMode mode);
 
+    // Sizes the preview cells for the screen's orientation.
+    void Layout();
     void RefreshPage();
     int pageCount() const;
     void OnClick_Next();

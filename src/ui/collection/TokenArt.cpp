@@ -61,7 +61,7 @@ std::shared_ptr<engine::Sprite> TokenArt::Get(const TokenSprite& sprite, Look lo
     if (!sheet) return nullptr;
     const int cell = sheet->Height();
     engine::Bitmap picture = sheet->Crop(sprite.index * cell, 0, cell, cell);
-    if (look == Look::Hidden) picture = Tinted(picture, engine::Rgba8(40, 44, 66, 110));
+    if (look == Look::Hidden) picture = Tinted(picture, engine::Rgba8(120, 126, 150, 150));
     if (look == Look::Shadow) picture = Tinted(picture, engine::Rgba8(0, 0, 0, 60));
     auto made = engine::Sprite::FromBitmap(picture);
     c.sprites[key] = made;

@@ -225,6 +225,10 @@ UIPopup_Collection* UIPopup_Collection::Create(GameObject* parent, const PopupSt
     PopupParts::Fill(panel->gameObject(), style.cover, true);
 
     RectTransform* scroll = PopupParts::Stretch("Scroll", root);
+    // The list ends above the close bar.
+    const float bar = style.margin + style.buttonHeight + style.spacing;
+    scroll->SetSizeDelta(Vector2(0, -bar));
+    scroll->SetAnchoredPosition(Vector2(0, bar / 2));
     PopupParts::Fill(scroll->gameObject(), engine::Rgba8(0, 0, 0, 0), true);
     scroll->gameObject()->AddComponent<engine::ui::RectMask2D>();
     auto* scrollRect = scroll->gameObject()->AddComponent<engine::ui::ScrollRect>();

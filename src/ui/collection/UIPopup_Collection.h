@@ -38,7 +38,7 @@ public:
     float headerHeight = 24.0f;
     float titleHeight = 96.0f;
     float setHeight = 192.0f;
-    float footerHeight = 150.0f;
+    float footerHeight = 24.0f;
     // The canvas's reference height, for converting screen pixels.
     float referenceHeight = 960.0f;
 

@@ -54,7 +54,8 @@ UITokenSet* UITokenSet::Build(GameObject* parent, const UITokenSetStyle& style) 
     engine::ui::Image* fill = PopupParts::RoundedFill(root->gameObject(), style.radius, style.popup.primary);
     RectTransform* inner = PopupParts::Stretch("Inner", root->gameObject());
     inner->SetSizeDelta(Vector2(-8, -8));
-    PopupParts::RoundedFill(inner->gameObject(), style.radius - 4, engine::Rgba8(255, 255, 255, 200));
+    const engine::Rgba8 card = style.popup.card;
+    PopupParts::RoundedFill(inner->gameObject(), style.radius - 4, engine::Rgba8(card.r, card.g, card.b, 220));
     RectTransform* header = PopupParts::Place("Header", root->gameObject(), Vector2(0.5f, 1), Vector2(0, -10),
                                               Vector2(style.width - 2 * style.popup.margin, style.headerHeight));
     engine::ui::Label* headerText =

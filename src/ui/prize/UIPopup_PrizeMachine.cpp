@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/render/Art.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/ports/ISoundEvents.h"
@@ -73,6 +74,16 @@ CorvitLib::Tween::TweenGroup* FadeGroup(GameObject* go, float seconds) {
     fade->GetTween().to = 1.0f;
     fade->duration = seconds;
     return go->AddComponent<CorvitLib::Tween::TweenGroup>();
+}
+
+// The background picture: a vertical gradient between two colours.
+std::shared_ptr<engine::Sprite> Backdrop(engine::Rgba8 top, engine::Rgba8 bottom) {
+    return engine::Sprite::FromBitmap(*engine::Art::Gradient(8, 256, engine::Paint::Vertical(top, bottom)));
+}
+
+engine::Rgba8 ToRgba(engine::Color c) {
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(engine::Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    return engine::Rgba8(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
 }
 
 // The screen point of a rectangle's centre (the screen centre without one).
@@ -175,17 +186,31 @@ void UIPopup_PrizeMachine::OpenPopup(const PrizePool& prizePool, engine::Weak<Re
     UIPopup::OpenPopup();
 }
 
+void UIPopup_PrizeMachine::Layout() {
+    const bool portrait = engine::Screen::portrait();
+    if (GameObject* rewards = rewardRoot.Get()) {
+        static_cast<RectTransform*>(rewards->transform())
+            ->SetAnchoredPosition(portrait ? rewardOffsetPortrait : rewardOffsetLandscape);
+    }
+    if (GameObject* button = collectButton.Get()) {
+        auto* rt = static_cast<RectTransform*>(button->transform());
+        const Vector2 anchor = portrait ? Vector2(0.5f, 0) : Vector2(0.5f, 0.5f);
+        rt->SetAnchors(anchor, anchor);
+        rt->SetPivot(Vector2(0.5f, portrait ? 0.0f : 0.5f));
+        rt->SetAnchoredPosition(portrait ? collectOffsetPortrait : collectOffsetLandscape);
+    }
+}
+
 void UIPopup_PrizeMachine::OnShow() {
     UIPopup::OnShow();
+    Layout();
     if (engine::ui::Image* picture = background.Get()) {
         const ThemeData* theme = nullptr;
         if (MainController::isLoaded()) theme = AppConfig::Get().theme.defaultTheme.get();
         if (!theme) {
             if (const ThemeManager* manager = ThemeManager::Current()) theme = manager->activeTheme();
         }
-        if (theme) {
-            picture->SetColor(engine::Color::Lerp(theme->backgroundTop, theme->backgroundBottom, 0.5f));
-        }
+        if (theme) picture->sprite = Backdrop(ToRgba(theme->backgroundTop), ToRgba(theme->backgroundBottom));
     }
     for (const auto& item : prizeItems) {
         if (UIPrizeItem* i = item.Get()) {
@@ -447,9 +472,10 @@ UIPopup_PrizeMachine* UIPopup_PrizeMachine::Create(GameObject* parent, const Pop
 
     RectTransform* backdrop = PopupParts::Stretch("Background", root);
     backdrop->SetSizeDelta(Vector2(400, 400));
-    popup->background = PopupParts::Fill(backdrop->gameObject(), PopupStyle().cover, true);
+    popup->background = PopupParts::Fill(backdrop->gameObject(), engine::Rgba8::White(), true);
+    popup->background->sprite = Backdrop(style.cover, style.card);
     RectTransform* dim = PopupParts::Stretch("Dim", backdrop->gameObject());
-    PopupParts::Fill(dim->gameObject(), style.backdrop, false);
+    PopupParts::Fill(dim->gameObject(), engine::Rgba8(style.backdrop.r, style.backdrop.g, style.backdrop.b, 60), false);
     popup->backgroundRoot = backdrop->gameObject();
 
     UIGlobalHeader::Create(root, style);
@@ -463,7 +489,7 @@ UIPopup_PrizeMachine* UIPopup_PrizeMachine::Create(GameObject* parent, const Pop
     UIPrizeRigStyle rigStyle;
     rigStyle.bottom = style.primary;
     rigStyle.band = style.gold;
-    rigStyle.glow = engine::Rgba8(style.gold.r, style.gold.g, style.gold.b, 110);
+    rigStyle.glow = engine::Rgba8(style.gold.r, style.gold.g, style.gold.b, 70);
     RectTransform* frame = PopupParts::Place("RigRoot", prizes->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, 0),
                                              Vector2(rigStyle.size, rigStyle.size));
     frame->SetPivot(Vector2(0.5f, 0.5f));
@@ -471,7 +497,6 @@ UIPopup_PrizeMachine* UIPopup_PrizeMachine::Create(GameObject* parent, const Pop
     popup->prizeRig = UIPrizeRig::Build(frame->gameObject(), rigStyle);
 
     RectTransform* rewards = PopupParts::Stretch("Rewards", root);
-    rewards->SetAnchoredPosition(Vector2(0, 40));
     popup->rewardRoot = rewards->gameObject();
 
     RectTransform* buttonArea =

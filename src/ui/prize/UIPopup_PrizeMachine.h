@@ -89,6 +89,12 @@ public:
     engine::AnimationCurve prizeTransitionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float prizeStartSize = 0.6f;
     float collectHoldSeconds = 1.0f;
+    // Where the prize card and the collect button sit, from the screen's
+    // centre (the button from its bottom in portrait), by orientation.
+    engine::Vector2 rewardOffsetPortrait{0, 40};
+    engine::Vector2 collectOffsetPortrait{0, 200};
+    engine::Vector2 rewardOffsetLandscape{-170, 0};
+    engine::Vector2 collectOffsetLandscape{270, 0};
     float footerHideSeconds = 0.5f;
 
     // State.
@@ -134,6 +140,8 @@ protected:
 
 private:
     void BindItems();
+    // Places the prize card and the collect button for the screen's orientation.
+    void Layout();
     engine::Routine OpeningRoutine(std::function<void()> callback);
     engine::Routine CollectReward(engine::Weak<UIPrizeItem> item);
     // Draws and corrects the prize; none (logged) for an empty pool or an id

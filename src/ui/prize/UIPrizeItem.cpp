@@ -53,9 +53,11 @@ engine::Bitmap IconArt(UIPrizeItem::PrizeType type, engine::Rgba8 fill) {
             engine::Art::FillRing(art, c, c, c * 0.68f, c * 0.12f, mark);
             break;
         case Type::Clue:
-            engine::Art::FillCircle(art, c, c * 1.5f, c * 0.13f, mark);
-            engine::Art::FillRoundedRect(art, engine::RectF{c - c * 0.12f, c * 0.45f, c * 0.24f, c * 0.8f},
-                                         engine::CornerRadii::Uniform(c * 0.1f), mark);
+            // A magnifying glass.
+            engine::Art::FillRing(art, c * 0.88f, c * 0.88f, c * 0.42f, c * 0.13f, mark);
+            for (float t = 0; t <= 1; t += 0.02f) {
+                engine::Art::FillCircle(art, c * (1.2f + 0.3f * t), c * (1.2f + 0.3f * t), c * 0.1f, mark);
+            }
             break;
         case Type::Powerup:
             for (float t = -1; t <= 1; t += 0.02f) {
@@ -79,16 +81,17 @@ std::shared_ptr<engine::Sprite> UIPrizeItem::IconOf(PrizeType type, const PopupS
     return engine::Sprite::FromBitmap(IconArt(type, ColourOf(type, style)));
 }
 
-std::string UIPrizeItem::TextKeyOf(PrizeType type) {
+std::string UIPrizeItem::TextKeyOf(PrizeType type, int amount) {
+    const bool one = amount == 1;
     switch (type) {
         case PrizeType::Coin:
-            return "prize_reward_coins";
+            return one ? "prize_reward_coin" : "prize_reward_coins";
         case PrizeType::Powerup:
-            return "prize_reward_powerups";
+            return one ? "prize_reward_powerup" : "prize_reward_powerups";
         case PrizeType::AdFreeHr:
-            return "prize_reward_adfree";
+            return one ? "prize_reward_adfree_day" : "prize_reward_adfree";
         case PrizeType::Clue:
-            return "prize_reward_clues";
+            return one ? "prize_reward_clue" : "prize_reward_clues";
     }
     return "prize_reward_coins";
 }
@@ -129,8 +132,8 @@ void UIPrizeItem::Load(const PrizeItem& prize) {
         auto* iconImage = icon->gameObject()->AddComponent<engine::ui::Image>();
         iconImage->sprite = IconOf(reward.type, style_);
         iconImage->raycastTarget = false;
-        LocalizedLabel* text = KeyedText::Make("Amount", row, TextKeyOf(reward.type), FormatArgs{reward.amount},
-                                               style_.body, true, style_.ink);
+        LocalizedLabel* text = KeyedText::Make("Amount", row, TextKeyOf(reward.type, reward.amount),
+                                               FormatArgs{reward.amount}, style_.body, true, style_.ink);
         auto* textRect = static_cast<RectTransform*>(text->transform());
         textRect->SetSizeDelta(Vector2(-(style_.margin + iconSize + style_.spacing), 0));
         textRect->SetAnchoredPosition(Vector2((style_.margin + iconSize + style_.spacing) / 2, 0));

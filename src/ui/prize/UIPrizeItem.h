@@ -46,8 +46,8 @@ public:
 
     // The icon of a reward kind, drawn in code.
     static std::shared_ptr<engine::Sprite> IconOf(PrizeType type, const PopupStyle& style);
-    // The text key and argument an amount of a reward kind shows.
-    static std::string TextKeyOf(PrizeType type);
+    // The text key of an amount of a reward kind (its argument is the amount).
+    static std::string TextKeyOf(PrizeType type, int amount);
 
     // Shows the prize's rewards, one row each.
     void Load(const PrizeItem& prize);

@@ -55,7 +55,7 @@ RectTransform* Half(const std::string& name, GameObject* parent, const UIPrizeRi
 UIPrizeRig* UIPrizeRig::Build(GameObject* parent, const UIPrizeRigStyle& style) {
     RectTransform* root = PopupParts::Stretch("PrizeRig", parent);
     RectTransform* glowRect = PopupParts::Place("Glow", root->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, 0),
-                                                Vector2(style.size * 1.5f, style.size * 1.5f));
+                                                Vector2(style.size * 1.3f, style.size * 1.3f));
     glowRect->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::Circle(glowRect->gameObject(), static_cast<int>(style.size * 3), style.glow);
     RectTransform* bodyRect = PopupParts::Stretch("Body", root->gameObject());
@@ -73,6 +73,7 @@ UIPrizeRig* UIPrizeRig::Build(GameObject* parent, const UIPrizeRigStyle& style) 
         rig.topGroup = top->gameObject()->AddComponent<engine::ui::CanvasGroup>();
         rig.bottomGroup = bottom->gameObject()->AddComponent<engine::ui::CanvasGroup>();
         rig.glow = glowRect;
+        rig.glowGroup = glowRect->gameObject()->AddComponent<engine::ui::CanvasGroup>();
         rig.bandOffset = style.bandHeight / 2;
     });
 }
@@ -139,7 +140,8 @@ void UIPrizeRig::Pose() {
     d->SetAnchoredPosition(Vector2(0, -bandOffset - liftHeight * 0.25f * ease));
     if (auto* g = topGroup.Get()) g->SetAlpha(1 - ease);
     if (auto* g = bottomGroup.Get()) g->SetAlpha(1 - ease);
-    if (auto* g = glow.Get()) g->SetLocalScale(Vector3::one() * (1 + 0.6f * ease));
+    if (auto* g = glow.Get()) g->SetLocalScale(Vector3::one() * (1 + 0.25f * ease));
+    if (auto* g = glowGroup.Get()) g->SetAlpha(1 - ease);
 }
 
 }  // namespace zelto::ui

@@ -53,6 +53,7 @@ public:
     engine::Weak<engine::ui::CanvasGroup> topGroup;
     engine::Weak<engine::ui::CanvasGroup> bottomGroup;
     engine::Weak<engine::ui::RectTransform> glow;
+    engine::Weak<engine::ui::CanvasGroup> glowGroup;
 
     // Raised when the opening animation ends.
     engine::Event<> onPrizeOpen;
