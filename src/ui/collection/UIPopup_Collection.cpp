@@ -252,7 +252,7 @@ UIPopup_Collection* UIPopup_Collection::Create(GameObject* parent, const PopupSt
                                                            if (UIPopup_Collection* p = self.Get()) p->Back();
                                                        });
     if (auto* label = close->gameObject()->GetComponentInChildren<LocalizedLabel>(true))
-        label->SetKey("collection_close");
+        KeyedText::Set(label, "collection_close");
     popup->footerRoot = footer->gameObject();
     return popup;
 }

@@ -1,5 +1,6 @@
 #include "ui/kit/KeyedText.h"
 
+#include "content/Translation.h"
 #include "ui/popups/PopupParts.h"
 
 namespace zelto::ui {
@@ -14,6 +15,14 @@ LocalizedLabel* KeyedText::Make(const std::string& name, engine::GameObject* par
 
 void KeyedText::Set(LocalizedLabel* label, const std::string& key, const std::optional<FormatArgs>& args) {
     if (!label) return;
+    if (!Translation::isInit()) {
+        // Built before the table is read (the popups of the main scene):
+        // the label shows the key's text once the table is ready.
+        label->key = key;
+        label->args = args;
+        label->text.clear();
+        return;
+    }
     if (args)
         label->SetKeyFormat(key, *args);
     else

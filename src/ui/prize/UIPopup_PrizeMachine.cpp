@@ -507,7 +507,7 @@ UIPopup_PrizeMachine* UIPopup_PrizeMachine::Create(GameObject* parent, const Pop
                                                                 p->OnClick_Collect();
                                                         });
     if (auto* label = button->gameObject()->GetComponentInChildren<LocalizedLabel>(true))
-        label->SetKey("prize_collect");
+        KeyedText::Set(label, "prize_collect");
     popup->collectButton = buttonArea->gameObject();
 
     RectTransform* footer =
