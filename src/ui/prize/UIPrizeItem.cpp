@@ -137,7 +137,8 @@ void UIPrizeItem::Load(const PrizeItem& prize) {
         auto* textRect = static_cast<RectTransform*>(text->transform());
         textRect->SetSizeDelta(Vector2(-(style_.margin + iconSize + style_.spacing), 0));
         textRect->SetAnchoredPosition(Vector2((style_.margin + iconSize + style_.spacing) / 2, 0));
-        text->mainText()->alignment = engine::TextAlign::Left;
+        if (auto* label = text->gameObject()->GetComponent<engine::ui::Label>())
+            label->alignment = engine::TextAlign::Left;
     }
 }
 
