@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/AppConfig.h"
 #include "config/AppSettings.h"
@@ -58,12 +59,14 @@ engine::ui::RectTransform* Registry(const gallery::Shot& shot) {
     // Everything under the shot's canvas, so it goes with the picture.
     engine::GameObject::Create("ScreenController", shot.canvas)
         ->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
-    engine::ui::RectTransform* column = gallery::Column(shot);
-    gallery::Caption(column, "Daily puzzle complete", shot.theme);
-    engine::ui::RectTransform* card = gallery::Row(column, "Results", 260);
+    // In landscape the capsule waits beside the results' card.
+    const std::vector<engine::ui::RectTransform*> columns = gallery::Columns(shot);
+    gallery::Caption(columns.front(), "Daily puzzle complete", shot.theme);
+    engine::ui::RectTransform* card = gallery::Row(columns.front(), "Results", 260);
     PopupParts::RoundedFill(card->gameObject(), 24, shot.theme.panel);
     PopupParts::Text("Text", card->gameObject(), "A PENNY SAVED IS A PENNY EARNED", 30, true, shot.theme.ink);
-    engine::ui::RectTransform* spot = gallery::Row(column, "CapsuleSpot", 220);
+    if (columns.size() > 1) gallery::Row(columns.back(), "Gap", 60);
+    engine::ui::RectTransform* spot = gallery::Row(columns.back(), "CapsuleSpot", 220);
     UIGlobal::Create(shot.canvas, StyleOf(shot.theme));
     return spot;
 }
