@@ -32,7 +32,9 @@ ResultsConfetti* ResultsConfetti::Create(engine::GameObject* parent, const Resul
         image->type = engine::ui::Image::Type::Sliced;
         image->raycastTarget = false;
         image->SetColor(PopupParts::ToColor(style.confetti[i % 5]));
-        confetti->chips_.push_back(Chip{image});
+        Chip chip;
+        chip.image = image;
+        confetti->chips_.push_back(chip);
     }
     root->gameObject()->SetActive(false);
     return confetti;

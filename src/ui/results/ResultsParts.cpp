@@ -130,14 +130,6 @@ engine::GameObject* ResultsParts::TapArea(const std::string& name, engine::GameO
     return area->gameObject();
 }
 
-engine::Rect ResultsParts::ScreenRect(engine::ui::RectTransform* rect) {
-    if (!rect) return engine::Rect();
-    const engine::Rect local = rect->rect();
-    const engine::Vector3 a = rect->TransformPoint(engine::Vector3(local.x, local.y, 0));
-    const engine::Vector3 b = rect->TransformPoint(engine::Vector3(local.x + local.width, local.y + local.height, 0));
-    return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-}
-
 void ResultsParts::SetActive(const engine::Weak<engine::GameObject>& go, bool active) {
     if (engine::GameObject* g = go.Get()) g->SetActive(active);
 }
@@ -173,6 +165,14 @@ void ResultsParts::ApplyTheme(const std::vector<engine::Weak<engine::GameObject>
         colour.a = c->color().a;
         c->SetColor(colour);
     }
+}
+
+UITokenSetStyle ResultsParts::TokenSetLook(const ResultsStyle& style) {
+    UITokenSetStyle look;
+    look.width = style.tokenSetWidth;
+    look.height = style.tokenSetHeight;
+    look.popup = style.popup;
+    return look;
 }
 
 LocalizedLabel* ResultsParts::KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

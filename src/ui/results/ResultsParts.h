@@ -21,7 +21,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/collection/UITokenSet.h"
 #include "ui/kit/LocalizedLabel.h"
+#include "ui/results/ResultsStyle.h"
 
 class ZLXPhraseModel;
 
@@ -61,8 +63,6 @@ public:
     // A full-screen tap area (a transparent button) running `onTap`.
     static engine::GameObject* TapArea(const std::string& name, engine::GameObject* parent,
                                        std::function<void()> onTap);
-    // The screen rectangle (pixels, bottom-left origin) of a rect on an overlay canvas; empty for none.
-    static engine::Rect ScreenRect(engine::ui::RectTransform* rect);
     static void SetActive(const engine::Weak<engine::GameObject>& go, bool active);
     // Glides `rig` from where it stands to `target`'s current place over
     // `duration`, eased by `curve` (values clamped to 0..1).
@@ -72,6 +72,8 @@ public:
     // `cover` its background colour (keeping the cover's opacity).
     static void ApplyTheme(const std::vector<engine::Weak<engine::GameObject>>& labels,
                            const engine::Weak<engine::ui::Image>& cover = nullptr);
+    // The token set's look on these screens.
+    static UITokenSetStyle TokenSetLook(const ResultsStyle& style);
     // A centred label showing the text of `key` under `parent`: wrapping, or
     // on one line shrunk to fit.
     static LocalizedLabel* KeyText(const std::string& name, engine::GameObject* parent, const std::string& key,

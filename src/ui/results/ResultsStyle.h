@@ -36,7 +36,8 @@ struct ResultsStyle {
     float shareBottom = 200.0f;
     float tokenSize = 72.0f;  // a token view at scale 1
     float tokenSetBottom = 300.0f;
-    float tokenSetHeight = 112.0f;
+    float tokenSetWidth = 476.0f;
+    float tokenSetHeight = 176.0f;
     float tokenSlotSize = 80.0f;
     float tokenSlotSpacing = 16.0f;
     float actionWidth = 260.0f;

@@ -27,7 +27,7 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
-#include "ui/results/IResultsPrizeMachine.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
 #include "ui/results/ResultsConfetti.h"
 #include "ui/results/ResultsParts.h"
 #include "ui/results/UIEndGameDialog.h"
@@ -54,10 +54,6 @@ void ShowPicture(const engine::Weak<engine::ui::Image>& image, std::shared_ptr<e
     i->gameObject()->SetActive(picture != nullptr);
 }
 
-engine::Rect ScreenRect(engine::ui::RectTransform* rect) {
-    return ResultsParts::ScreenRect(rect);
-}
-
 std::shared_ptr<ZLXPackEntryData> EntryAt(int packIndex) {
     return std::dynamic_pointer_cast<ZLXPackEntryData>(PackRepository::GetPackEntry(packIndex));
 }
@@ -71,8 +67,8 @@ void BackToMenu() {
 }
 
 bool IsPrizeMachineOpen() {
-    IResultsPrizeMachine* machine = IResultsPrizeMachine::Find();
-    return machine && machine->isPopupOpen();
+    UIPopup_PrizeMachine* machine = UIGlobal::PrizeMachine();
+    return machine && machine->isOpen();
 }
 
 }  // namespace
@@ -158,8 +154,8 @@ engine::Routine UIChapterComplete::DoShowChapterComplete() {
     Services::Get<IGameService>().CompleteChapter(result);
     Services::Get<IAnalytics>().CompleteChapter(result);
     if (showSet) {
-        if (tokenSet)
-            tokenSet->Load(set, level.specialEvent, IResultsTokenSet::LoadMode::Unlocked, result.packIndex == 0);
+        if (UITokenSet* display = tokenSet.Get())
+            display->Load(set, level.specialEvent, UITokenSet::LoadMode::Unlocked, result.packIndex == 0);
         StartRoutine(TokenSetEnter());
     }
 
@@ -194,11 +190,10 @@ void UIChapterComplete::RefreshContinuePrompt() {
         return;
     }
     if (result.hasPrize()) {
-        if (IResultsPrizeMachine* machine = IResultsPrizeMachine::Find()) {
+        if (UIPopup_PrizeMachine* machine = UIGlobal::PrizeMachine()) {
             engine::Weak<UIChapterComplete> self(this);
             machine->OpenPopup(*result.prizePool,
-                               ScreenRect(result.didCompleteStarterPack() ? giftTutorialSourcePosition.Get()
-                                                                          : giftSourcePosition.Get()),
+                               result.didCompleteStarterPack() ? giftTutorialSourcePosition : giftSourcePosition,
                                [self] {
                                    if (UIChapterComplete* screen = self.Get()) screen->OnClick_CompleteContinue();
                                });
@@ -229,7 +224,7 @@ void UIChapterComplete::ProcessNextStage() {
         HideContinuePrompt();
         collectingPrize_ = true;
         engine::Weak<UIChapterComplete> self(this);
-        IResultsPrizeMachine::Find()->Collect([self] {
+        UIGlobal::PrizeMachine()->Collect([self] {
             if (UIChapterComplete* screen = self.Get()) {
                 screen->collectingPrize_ = false;
                 screen->ProcessNextStage();
@@ -303,8 +298,9 @@ engine::Routine UIChapterComplete::DoNextChapterTransition() {
     }
     const std::shared_ptr<TokenSetModel> set = entry ? ResultsParts::FirstUnlockSet(*entry) : nullptr;
     // Without a token set widget connected the set's card stays away.
-    SetActive(nextChapterTokenSetRoot, set && nextChapterTokenSet);
-    if (set && nextChapterTokenSet) nextChapterTokenSet->Load(set, nullptr, IResultsTokenSet::LoadMode::Hidden, false);
+    SetActive(nextChapterTokenSetRoot, set != nullptr);
+    if (UITokenSet* display = nextChapterTokenSet.Get(); set && display)
+        display->Load(set, nullptr, UITokenSet::LoadMode::Hidden, false);
     co_await ShowChapterNumber();
     co_await engine::WaitSeconds{0.5f};
     LoadNextPuzzle();
@@ -400,9 +396,9 @@ engine::Routine UIChapterComplete::DoShowChapterIntro(int chapterIndex) {
     SetActive(classicCompleteEnter, false);
     const std::shared_ptr<ZLXPackEntryData> entry = EntryAt(LevelContext::current().packIndex);
     const std::shared_ptr<TokenSetModel> set = entry ? ResultsParts::FirstUnlockSet(*entry) : nullptr;
-    SetActive(nextChapterTokenSetRoot, set && nextChapterTokenSet);
-    if (set && nextChapterTokenSet)
-        nextChapterTokenSet->Load(set, nullptr, IResultsTokenSet::LoadMode::Unlocked, false);
+    SetActive(nextChapterTokenSetRoot, set != nullptr);
+    if (UITokenSet* display = nextChapterTokenSet.Get(); set && display)
+        display->Load(set, nullptr, UITokenSet::LoadMode::Unlocked, false);
     ShowPicture(nextChapterNumber, ResultsParts::ChapterTitle(chapterIndex));
     co_await ShowChapterNumber();
     if (UIChapterComplete* screen = self.Get()) screen->gameObject()->SetActive(false);
@@ -460,10 +456,11 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     screen->rootTokenSet = setArea->gameObject();
     screen->tokenSetTarget = PopupParts::Place("TokenSetTarget", setArea->gameObject(), Vector2(0.5f, 0.0f),
                                                Vector2(0, style.tokenSetBottom + style.tokenSetHeight), Vector2(0, 0));
-    engine::ui::RectTransform* rig = PopupParts::Place("TokenSetRig", setArea->gameObject(), Vector2(0.5f, 0.0f),
-                                                       Vector2(0, 0), Vector2(style.bannerWidth, style.tokenSetHeight));
+    engine::ui::RectTransform* rig =
+        PopupParts::Place("TokenSetRig", setArea->gameObject(), Vector2(0.5f, 0.0f), Vector2(0, 0),
+                          Vector2(style.tokenSetWidth, style.tokenSetHeight));
     rig->SetPivot(Vector2(0.5f, 0.5f));
-    PopupParts::RoundedFill(rig->gameObject(), look.cardRadius, look.card, 2.0f, look.cardBorder);
+    screen->tokenSet = UITokenSet::Build(rig->gameObject(), ResultsParts::TokenSetLook(style));
     screen->tokenSetRig = rig;
 
     engine::ui::RectTransform* prompts =
@@ -519,9 +516,9 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     screen->nextChapterNumber = nextImage;
     engine::ui::RectTransform* nextSet =
         PopupParts::Place("NextChapterTokenSet", next->gameObject(), Vector2(0.5f, 0.5f),
-                          Vector2(0, -style.tokenSetHeight), Vector2(style.bannerWidth, style.tokenSetHeight));
+                          Vector2(0, -style.tokenSetHeight), Vector2(style.tokenSetWidth, style.tokenSetHeight));
     nextSet->SetPivot(Vector2(0.5f, 0.5f));
-    PopupParts::RoundedFill(nextSet->gameObject(), look.cardRadius, look.card, 2.0f, look.cardBorder);
+    screen->nextChapterTokenSet = UITokenSet::Build(nextSet->gameObject(), ResultsParts::TokenSetLook(style));
     screen->nextChapterTokenSetRoot = nextSet->gameObject();
     next->gameObject()->SetActive(false);
 

@@ -24,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/IUIScreens.h"
-#include "ui/results/IResultsTokenSet.h"
+#include "ui/collection/UITokenSet.h"
 #include "ui/results/ResultsStyle.h"
 
 namespace zelto::ui {
@@ -49,14 +49,14 @@ public:
     engine::Weak<engine::GameObject> headerEventComplete;
     engine::Weak<engine::GameObject> rootTokenSet;
     engine::Weak<engine::GameObject> rootContinue;
-    IResultsTokenSet* tokenSet = nullptr;
+    engine::Weak<UITokenSet> tokenSet;
     engine::Weak<engine::GameObject> continueNextChapter;
     engine::Weak<engine::GameObject> contineContentComplete;
     engine::Weak<engine::GameObject> continueTapToContinue;
     engine::Weak<engine::ui::CanvasGroup> chapterCompleteEnter;
     engine::Weak<engine::ui::CanvasGroup> chapterNumberEnter;
     engine::Weak<engine::ui::Image> nextChapterNumber;
-    IResultsTokenSet* nextChapterTokenSet = nullptr;
+    engine::Weak<UITokenSet> nextChapterTokenSet;
     engine::Weak<engine::GameObject> nextChapterTokenSetRoot;
     engine::Weak<engine::ui::Image> classicChapterNumber;
     engine::Weak<engine::ui::CanvasGroup> classicCompleteEnter;

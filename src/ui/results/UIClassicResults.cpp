@@ -26,7 +26,7 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
-#include "ui/results/IResultsPrizeMachine.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
 #include "ui/results/IStoreReview.h"
 #include "ui/results/ResultsConfetti.h"
 #include "ui/results/ResultsParts.h"
@@ -48,10 +48,6 @@ bool IsActive(const engine::Weak<engine::GameObject>& go) {
 }
 
 }  // namespace
-
-IResultsPrizeMachine* IResultsPrizeMachine::Find() {
-    return dynamic_cast<IResultsPrizeMachine*>(UIGlobal::PrizeMachine());
-}
 
 bool UIClassicResults::HidesTokenSetAgain(const ZLXPhraseResult& result, bool isChapterComplete) {
     if (result.gameMode != ZLXGameMode::Classic) return false;
@@ -116,9 +112,9 @@ void UIClassicResults::Init() {
     SetActive(puzzleCompleteImageComplete, !classic);
     if (engine::ui::RectTransform* rig = tokenSetRig.Get()) rig->SetAnchoredPosition(engine::Vector2(0, 0));
     token_ = ResultsParts::PhraseToken(result.phrase, "UIClassicResults::Init()");
-    if (token_ && tokenSet) {
-        tokenSet->Load(token_->set.lock(), LevelContext::current().specialEvent, IResultsTokenSet::LoadMode::Unlocked,
-                       result.packIndex == 0);
+    if (UITokenSet* set = tokenSet.Get(); token_ && set) {
+        set->Load(token_->set.lock(), LevelContext::current().specialEvent, UITokenSet::LoadMode::Unlocked,
+                  result.packIndex == 0);
     }
 }
 
@@ -182,13 +178,13 @@ engine::Routine UIClassicResults::DoShowPuzzleComplete() {
         SetActive(shareRoot, true);
         Ui().classic().phrase().ShowShareButton();
     }
-    IResultsPrizeMachine* machine = result.hasPrize() && !classic ? IResultsPrizeMachine::Find() : nullptr;
+    UIPopup_PrizeMachine* machine = result.hasPrize() && !classic ? UIGlobal::PrizeMachine() : nullptr;
     if (result.hasPrize() && !classic && !machine)
         engine::Log::Error("UIClassicResults::DoShowPuzzleComplete() the prize machine is missing; no prize shows");
     if (machine) {
         SetActive(tapToContinueLabel, false);
         engine::Weak<UIClassicResults> self(this);
-        machine->OpenPopup(*result.prizePool, ResultsParts::ScreenRect(giftSourcePosition.Get()), [self] {
+        machine->OpenPopup(*result.prizePool, giftSourcePosition, [self] {
             if (UIClassicResults* results = self.Get()) results->OnClick_Continue();
         });
     } else {
@@ -280,8 +276,13 @@ engine::Routine UIClassicResults::DoTokenCollect(std::function<void()> onComplet
         co_return;
     }
     slot->PlayCollectAttract(false);
-    if (tokenSet) tokenSet->SetTokenCollected(*token, false);
+    if (UITokenSet* set = tokenSet.Get()) set->SetTokenCollected(*token, false);
     SetActive(continueRoot, false);
+    // Without the phrase box's glide (a bridge) the set shows at its resting place.
+    if (!IsActive(tokenRoot)) {
+        if (engine::ui::RectTransform* rig = tokenSetRig.Get(); rig && tokenSetTarget.Get())
+            rig->SetPosition(tokenSetTarget.Get()->position());
+    }
     SetActive(tokenRoot, true);
     co_await engine::NextFrame{};
 
@@ -305,7 +306,7 @@ engine::Routine UIClassicResults::DoTokenCollect(std::function<void()> onComplet
     co_await std::move(staging);
 
     if (!Ui().isShowingFooter()) Ui().ShowCollectButton(true);
-    engine::Transform* setSlot = tokenSet ? tokenSet->GetTokenTransform(*token) : nullptr;
+    engine::Transform* setSlot = tokenSet.Get() ? tokenSet.Get()->GetTokenTransform(*token) : nullptr;
     co_await engine::NextFrame{};
     engine::Vector3 end = setSlot ? setSlot->position()
                                   : (tokenSetTarget.Get() ? tokenSetTarget.Get()->position() : transform()->position());
@@ -327,7 +328,7 @@ engine::Routine UIClassicResults::DoTokenCollect(std::function<void()> onComplet
     if (drop.IsRunning()) co_await drop;
     co_await engine::WaitSeconds{1.0f};
 
-    if (tokenSet) tokenSet->SetTokenCollected(*token, true);
+    if (UITokenSet* set = tokenSet.Get()) set->SetTokenCollected(*token, true);
     if (TokenView* v = view.Get()) v->gameObject()->SetActive(false);
     if (hideAgain) {
         StartRoutine(ResultsParts::Fade(tokenSetRoot, 0.0f, tokenSetFadeSeconds));
@@ -353,7 +354,7 @@ void UIClassicResults::OnClick_Continue() {
     if (!level.result) return;
     continuePressed_ = true;
     engine::Weak<UIClassicResults> self(this);
-    if (IResultsPrizeMachine* machine = IResultsPrizeMachine::Find(); machine && machine->isPopupOpen()) {
+    if (UIPopup_PrizeMachine* machine = UIGlobal::PrizeMachine(); machine && machine->isOpen()) {
         machine->Collect([self] {
             if (UIClassicResults* results = self.Get()) results->LoadNextPuzzle();
         });
@@ -477,13 +478,14 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     engine::ui::RectTransform* rest = PopupParts::Place("TokenSetTarget", tokens->gameObject(), Vector2(0.5f, 0.0f),
                                                         Vector2(0, style.tokenSetBottom), Vector2(0, 0));
     results->tokenSetTarget = rest;
-    engine::ui::RectTransform* rig = PopupParts::Place("TokenSetRig", tokens->gameObject(), Vector2(0.5f, 0.0f),
-                                                       Vector2(0, 0), Vector2(style.bannerWidth, style.tokenSetHeight));
+    engine::ui::RectTransform* rig =
+        PopupParts::Place("TokenSetRig", tokens->gameObject(), Vector2(0.5f, 0.0f), Vector2(0, 0),
+                          Vector2(style.tokenSetWidth, style.tokenSetHeight));
     rig->SetPivot(Vector2(0.5f, 0.5f));
     results->tokenSetRig = rig;
-    engine::ui::RectTransform* set = PopupParts::Stretch("TokenSet", rig->gameObject());
+    engine::ui::RectTransform* set = PopupParts::Stretch("TokenSetRoot", rig->gameObject());
     results->tokenSetRoot = set->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    PopupParts::RoundedFill(set->gameObject(), style.popup.cardRadius, style.popup.card, 2.0f, style.popup.cardBorder);
+    results->tokenSet = UITokenSet::Build(set->gameObject(), ResultsParts::TokenSetLook(style));
     results->dropTarget_ = PopupParts::Rect("DropTarget", root);
 
     // The continue controls: the pulsing prompt and the share button.

@@ -24,7 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/IUIScreens.h"
-#include "ui/results/IResultsTokenSet.h"
+#include "ui/collection/UITokenSet.h"
 #include "ui/results/ResultsStyle.h"
 
 class GameController;
@@ -64,7 +64,7 @@ public:
     engine::Weak<engine::GameObject> shareRoot;
     engine::Weak<engine::GameObject> continueRoot;
     engine::Weak<engine::GameObject> headerRoot;
-    IResultsTokenSet* tokenSet = nullptr;
+    engine::Weak<UITokenSet> tokenSet;
     engine::Weak<engine::GameObject> tokenRoot;
     engine::Weak<TokenSpawner> tokenSpawner;
     engine::Weak<UIPresentation> presentation;

@@ -96,7 +96,8 @@ TEST_F(ChapterCompleteTest, AnUnknownModeIsLoggedAndGoesBackToTheMenusOnce) {
 // screen's continue: it collects once and then moves into the next chapter,
 // without playing the chapter sequence again.
 TEST_F(ChapterCompleteTest, TheChapterPrizeIsCollectedOnceAndTheNextChapterFollows) {
-    FakePrizeMachine* machine = InstallPrizeMachine();
+    zelto::ui::UIPopup_PrizeMachine* machine = Machine();
+    SetCoins(0);
     Configure({.packIndex = 1, .puzzleIndex = 10, .chapterComplete = true, .prize = true});
     ASSERT_LT(LevelContext::current().packIndex, LastChapter() + 1) << "the test needs a chapter after the next";
     const float shown = engine::Time::time();
@@ -108,43 +109,41 @@ TEST_F(ChapterCompleteTest, TheChapterPrizeIsCollectedOnceAndTheNextChapterFollo
     engine.RunFor(0.1f);
     EXPECT_TRUE(ParticlesOn());
     TapScreen();
-    EXPECT_EQ(machine->opened, 0);
+    EXPECT_FALSE(machine->isOpen());
     ASSERT_TRUE(SequenceDone());
     EXPECT_NEAR(engine::Time::time() - shown, 2.0f, 0.05f);
-    EXPECT_EQ(machine->opened, 1);
+    EXPECT_TRUE(machine->isOpen());
+    EXPECT_EQ(machine->prizeSourceTransform.Get(), screen->giftSourcePosition.Get());
     EXPECT_EQ(gameService->chapters, 1);
     EXPECT_EQ(analytics->chapters, 1);
 
-    machine->BackOnCapsule();
-    machine->BackOnCapsule();
-    TapScreen();
-    EXPECT_EQ(machine->collects, 1);
-    machine->Finish();
+    // The back key on the closed capsule continues this screen; pressed
+    // again during the opening, and a tap, change nothing.
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(machine->isOpeningGift());
+    PressKey(engine::KeyCode::Escape);
+    screen->OnClick_CompleteContinue();
+    ASSERT_TRUE(CollectPrize());
+    EXPECT_EQ(data->GetCoinBalance(), 25);
     ASSERT_TRUE(engine.RunUntil([&] { return NextChapterShows(); }, 3.0f)) << "no next-chapter transition";
     EXPECT_EQ(gameService->chapters, 1);
-    EXPECT_EQ(machine->opened, 1);
+    EXPECT_EQ(analytics->chapters, 1);
+    EXPECT_FALSE(machine->isOpen());
 }
 
 // The first chapter: the capsule starts at the tutorial spot, and after the
 // prize the game goes back to the menus.
 TEST_F(ChapterCompleteTest, TheFirstChapterGoesBackToTheMenusAfterItsPrize) {
-    FakePrizeMachine* machine = InstallPrizeMachine();
+    zelto::ui::UIPopup_PrizeMachine* machine = Machine();
     Configure({.packIndex = 0, .puzzleIndex = 2, .chapterComplete = true, .prize = true});
     controller->ShowProgress();
     ASSERT_TRUE(SequenceDone());
-    ASSERT_EQ(machine->opened, 1);
-    const engine::Rect tutorialSpot = machine->lastSource;
+    ASSERT_TRUE(machine->isOpen());
+    EXPECT_EQ(machine->prizeSourceTransform.Get(), screen->giftTutorialSourcePosition.Get());
     TapScreen();
-    machine->Finish();
+    ASSERT_TRUE(CollectPrize());
     EXPECT_FALSE(controller->isLoaded());
     EXPECT_FALSE(NextChapterShows());
-
-    // A later chapter's capsule starts lower, under the chapter's title.
-    controller->gameObject()->SetActive(true);
-    Configure({.packIndex = 1, .chapterComplete = true, .prize = true});
-    controller->ShowProgress();
-    ASSERT_TRUE(SequenceDone());
-    EXPECT_LT(machine->lastSource.y, tutorialSpot.y);
 }
 
 // Without a prize, a completed set or the first chapter there is nothing to
@@ -173,8 +172,9 @@ TEST_F(ChapterCompleteTest, TheEndOfContentDialogLeadsToTheMenus) {
         ASSERT_TRUE(LevelContext::current().isLastClassicPuzzle());
         controller->ShowProgress();
         ASSERT_TRUE(SequenceDone());
-        EXPECT_TRUE(screen->contineContentComplete.Get()->activeSelf());
+        // The chapter's prize first, then the end-of-content panel.
         TapScreen();
+        ASSERT_TRUE(CollectPrize());
         engine.RunFor(0.5f);
         ASSERT_TRUE(screen->classicCompleteEnter.Get()->gameObject()->activeSelf());
         engine::Transform* button =

@@ -70,7 +70,7 @@ void ResultsTest::Configure(const Level& spec) {
     result.gameMode = spec.mode;
     result.packIndex = spec.packIndex;
     result.puzzleIndex = spec.puzzleIndex;
-    if (spec.prize) result.prizePool = AppConfig::PrizeSettings::PrizePool{{"clue_1"}};
+    if (spec.prize) result.prizePool = AppConfig::PrizeSettings::PrizePool{{"COINS_25"}};
     level.result = result;
 }
 
@@ -89,11 +89,15 @@ void ResultsTest::TapScreen() {
                         static_cast<float>(engine::Screen::height()) / 2));
 }
 
-FakePrizeMachine* ResultsTest::InstallPrizeMachine() {
-    engine::GameObject* go = engine::GameObject::Create("PrizeMachine");
-    auto* machine = go->AddComponent<FakePrizeMachine>();
-    global->prizeMachine = machine;
-    return machine;
+zelto::ui::UIPopup_PrizeMachine* ResultsTest::Machine() {
+    return zelto::ui::UIGlobal::PrizeMachine();
+}
+
+bool ResultsTest::CollectPrize() {
+    zelto::ui::UIPopup_PrizeMachine* machine = Machine();
+    if (!engine.RunUntil([&] { return machine->isWaitingForCollect; }, 5.0f)) return false;
+    machine->OnClick_Collect();
+    return engine.RunUntil([&] { return !machine->isOpen(); }, 10.0f);
 }
 
 }  // namespace resultstest

@@ -26,7 +26,7 @@
 #include "support/TestSupport.h"
 #include "ui/PopupsFixture.h"
 #include "ui/popups/UIPopup.h"
-#include "ui/results/IResultsPrizeMachine.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
 #include "ui/results/IStoreReview.h"
 #include "ui/results/ResultsStyle.h"
 #include "ui/results/UIClassicResults.h"
@@ -110,41 +110,6 @@ struct CountingChapter : IUIChapterComplete {
     int shown = 0;
 };
 
-// The prize machine's popup: opening and collecting are recorded; a collect
-// ends when the test calls Finish, and the back key on the closed capsule
-// is BackOnCapsule.
-class FakePrizeMachine : public zelto::ui::UIPopup, public zelto::ui::IResultsPrizeMachine {
-public:
-    void OpenPopup(const PrizePool&, engine::Rect source, std::function<void()> onContinue) override {
-        ++opened;
-        lastSource = source;
-        continue_ = std::move(onContinue);
-        open_ = true;
-    }
-    void Collect(std::function<void()> onComplete) override {
-        ++collects;
-        pending_ = std::move(onComplete);
-    }
-    bool isPopupOpen() const override { return open_; }
-    void Finish() {
-        open_ = false;
-        auto done = std::move(pending_);
-        pending_ = nullptr;
-        if (done) done();
-    }
-    void BackOnCapsule() {
-        if (continue_) continue_();
-    }
-    int opened = 0;
-    int collects = 0;
-    engine::Rect lastSource;
-
-private:
-    bool open_ = false;
-    std::function<void()> continue_;
-    std::function<void()> pending_;
-};
-
 // The level as the solve leaves it.
 struct Level {
     ZLXGameMode mode = ZLXGameMode::Classic;
@@ -170,7 +135,11 @@ protected:
     bool TapOffered() const;
     // A tap in the middle of the screen.
     void TapScreen();
-    FakePrizeMachine* InstallPrizeMachine();
+    // The registry's prize machine.
+    static zelto::ui::UIPopup_PrizeMachine* Machine();
+    // Waits for the opened prize's collect button, presses it and steps
+    // until the machine has closed.
+    bool CollectPrize();
 
     RecordingGate* gate = nullptr;
     RecordingGameService* gameService = nullptr;

@@ -106,36 +106,38 @@ TEST_F(ResultsTest, AClearedCoinFlightEndsTheSequencesWait) {
 // of the prompt; the tap collects, and the back key on the capsule after it
 // (or a second tap) hands over no second time.
 TEST_F(ResultsTest, ADailyPrizeIsCollectedByTheTapAndTheBackKeyAfterItChangesNothing) {
-    FakePrizeMachine* machine = InstallPrizeMachine();
+    zelto::ui::UIPopup_PrizeMachine* machine = Machine();
+    SetCoins(0);
     Configure({.mode = ZLXGameMode::Daily, .prize = true});
     ShowAndWaitForTap();
-    EXPECT_EQ(machine->opened, 1);
-    EXPECT_GT(machine->lastSource.width, 0.0f);
+    EXPECT_TRUE(machine->isOpen());
+    EXPECT_EQ(machine->prizeSourceTransform.Get(), results->giftSourcePosition.Get());
     EXPECT_FALSE(results->tapToContinueLabel.Get()->activeSelf());
     EXPECT_EQ(ui.mode.box.resultsLook, (std::vector<bool>{true}));
 
-    TapScreen();
-    EXPECT_EQ(machine->collects, 1);
-    machine->BackOnCapsule();
-    TapScreen();
-    EXPECT_EQ(machine->collects, 1);
-    EXPECT_EQ(chapter.shown, 0);
-    machine->Finish();
+    results->OnClick_Continue();
+    EXPECT_TRUE(machine->isOpeningGift());
+    machine->Back();  // during the glide: nothing
+    results->OnClick_Continue();
+    ASSERT_TRUE(CollectPrize());
     EXPECT_EQ(chapter.shown, 1);
-    machine->BackOnCapsule();
+    EXPECT_EQ(data->GetCoinBalance(), 25);
+    results->OnClick_Continue();
     EXPECT_EQ(chapter.shown, 1);
 }
 
 // The back key on the capsule before any tap is the panel's continue.
 TEST_F(ResultsTest, TheBackKeyOnTheCapsuleIsTheContinue) {
-    FakePrizeMachine* machine = InstallPrizeMachine();
+    zelto::ui::UIPopup_PrizeMachine* machine = Machine();
+    SetCoins(0);
     Configure({.mode = ZLXGameMode::SpecialEvent, .prize = true});
     ShowAndWaitForTap();
-    machine->BackOnCapsule();
-    machine->BackOnCapsule();
-    EXPECT_EQ(machine->collects, 1);
-    machine->Finish();
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(machine->isOpeningGift());
+    TapScreen();
+    ASSERT_TRUE(CollectPrize());
     EXPECT_EQ(chapter.shown, 1);
+    EXPECT_EQ(data->GetCoinBalance(), 25);
 }
 
 // A phrase that leaves the puzzle unfinished: its token is presented a
