@@ -27,6 +27,8 @@
 #include "shell/ports/IThemeManager.h"
 #include "shell/startup/GameScenes.h"
 #include "ui/kit/ThemeData.h"
+#include "ui/popups/UIGlobal.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
 #include "ui/results/UIChapterComplete.h"
 #include "ui/results/UIClassicResults.h"
 #include "utility/Services.h"
@@ -53,6 +55,18 @@ protected:
     }
     zelto::ui::UIChapterComplete* ChapterScreen() const {
         return dynamic_cast<zelto::ui::UIChapterComplete*>(GameController::Instance()->uiChapterComplete);
+    }
+    // The chapter prize, when the result has one: the tap opens the capsule,
+    // the collect button takes the prize and the machine closes.
+    void CollectAnyPrize() {
+        if (!LevelContext::current().result->hasPrize()) return;
+        zelto::ui::UIPopup_PrizeMachine* machine = zelto::ui::UIGlobal::PrizeMachine();
+        ASSERT_TRUE(machine && machine->isOpen()) << "the chapter prize did not open the prize machine";
+        Picture("chapter_prize");
+        TapTheScreen();
+        ASSERT_TRUE(engine.RunUntil([&] { return machine->isWaitingForCollect; }, 5.0f));
+        machine->OnClick_Collect();
+        ASSERT_TRUE(engine.RunUntil([&] { return !machine->isOpen(); }, 10.0f));
     }
     bool NextChapterShows() const { return ChapterScreen()->chapterNumberEnter.Get()->gameObject()->activeSelf(); }
     // Plays every phrase of a level: each phrase but the last bridges to the
@@ -154,7 +168,8 @@ TEST_F(PlayThroughTest, TheEndOfTheFirstChapterGoesToTheMenusAndOnToTheNextChapt
     engine.RunFor(0.5f);
     Picture("chapter_1_complete");
     ASSERT_TRUE(GameController::Instance()->isLoaded());
-    TapTheScreen();
+    ASSERT_NO_FATAL_FAILURE(CollectAnyPrize());
+    if (!LevelContext::current().result->hasPrize()) TapTheScreen();
     ASSERT_TRUE(engine.RunUntil([&] { return !GameController::Instance()->isLoaded(); }, 5.0f))
         << "the chapter screen did not go back to the menus";
     EXPECT_EQ(LevelContext::current().packIndex, 1);
@@ -186,7 +201,7 @@ TEST_F(PlayThroughTest, TheEndOfTheSecondChapterMovesIntoTheThirdWithItsTheme) {
     ASSERT_TRUE(engine.RunUntil([&] { return !ChapterScreen()->isShowingChapterComplete(); }, 10.0f));
     Picture("chapter_2_complete");
     // A chapter prize waits for a tap; without one the screen goes on by itself.
-    if (LevelContext::current().result->hasPrize()) TapTheScreen();
+    ASSERT_NO_FATAL_FAILURE(CollectAnyPrize());
     const ThemeData* next = AppConfig::Get().theme.GetPackTheme(ZLXGameMode::Classic, 2);
     ASSERT_TRUE(next);
     ASSERT_TRUE(engine.RunUntil(
