@@ -8,7 +8,10 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
 #include "services/ads/AdvertsService.h"
@@ -16,16 +19,61 @@
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
+#include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/game/UIClassicPhrase.h"
+#include "ui/game/UICollectablePools.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
 #include "utility/Services.h"
 
 namespace zelto {
+
+namespace {
+
+// The game screen's phrase box and collectables as the board reaches them, until the game screen's HUD hosts them:
+// the rest of the HUD answers its neutral parts.
+class PhraseBoxHost : public engine::Component, public IUIGame, public IUIClassicMode {
+public:
+    engine::Weak<ui::UIClassicPhrase> box;
+    engine::Weak<ui::UICollectablePools> pools;
+
+    IUIClassicMode& classic() override { return *this; }
+    IUIClassicPhrase& phrase() override {
+        if (ui::UIClassicPhrase* b = box.Get()) return *b;
+        return IUIClassicMode::phrase();
+    }
+    IUIWordCollectable* GetWordCollectable() override {
+        ui::UICollectablePools* p = pools.Get();
+        return p ? p->GetWordCollectable() : nullptr;
+    }
+};
+
+// The phrase box on the game scene's HUD canvas, above the board, shrinking the board's safe zone as it grows; the
+// board view drives it through its IUIGame.
+void HostPhraseBox(GameController& game, const GameBoard::Parts& board) {
+    engine::ui::RectTransform* hud = ui::PopupParts::Rect("PhraseHud", game.gameObject());
+    ui::PopupParts::ScreenCanvas(hud->gameObject(), engine::ui::RenderMode::ScreenSpaceOverlay);
+    ui::UIClassicPhrase* box = ui::UIClassicPhrase::Build(hud->gameObject(), ui::UIClassicPhraseStyle{});
+    ui::UICollectablePools* pools = ui::UICollectablePools::Build(hud->gameObject());
+    engine::ui::RectTransform* safeZone = board.view->playZoneSize.safeZone;
+    if (auto* zoneCanvas = safeZone ? safeZone->gameObject()->GetComponentInParent<engine::ui::Canvas>(true) : nullptr)
+        pools->boardCamera = zoneCanvas->rootCanvas()->worldCamera;
+    box->puzzleSafezone = safeZone;
+    box->boardView = board.view;
+    box->collectables = pools;
+    auto* host = hud->gameObject()->AddComponent<PhraseBoxHost>();
+    host->box = box;
+    host->pools = pools;
+    board.view->uiGame = host;
+}
+
+}  // namespace
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
@@ -57,6 +105,7 @@ void ComposeGame() {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
+        HostPhraseBox(game, board);
     };
     StartupScenes::Register(std::move(contents));
 }
