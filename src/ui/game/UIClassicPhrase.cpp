@@ -49,12 +49,14 @@ CorvitLib::Tween::TweenGroup* FadeGroup(engine::GameObject* go, float seconds, b
     auto* alpha = go->GetComponent<engine::ui::CanvasGroup>();
     if (!alpha) alpha = go->AddComponent<engine::ui::CanvasGroup>();
     alpha->SetAlpha(0.0f);
-    auto* fade = go->AddComponent<CorvitLib::Tween::UI::TweenUIGroupAlpha>();
-    fade->duration = seconds;
-    fade->GetTween().from = 0.0f;
-    fade->GetTween().to = 1.0f;
-    auto* group = go->AddComponent<CorvitLib::Tween::TweenGroup>();
-    group->disableOnHide = disableOnHide;
+
+    go->AddComponentWith<CorvitLib::Tween::UI::TweenUIGroupAlpha>([&](CorvitLib::Tween::UI::TweenUIGroupAlpha& t) {
+        t.duration = seconds;
+        t.GetTween().from = 0.0f;
+        t.GetTween().to = 1.0f;
+    });
+    auto* group = go->AddComponentWith<CorvitLib::Tween::TweenGroup>(
+        [&](CorvitLib::Tween::TweenGroup& t) { t.disableOnHide = disableOnHide; });
     return group;
 }
 
@@ -137,12 +139,14 @@ UIClassicPhrase* UIClassicPhrase::Build(engine::GameObject* parent, const UIClas
     layout->childForceExpandHeight = false;
     layout->childScaleWidth = true;
     layout->childScaleHeight = true;
-    auto* grow = lineRoot->gameObject()->AddComponent<CorvitLib::Tween::TweenScale>();
-    grow->playOnEnable = false;
-    grow->resetOnDisable = false;
-    grow->duration = 0.3f;
-    grow->GetTween().from = Vector3(1, 1, 1);
-    grow->GetTween().to = Vector3(1.1f, 1.1f, 1);
+    auto* grow =
+        lineRoot->gameObject()->AddComponentWith<CorvitLib::Tween::TweenScale>([&](CorvitLib::Tween::TweenScale& t) {
+            t.playOnEnable = false;
+            t.resetOnDisable = false;
+            t.duration = 0.3f;
+            t.GetTween().from = Vector3(1, 1, 1);
+            t.GetTween().to = Vector3(1.1f, 1.1f, 1);
+        });
 
     // The caption, with the link marker of a designer credit.
     RectTransform* captionRoot = TopBand("Caption", root->gameObject(), 0, style.linesInset);

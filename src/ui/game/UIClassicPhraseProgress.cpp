@@ -38,12 +38,14 @@ UIClassicPhraseProgress* UIClassicPhraseProgress::Build(engine::GameObject* pare
     layout->childForceExpandHeight = false;
     auto* alpha = row->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     alpha->SetAlpha(0.0f);
-    auto* fade = row->gameObject()->AddComponent<CorvitLib::Tween::UI::TweenUIGroupAlpha>();
-    fade->duration = 0.25f;
-    fade->GetTween().from = 0.0f;
-    fade->GetTween().to = 1.0f;
-    auto* group = row->gameObject()->AddComponent<CorvitLib::Tween::TweenGroup>();
-    group->disableOnHide = false;
+    row->gameObject()->AddComponentWith<CorvitLib::Tween::UI::TweenUIGroupAlpha>(
+        [&](CorvitLib::Tween::UI::TweenUIGroupAlpha& t) {
+            t.duration = 0.25f;
+            t.GetTween().from = 0.0f;
+            t.GetTween().to = 1.0f;
+        });
+    auto* group = row->gameObject()->AddComponentWith<CorvitLib::Tween::TweenGroup>(
+        [&](CorvitLib::Tween::TweenGroup& t) { t.disableOnHide = false; });
     const int diameter = static_cast<int>(size);
     for (int i = 0; i < pipCount; ++i) {
         engine::ui::RectTransform* pip = PopupParts::Rect("Pip" + std::to_string(i), row->gameObject());
@@ -65,10 +67,10 @@ UIClassicPhraseProgress* UIClassicPhraseProgress::Build(engine::GameObject* pare
     element->SetPreferredHeight(size * 1.4f);
     PopupParts::RoundedFill(prize->gameObject(), size * 0.3f, kPrize);
     PopupParts::Text("Glyph", prize->gameObject(), "\u2605", size, true, engine::Rgba8::White());
-    auto* progress = row->gameObject()->AddComponent<UIClassicPhraseProgress>();
-    progress->tweenGroup = group;
-    progress->prizeRoot = prize->gameObject();
-    return progress;
+    return row->gameObject()->AddComponentWith<UIClassicPhraseProgress>([&](UIClassicPhraseProgress& p) {
+        p.tweenGroup = group;
+        p.prizeRoot = prize->gameObject();
+    });
 }
 
 void UIClassicPhraseProgress::Awake() {

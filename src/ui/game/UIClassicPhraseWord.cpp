@@ -86,35 +86,41 @@ UIClassicPhraseWord* UIClassicPhraseWord::Build(engine::GameObject* parent, cons
     auto* glowAlpha = glow->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     glowAlpha->SetAlpha(0.0f);
     glowAlpha->SetBlocksRaycasts(false);
-    auto* glowTween = glow->gameObject()->AddComponent<CorvitLib::Tween::UI::TweenUIGroupAlpha>();
-    glowTween->duration = 0.6f;
-    glowTween->playOnEnable = false;
-    glowTween->resetOnDisable = false;
-    glowTween->GetTween().from = 1.0f;
-    glowTween->GetTween().to = 0.0f;
+    auto* glowTween = glow->gameObject()->AddComponentWith<CorvitLib::Tween::UI::TweenUIGroupAlpha>(
+        [&](CorvitLib::Tween::UI::TweenUIGroupAlpha& t) {
+            t.duration = 0.6f;
+            t.playOnEnable = false;
+            t.resetOnDisable = false;
+            t.GetTween().from = 1.0f;
+            t.GetTween().to = 0.0f;
+        });
 
     // The hint selector's marker over the slot.
     engine::ui::RectTransform* selector = PopupParts::Stretch("HintSelector", root->gameObject());
     selector->SetSizeDelta(Vector2(12, 12));
     auto* selectorAlpha = selector->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    auto* selectorFade = selector->gameObject()->AddComponent<CorvitLib::Tween::UI::TweenUIGroupAlpha>();
-    selectorFade->duration = 0.2f;
-    selectorFade->GetTween().from = 0.0f;
-    selectorFade->GetTween().to = 1.0f;
+    selector->gameObject()->AddComponentWith<CorvitLib::Tween::UI::TweenUIGroupAlpha>(
+        [&](CorvitLib::Tween::UI::TweenUIGroupAlpha& t) {
+            t.duration = 0.2f;
+            t.GetTween().from = 0.0f;
+            t.GetTween().to = 1.0f;
+        });
     selectorAlpha->SetAlpha(0.0f);
     auto* selectorImage = selector->gameObject()->AddComponent<engine::ui::Image>();
     selectorImage->type = engine::ui::Image::Type::Sliced;
     engine::ui::Label* selectorLabel = SlotLabel("SelectorLabel", selector->gameObject(), style, style.onCard);
     auto* selectorButton = selector->gameObject()->AddComponent<engine::ui::Button>();
-    auto* selectorGroup = selector->gameObject()->AddComponent<CorvitLib::Tween::TweenGroup>();
-    selectorGroup->disableOnHide = true;
+    auto* selectorGroup = selector->gameObject()->AddComponentWith<CorvitLib::Tween::TweenGroup>(
+        [&](CorvitLib::Tween::TweenGroup& t) { t.disableOnHide = true; });
 
-    auto* attract = root->gameObject()->AddComponent<CorvitLib::Tween::TweenScale>();
-    attract->duration = 0.35f;
-    attract->playOnEnable = false;
-    attract->resetOnDisable = false;
-    attract->GetTween().from = Vector3(1, 1, 1);
-    attract->GetTween().to = Vector3(1.12f, 1.12f, 1);
+    auto* attract =
+        root->gameObject()->AddComponentWith<CorvitLib::Tween::TweenScale>([&](CorvitLib::Tween::TweenScale& t) {
+            t.duration = 0.35f;
+            t.playOnEnable = false;
+            t.resetOnDisable = false;
+            t.GetTween().from = Vector3(1, 1, 1);
+            t.GetTween().to = Vector3(1.12f, 1.12f, 1);
+        });
 
     auto* word = root->gameObject()->AddComponent<UIClassicPhraseWord>();
     word->emptyLabel = emptyLabel;
