@@ -133,7 +133,7 @@ UIClassicPhrase* UIClassicPhrase::Build(engine::GameObject* parent, const UIClas
     auto* layout = lineRoot->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
     layout->spacing = style.lineSpacing;
     layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = true;
+    layout->childControlWidth = false;  // each line keeps its own width
     layout->childControlHeight = true;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
@@ -160,7 +160,7 @@ UIClassicPhrase* UIClassicPhrase::Build(engine::GameObject* parent, const UIClas
         PopupParts::Text("CaptionText", captionRoot->gameObject(), "", style.captionSize, false, style.captionColour);
     captionLabel->richText = false;
     CorvitLib::Tween::TweenGroup* captionTween = FadeGroup(captionRoot->gameObject(), 0.3f, true);
-    RectTransform* link = PopupParts::Place("Link", root->gameObject(), Vector2(1, 0), Vector2(-14, 10),
+    RectTransform* link = PopupParts::Place("Link", root->gameObject(), Vector2(1, 0), Vector2(-14, 14),
                                             Vector2(style.captionSize * 1.6f, style.captionSize * 1.6f));
     PopupParts::Circle(link->gameObject(), static_cast<int>(style.captionSize * 1.6f), style.onCard.WithAlpha(60));
     PopupParts::Text("Glyph", link->gameObject(), "\u2197", style.captionSize, true, style.onCard);
@@ -651,6 +651,8 @@ engine::Routine UIClassicPhrase::DoAnimatePadding(float toPadding, bool showFoot
         RefreshLayout(start + (toPadding - start) * k, showFooter, scalePhrase, false);
         co_await engine::NextFrame{};
     }
+    // However short the animation, the layout ends at its target padding (one of no length would not move at all).
+    if (duration <= 0.0f) RefreshLayout(toPadding, showFooter, scalePhrase, false);
 }
 
 // --- slots --------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,9 @@ UIClassicPhraseLine* UIClassicPhraseLine::Build(engine::GameObject* parent, floa
     group->childControlHeight = true;
     group->childForceExpandWidth = false;
     group->childForceExpandHeight = false;
+    // As wide as its slots: a line too wide for the box shows so rather than squeezing its slots.
+    auto* fitter = go->AddComponent<engine::ui::ContentSizeFitter>();
+    fitter->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
     auto* line = go->AddComponent<UIClassicPhraseLine>();
     line->layoutGroup = group;
     return line;

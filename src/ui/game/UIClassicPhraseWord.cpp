@@ -1,6 +1,7 @@
 #include "ui/game/UIClassicPhraseWord.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/AppConfig.h"
 #include "engine/core/Time.h"
@@ -62,15 +63,18 @@ UIClassicPhraseWord* UIClassicPhraseWord::Build(engine::GameObject* parent, cons
 
     // Empty: the outline with the revealed letters.
     engine::ui::RectTransform* empty = PopupParts::Stretch("Empty", root->gameObject());
-    Pill(empty->gameObject(), style.slotHeight, style.slotEmptyFill, style.slotOutline, style.slotOutlineColour);
+    engine::ui::Image* emptyImage =
+        Pill(empty->gameObject(), style.slotHeight, style.slotEmptyFill, style.slotOutline, style.slotOutlineColour);
     engine::ui::Label* emptyLabel = SlotLabel("EmptyLabel", empty->gameObject(), style, style.onCard);
 
     // Filled: normal and token style.
     engine::ui::RectTransform* filled = PopupParts::Stretch("Filled", root->gameObject());
     engine::ui::RectTransform* normal = PopupParts::Stretch("Background", filled->gameObject());
-    Pill(normal->gameObject(), style.slotHeight, style.slotSolvedFill, style.slotOutline, style.onCard);
+    engine::ui::Image* normalImage =
+        Pill(normal->gameObject(), style.slotHeight, style.slotSolvedFill, style.slotOutline, style.onCard);
     engine::ui::RectTransform* token = PopupParts::Stretch("BackgroundToken", filled->gameObject());
-    Pill(token->gameObject(), style.slotHeight, style.accent, style.slotOutline, style.onCard);
+    engine::ui::Image* tokenImage =
+        Pill(token->gameObject(), style.slotHeight, style.accent, style.slotOutline, style.onCard);
     // The token glyph: a small coin-like disc on the slot's right end.
     engine::ui::RectTransform* glyph =
         PopupParts::Place("TokenGlyph", token->gameObject(), Vector2(1.0f, 1.0f), Vector2(6, 6), Vector2(22, 22));
@@ -82,7 +86,7 @@ UIClassicPhraseWord* UIClassicPhraseWord::Build(engine::GameObject* parent, cons
     // The glow that lights up when the word lands: fades out from bright.
     engine::ui::RectTransform* glow = PopupParts::Stretch("Glow", root->gameObject());
     glow->SetSizeDelta(Vector2(10, 10));
-    Pill(glow->gameObject(), style.slotHeight + 10, style.glow);
+    engine::ui::Image* glowImage = Pill(glow->gameObject(), style.slotHeight + 10, style.glow);
     auto* glowAlpha = glow->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     glowAlpha->SetAlpha(0.0f);
     glowAlpha->SetBlocksRaycasts(false);
@@ -140,6 +144,11 @@ UIClassicPhraseWord* UIClassicPhraseWord::Build(engine::GameObject* parent, cons
     word->collectGlow = glowTween;
     word->collectAttract = attract;
     word->layoutElement = element;
+    word->emptyImage = emptyImage;
+    word->backgroundImage = normalImage;
+    word->backgroundTokenImage = tokenImage;
+    word->glowImage = glowImage;
+    word->look = style;
     word->hintPulseColour = PopupParts::ToColor(style.hintPulse);
     selectorButton->onClick.Add([w = engine::Weak<UIClassicPhraseWord>(word)] {
         if (UIClassicPhraseWord* alive = w.Get()) alive->OnClick_HintSelect();
@@ -147,6 +156,42 @@ UIClassicPhraseWord* UIClassicPhraseWord::Build(engine::GameObject* parent, cons
     selector->gameObject()->SetActive(false);
     filled->gameObject()->SetActive(false);
     return word;
+}
+
+void UIClassicPhraseWord::PaintPills(float width, float height) {
+    // Whole images at twice the slot's size rather than nine-sliced ones: a slot on a scaled line lands between
+    // pixels, where slices would show their seams.
+    constexpr float kDetail = 2.0f;
+    const auto paint = [&](const engine::Weak<engine::ui::Image>& image, float extra, engine::Rgba8 fill, float border,
+                           engine::Rgba8 borderColour) {
+        engine::ui::Image* target = image.Get();
+        if (!target) return;
+        const int w = static_cast<int>(std::lround((width + extra) * kDetail));
+        const int h = static_cast<int>(std::lround((height + extra) * kDetail));
+        if (w <= 0 || h <= 0) return;
+        target->sprite = engine::Sprite::FromBitmap(
+            *engine::Art::Pill(w, h, engine::Paint::Solid(fill), border * kDetail, engine::Paint::Solid(borderColour)),
+            100.0f * kDetail);
+        target->type = engine::ui::Image::Type::Simple;
+    };
+    paint(emptyImage, 0, look.slotEmptyFill, look.slotOutline, look.slotOutlineColour);
+    paint(backgroundImage, 0, look.slotSolvedFill, look.slotOutline, look.onCard);
+    paint(backgroundTokenImage, 0, look.accent, look.slotOutline, look.onCard);
+    paint(glowImage, 10, look.glow, 0, look.glow);
+    // The selector's markers, a thicker ring the longer the word.
+    const auto marker = [&](float border) {
+        const int w = static_cast<int>(std::lround((width + 12) * kDetail));
+        const int h = static_cast<int>(std::lround((height + 12) * kDetail));
+        return engine::Sprite::FromBitmap(*engine::Art::Pill(w, h, engine::Paint::Solid(look.onCard.WithAlpha(40)),
+                                                             border * kDetail, engine::Paint::Solid(look.marker)),
+                                          100.0f * kDetail);
+    };
+    if (width <= 0 || height <= 0) return;
+    selector3Letter = marker(3.0f);
+    selector4Letter = marker(3.5f);
+    selector6Letter = marker(4.0f);
+    selector9Letter = marker(4.5f);
+    if (auto* image = selectorBackground.Get()) image->type = engine::ui::Image::Type::Simple;
 }
 
 int UIClassicPhraseWord::textLength() const {
@@ -180,7 +225,6 @@ void UIClassicPhraseWord::Load(const std::string& text) {
     if (auto* l = filledTokenLabel.Get()) l->SetText(text);
     if (auto* f = filledRoot.Get()) f->SetActive(false);
     if (auto* glow = collectGlow.Get()) glow->Reset(false);
-    if (auto* image = selectorBackground.Get()) image->sprite = MarkerFor(textLength());
     // The slot is as wide as its word (with room at both ends), never narrower than a short word's.
     if (auto* element = layoutElement.Get()) {
         const engine::ui::Label* label = emptyLabel.Get();
@@ -189,7 +233,9 @@ void UIClassicPhraseWord::Load(const std::string& text) {
         const float minimum = element->minWidth() > 0 ? element->minWidth() : (rect ? rect->sizeDelta().y : 0.0f);
         const float padding = rect ? rect->sizeDelta().y * 0.32f : 0.0f;
         element->SetPreferredWidth(std::max(minimum, textWidth + 2.0f * padding));
+        PaintPills(element->preferredWidth(), rect ? rect->sizeDelta().y : look.slotHeight);
     }
+    if (auto* image = selectorBackground.Get()) image->sprite = MarkerFor(textLength());
     Refresh();
 }
 

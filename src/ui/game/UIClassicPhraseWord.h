@@ -62,6 +62,12 @@ public:
     engine::Weak<CorvitLib::Tween::TweenBehaviour> collectGlow;
     engine::Weak<CorvitLib::Tween::TweenBehaviour> collectAttract;
     engine::Weak<engine::ui::LayoutElement> layoutElement;
+    // The pill images, drawn again at the slot's size whenever it loads a word.
+    engine::Weak<engine::ui::Image> emptyImage;
+    engine::Weak<engine::ui::Image> backgroundImage;
+    engine::Weak<engine::ui::Image> backgroundTokenImage;
+    engine::Weak<engine::ui::Image> glowImage;
+    UIClassicPhraseStyle look;
     // The box the slot belongs to (its progress decides the collect sound,
     // its board and pools serve the hint flight).
     engine::Weak<UIClassicPhrase> phrase;
@@ -109,6 +115,7 @@ public:
 
 private:
     engine::Routine DoCollectHint(ZLXPieceModel* hintPiece);
+    void PaintPills(float width, float height);
     int textLength() const;
 
     std::string wordText_;
