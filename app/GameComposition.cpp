@@ -36,22 +36,47 @@ namespace zelto {
 
 namespace {
 
-// The game screen's phrase box and collectables as the board reaches them, until the game screen's HUD hosts them:
-// the rest of the HUD answers its neutral parts.
+// The game screen's phrase box and collectables as the board reaches them, until the game screen's HUD hosts them;
+// every other call goes on to the game screen the board had (the level theme switch), and through it to the neutral
+// parts of the HUD.
 class PhraseBoxHost : public engine::Component, public IUIGame, public IUIClassicMode {
 public:
     engine::Weak<ui::UIClassicPhrase> box;
     engine::Weak<ui::UICollectablePools> pools;
+    IUIGame* inner = nullptr;  // on the same game root
 
+    // IUIClassicMode
     IUIClassicMode& classic() override { return *this; }
+    IUIClassicHeader& header() override { return Inner().classic().header(); }
     IUIClassicPhrase& phrase() override {
         if (ui::UIClassicPhrase* b = box.Get()) return *b;
-        return IUIClassicMode::phrase();
+        return Inner().classic().phrase();
     }
+    IUIClassicTutorial& tutorial() override { return Inner().classic().tutorial(); }
     IUIWordCollectable* GetWordCollectable() override {
         ui::UICollectablePools* p = pools.Get();
         return p ? p->GetWordCollectable() : nullptr;
     }
+    // Both interfaces hand out the same containers.
+    engine::GameObject* clueButtonContainer() override { return Inner().clueButtonContainer(); }
+    engine::GameObject* powerupButtonContainer() override { return Inner().powerupButtonContainer(); }
+
+    // IUIGame
+    IUIHintButton& hintClue() override { return Inner().hintClue(); }
+    IUIHintButton& hintPowerup() override { return Inner().hintPowerup(); }
+    engine::GameObject* dailyPuzzleHeader() override { return Inner().dailyPuzzleHeader(); }
+    engine::GameObject* dailyPuzzleHeaderRoot() override { return Inner().dailyPuzzleHeaderRoot(); }
+    engine::GameObject* specialEventHeaderRoot() override { return Inner().specialEventHeaderRoot(); }
+    void ShowFooter(bool isShown) override { Inner().ShowFooter(isShown); }
+    engine::ui::CanvasGroup* footerCanvas() override { return Inner().footerCanvas(); }
+    void LoadTheme(const ThemeData* theme) override { Inner().LoadTheme(theme); }
+    void Hide() override { Inner().Hide(); }
+    void SetFooterVisible() override { Inner().SetFooterVisible(); }
+    void SetPlayAreaOffset(float heightChange) override { Inner().SetPlayAreaOffset(heightChange); }
+
+private:
+    IUIGame& Inner() { return inner ? *inner : neutral_; }
+    IUIGame neutral_;
 };
 
 // The phrase box on the game scene's HUD canvas, above the board, shrinking the board's safe zone as it grows; the
@@ -70,6 +95,7 @@ void HostPhraseBox(GameController& game, const GameBoard::Parts& board) {
     auto* host = hud->gameObject()->AddComponent<PhraseBoxHost>();
     host->box = box;
     host->pools = pools;
+    host->inner = board.view->uiGame;
     board.view->uiGame = host;
 }
 
