@@ -21,6 +21,9 @@
 #include "shell/level/GameBoard.h"
 #include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/admin/UIAdmin.h"
+#include "ui/admin/UIAdminNavBar.h"
+#include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/game/UIClassicPhrase.h"
 #include "ui/game/UICollectablePools.h"
 #include "ui/kit/BoardTheme.h"
@@ -99,6 +102,26 @@ void HostPhraseBox(GameController& game, const GameBoard::Parts& board) {
     board.view->uiGame = host;
 }
 
+constexpr int kAdminOverlayOrder = 50;
+
+// The debugging screens of the menus: the caption preview, opened by the
+// title's debug button. Until the title screen exists the start-up still
+// hands over to the latest classic puzzle.
+void BuildDebugScreens(engine::GameObject& menuRoot) {
+    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
+}
+
+// The administration bar over the board, on its own canvas above the
+// in-game interface; it shows in admin mode only.
+void BuildAdminOverlay(GameController& game) {
+    engine::GameObject* overlay = ui::PopupParts::PopupRoot("AdminOverlay", game.gameObject());
+    if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetSortingLayerName(ui::SpriteLayers::UI);
+        canvas->SetSortingOrder(kAdminOverlayOrder);
+    }
+    ui::UIAdminNavBar::Create(overlay, ui::PopupStyle::Light());
+}
+
 }  // namespace
 
 void ComposeGame() {
@@ -124,6 +147,8 @@ void ComposeGame() {
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
         ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The administration window opens over the menus and the board alike.
+        ui::UIAdmin::Create(nullptr, ui::PopupStyle::Light());
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
@@ -132,6 +157,11 @@ void ComposeGame() {
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
         HostPhraseBox(game, board);
+        BuildAdminOverlay(game);
+    };
+    contents.buildMenus = [](engine::GameObject& menuRoot) {
+        BuildDebugScreens(menuRoot);
+        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }
