@@ -95,23 +95,22 @@ TEST_F(UiGallery, PhraseBoxLines) {
             gallery::Caption(column, "One line", shot.theme);
             AddBox(column, shot.theme, "OneLine", 190,
                    {"Pairs that go together", {"SALT", "AND", "PEPPER"}, "", {0}, -1, {}, false, 3, 1});
-            gallery::Caption(column, "Two lines, with a caption", shot.theme);
-            AddBox(column, shot.theme, "TwoLines", 340,
-                   {"A saying",
-                    {"EVERY", "CLOUD", "HAS", "A", "SILVER", "LINING"},
-                    "Designed by Ann Example",
-                    {1, 4},
+            gallery::Caption(column, "Three lines at a smaller scale", shot.theme);
+            AddBox(column, shot.theme, "ThreeLines", 220,
+                   {"",
+                    {"A", "BIRD", "IN", "THE", "HAND", "IS", "WORTH", "TWO", "IN", "THE", "BUSH", "TODAY"},
+                    "",
+                    {0, 1, 2},
                     -1,
                     {},
                     false});
             if (columns.size() > 1) column = columns.back();
-            gallery::Caption(column, "Three lines at a smaller scale", shot.theme);
-            AddBox(column, shot.theme, "ThreeLines", 250,
-                   {"",
-                    {"THE", "EARLY", "BIRD", "CATCHES", "THE", "WORM", "BUT", "THE", "SECOND", "MOUSE", "GETS", "THE",
-                     "CHEESE"},
-                    "",
-                    {0, 1, 2},
+            gallery::Caption(column, "Two lines, with a caption", shot.theme);
+            AddBox(column, shot.theme, "TwoLines", 300,
+                   {"A saying",
+                    {"EVERY", "CLOUD", "HAS", "A", "SILVER", "LINING"},
+                    "Designed by Ann Example",
+                    {1, 4},
                     -1,
                     {},
                     false});
