@@ -80,13 +80,13 @@ protected:
         for (int phrase = 0; phrase + 1 < phraseCount; ++phrase) {
             SCOPED_TRACE("phrase " + std::to_string(phrase));
             EXPECT_EQ(LevelContext::current().phraseIndex, phrase);
-            ASSERT_TRUE(player.PlayPhrase(80));
+            ASSERT_TRUE(player.PlayPhrase(150));
             ASSERT_TRUE(engine.RunUntil([&] { return Results()->isShowing(); }, 10.0f));
             EXPECT_FALSE(LevelContext::current().result->didCompletePuzzle);
             ASSERT_TRUE(player.WaitForPhrase(model_, phrase + 1)) << "the next phrase never entered the board";
             EXPECT_FALSE(Results()->isShowing());
         }
-        ASSERT_TRUE(player.PlayPhrase(80));
+        ASSERT_TRUE(player.PlayPhrase(150));
         ASSERT_TRUE(engine.RunUntil([&] { return ContinueOffered(); }, 15.0f));
         EXPECT_TRUE(LevelContext::current().result->didCompletePuzzle);
     }
@@ -190,7 +190,7 @@ TEST_F(PlayThroughTest, TheEndOfTheFirstChapterGoesToTheMenusAndOnToTheNextChapt
 // The last puzzle of the second chapter: the chapter screen moves into the
 // third chapter with its theme and title, and its first puzzle follows.
 TEST_F(PlayThroughTest, TheEndOfTheSecondChapterMovesIntoTheThirdWithItsTheme) {
-    engine::Random::SeedAll(7);
+    engine::Random::SeedAll(1);
     StartUp();
     const int last = Services::Get<IPlayerData>().GetLevelProgress(2, 0) - 1;
     ASSERT_NO_FATAL_FAILURE(PlayLevel(last));

@@ -16,6 +16,7 @@
 #include "gameplay/ports/ISoundEvents.h"
 #include "gameplay/ports/IUIClassicPhrase.h"
 #include "gameplay/ports/IUIGame.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
@@ -66,7 +67,13 @@ GameController* UIClassicResults::Game() const {
 IUIGame& UIClassicResults::Ui() const {
     static IUIGame neutral;
     GameController* g = Game();
-    return g ? g->game() : neutral;
+    if (!g) return neutral;
+    // While the game root has no in-game interface of its own, the board
+    // view's holds the phrase box.
+    if (!g->uiGame) {
+        if (auto* view = dynamic_cast<ZLXGameView*>(g->board().GetView()); view && view->uiGame) return *view->uiGame;
+    }
+    return g->game();
 }
 
 bool UIClassicResults::isShowing() const {

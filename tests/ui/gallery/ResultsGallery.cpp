@@ -9,6 +9,7 @@
 
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
+#include "content/PackServerConfig.h"
 #include "content/TokenRepository.h"
 #include "content/TokenSheets.h"
 #include "content/Translation.h"
@@ -58,6 +59,8 @@ protected:
         Translation::Init("en");
         TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
         TokenRepository::Load();
+        // The shipped pack server settings, whatever a test before left.
+        PackServerConfig::Unload();
         PackCache::SetPackSerializer(std::make_shared<ZLXPackSerializer>());
         PackRepository::Load();
         Services::Install<IPlayerData>(std::make_unique<SixChapters>());
@@ -96,30 +99,7 @@ protected:
         after = root->AddComponent<After>();
     }
     // The level as the solve leaves it (as in the results tests).
-    void Solve(const resultstest::Level& spec) {
-        LevelContext::Reset();
-        LevelContext& level = LevelContext::current();
-        level.packIndex = spec.chapterComplete ? spec.packIndex + 1 : spec.packIndex;
-        level.puzzleIndex = spec.chapterComplete ? 0 : spec.puzzleIndex + 1;
-        level.gameModel = std::make_unique<ZLXGameModel>();
-        level.gameModel->gameMode = spec.mode;
-        phrase.phrase = "GOOD LUCK";
-        phrase.token = spec.token;
-        phrase.tokenWord = spec.token.empty() ? "" : "LUCK";
-        ui.mode.box.hasTokenWord = !spec.token.empty();
-        ZLXPhraseResult result;
-        result.phrase = &phrase;
-        result.didCompletePuzzle = spec.completesPuzzle;
-        result.didCompleteNewPuzzle = spec.completesPuzzle && spec.newPuzzle;
-        result.didUnlockToken = !spec.token.empty();
-        result.startCoins = 100;
-        result.endCoins = 100 + spec.coins;
-        result.gameMode = spec.mode;
-        result.packIndex = spec.packIndex;
-        result.puzzleIndex = spec.puzzleIndex;
-        if (spec.prize) result.prizePool = AppConfig::PrizeSettings::PrizePool{{"clue_1"}};
-        level.result = result;
-    }
+    void Solve(const resultstest::Level& spec) { resultstest::ConfigureLevel(spec, phrase, ui); }
 
     FakeGame ui;
     FakeBoard board;

@@ -11,6 +11,7 @@
 #include "config/URLs.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
+#include "content/PackServerConfig.h"
 #include "content/ZLXPackSerializer.h"
 #include "engine/core/Log.h"
 #include "gameplay/ports/IPlayerData.h"
@@ -30,6 +31,9 @@ protected:
     void SetUp() override {
         ResultsTest::SetUp();
         // The shipped manifest, so that chapters follow one another.
+        PackRepository::Reset();
+        // The shipped pack server settings, whatever a test before left.
+        PackServerConfig::Unload();
         PackCache::SetPackSerializer(std::make_shared<ZLXPackSerializer>());
         ASSERT_TRUE(PackRepository::Load());
         log.Clear();

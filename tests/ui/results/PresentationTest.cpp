@@ -135,7 +135,9 @@ TEST_F(PresentationTest, CompleteClearsTheVeilOnlyWhenAsked) {
         ASSERT_TRUE(engine.RunUntil([&] { return !closing.IsRunning(); }, 2.0f));
         engine::ui::CanvasGroup* veil = presentation->blur.Get();
         EXPECT_EQ(veil->gameObject()->activeSelf(), !fade);
-        if (!fade) EXPECT_FLOAT_EQ(veil->alpha(), 1.0f);
+        if (!fade) {
+            EXPECT_FLOAT_EQ(veil->alpha(), 1.0f);
+        }
     }
 }
 

@@ -48,7 +48,7 @@ void ResultsTest::TearDown() {
     uitest::PopupsTest::TearDown();
 }
 
-void ResultsTest::Configure(const Level& spec) {
+void ConfigureLevel(const Level& spec, ZLXPhraseModel& phrase, FakeGame& ui) {
     LevelContext::Reset();
     LevelContext& level = LevelContext::current();
     level.packIndex = spec.chapterComplete ? spec.packIndex + 1 : spec.packIndex;
@@ -72,6 +72,10 @@ void ResultsTest::Configure(const Level& spec) {
     result.puzzleIndex = spec.puzzleIndex;
     if (spec.prize) result.prizePool = AppConfig::PrizeSettings::PrizePool{{"COINS_25"}};
     level.result = result;
+}
+
+void ResultsTest::Configure(const Level& spec) {
+    ConfigureLevel(spec, phrase, ui);
 }
 
 bool ResultsTest::TapOffered() const {

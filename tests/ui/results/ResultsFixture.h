@@ -118,10 +118,14 @@ struct Level {
     int packIndex = 1;             // the result's pack
     int puzzleIndex = 3;           // the result's puzzle
     bool chapterComplete = false;  // the context has rolled over into the next chapter
-    std::string token;             // the phrase's token id, unlocked by the solve
+    std::string token{};           // the phrase's token id, unlocked by the solve
     int coins = 0;                 // earned by the solve
     bool prize = false;
 };
+
+// Makes the level current, with its result; `phrase` is the solved phrase
+// and `ui`'s phrase box shows its token word.
+void ConfigureLevel(const Level& level, ZLXPhraseModel& phrase, FakeGame& ui);
 
 class ResultsTest : public uitest::PopupsTest {
 protected:
