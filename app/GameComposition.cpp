@@ -17,7 +17,7 @@
 #include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/StartupScenes.h"
-#include "ui/kit/BoardTheme.h"
+#include "ui/game/UIGame.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
 #include "ui/popups/PopupStyle.h"
@@ -55,8 +55,8 @@ void ComposeGame() {
     };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
-        // Each level's theme switches on the board's background.
-        ui::BoardTheme::Attach(game, board.view, board.background);
+        // The in-game interface over the board; each level's theme switches on the board's background.
+        ui::UIGame::Attach(game, board.view, board.background);
     };
     StartupScenes::Register(std::move(contents));
 }
