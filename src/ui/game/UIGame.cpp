@@ -512,6 +512,7 @@ UIGame* UIGame::Build(GameObject* root, const UIGameStyle& style) {
 
     UIHintSelector* selector = BuildSelector(go, safeZone->gameObject(), style);
     selector->clueButtonCanvas = clue.canvas;
+    selector->buttonSortOrder = clue.canvas->sortingOrder();
     selector->powerupButtonCanvas = powerup.canvas;
     selector->clueOpenButton = clue.open;
     selector->clueCloseButton = clue.close;
