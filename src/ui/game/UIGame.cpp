@@ -25,6 +25,7 @@
 #include "ui/game/UIHintCost.h"
 #include "ui/game/UIHintSelector.h"
 #include "ui/kit/BoardTheme.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/ThemeManager.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/kit/UIPath.h"
@@ -51,6 +52,8 @@ namespace {
 // the chosen hint button above the dimming.
 constexpr int kSelectorOrder = 10;
 constexpr int kHintButtonOrder = 12;
+constexpr const char* kClueKey = "hint_button_clue";
+constexpr const char* kPowerupKey = "hint_button_powerup";
 
 engine::AnimationCurve EaseOut() {
     return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, 2.0f, 2.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
@@ -127,15 +130,18 @@ HintParts BuildHintButton(GameObject* hints, const UIGameStyle& style, HintType 
     RectTransform* name = PopupParts::Stretch("Label", parts.open);
     name->SetOffsetMin(Vector2(58, 0));
     name->SetOffsetMax(Vector2(-14, 0));
-    HudParts::Text(name->gameObject(), clue ? "Clue" : "Solve", style.hintText, true, style.onPrimary);
+    HudParts::Text(name->gameObject(), "", style.hintText, true, style.onPrimary);
+    name->gameObject()->AddComponent<LocalizedLabel>()->SetKey(clue ? kClueKey : kPowerupKey);
     parts.close = PopupParts::Stretch("Close", face)->gameObject();
     GameObject* cross = Anchored("Glyph", parts.close, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(44, 44));
     HudParts::Picture(cross, *HudParts::GlyphArt(HudParts::Glyph::Cross, 88), style.onPrimary);
     parts.close->SetActive(false);
 
     // The badge: the coin glyph and price (or "FREE"), or the held count.
-    GameObject* badge = Anchored("Badge", buttonGo, Vector2(1, 1), Vector2(10, 14),
-                                 Vector2(style.badgeMinWidth + 30, style.badgeHeight));
+    RectTransform* badgeRect = PopupParts::Place("Badge", buttonGo, Vector2(1, 1), Vector2(-style.badgeWidth / 2 + 8, 4),
+                                                 Vector2(style.badgeWidth, style.badgeHeight));
+    badgeRect->SetPivot(Vector2(0.5f, 0.5f));
+    GameObject* badge = badgeRect->gameObject();
     engine::ui::Image* badgeFill = HudParts::Pill(badge, style.badgeHeight, style.panel, 2, style.accent);
     badgeFill->raycastTarget = false;
     GameObject* coinRoot = PopupParts::Stretch("Coin", badge)->gameObject();
@@ -273,8 +279,9 @@ UIHintSelector* BuildSelector(GameObject* root, GameObject* safeZone, const UIGa
     tipStyle.closeFill = style.primary;
     UIToolTip* action = UIToolTip::Build(body->gameObject(), "SelectorToolTip", tipStyle);
     auto* actionRect = static_cast<RectTransform*>(action->transform());
+    // Just above the footer, its tail towards the hint buttons.
     actionRect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-    actionRect->SetAnchoredPosition(Vector2(0, style.footerHeight + 24));
+    actionRect->SetAnchoredPosition(Vector2(0, 16 - UIHintSelector::kBodyExtraHeight));
     body->gameObject()->SetActive(false);
 
     const auto tutorialTip = [&](const std::string& name, float x) {

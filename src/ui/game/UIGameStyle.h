@@ -41,10 +41,10 @@ struct UIGameStyle {
     float hintWidth = 132.0f;
     float hintHeight = 88.0f;
     float hintText = 30.0f;
-    float badgeHeight = 44.0f;
-    float badgeMinWidth = 64.0f;
-    float badgeText = 24.0f;
-    float coinGlyph = 28.0f;
+    float badgeHeight = 40.0f;
+    float badgeWidth = 84.0f;
+    float badgeText = 22.0f;
+    float coinGlyph = 26.0f;
     float markerPadding = 10.0f;
     float markerRing = 5.0f;
     float fingerSize = 120.0f;

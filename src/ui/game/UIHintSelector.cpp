@@ -171,7 +171,7 @@ GameObject* UIHintSelector::Marker(std::size_t index) {
     GameObject* go = rt->gameObject();
     // A soft glow inside a ring in the marker colour; the whole marker takes the tap.
     engine::Rgba8 glow = markerColour;
-    glow.a = 60;
+    glow.a = 36;
     auto* ring = PopupParts::RoundedFill(go, 20.0f, glow, markerRing, markerColour);
     ring->raycastTarget = true;
     auto* button = go->AddComponent<engine::ui::Button>();
