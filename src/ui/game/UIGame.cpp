@@ -170,8 +170,9 @@ HintParts BuildHintButton(GameObject* hints, const UIGameStyle& style, HintType 
     engine::Animator* animator = UIHintButton::BuildAnimator(face, 0.6f);
     parts.button = buttonGo->AddComponentWith<UIHintButton>([&](UIHintButton& b) { b.attractAnimator = animator; });
     auto* pulse = buttonGo->AddComponent<CorvitLib::Tween::TweenScale>();
-    pulse->GetTween().from = engine::Vector3(1, 1, 1);
-    pulse->GetTween().to = engine::Vector3(1.06f, 1.06f, 1);
+    // Its end is the button at rest, where ResetEffects leaves it.
+    pulse->GetTween().from = engine::Vector3(1.06f, 1.06f, 1);
+    pulse->GetTween().to = engine::Vector3(1, 1, 1);
     pulse->mode = CorvitLib::Tween::TweenBehaviour::Mode::PingPong;
     pulse->duration = 0.5f;
     pulse->playOnEnable = false;
