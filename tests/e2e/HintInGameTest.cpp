@@ -157,9 +157,8 @@ TEST_F(HintInGameTest, TheCoinGateRefusesShortCoinsAndOpensOnEnough) {
         bool opens;
     };
     const Case cases[] = {
-        {HintType::Clue, 99, 0, 3, false},  {HintType::Clue, 100, 0, 0, true},
-        {HintType::Powerup, 149, 3, 0, false}, {HintType::Powerup, 150, 0, 0, true},
-        {HintType::Clue, 0, 1, 0, true},    {HintType::Powerup, 0, 0, 1, true},
+        {HintType::Clue, 99, 0, 3, false},    {HintType::Clue, 100, 0, 0, true}, {HintType::Powerup, 149, 3, 0, false},
+        {HintType::Powerup, 150, 0, 0, true}, {HintType::Clue, 0, 1, 0, true},   {HintType::Powerup, 0, 0, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type == HintType::Clue ? "clue" : "powerup") + " coins " + std::to_string(c.coins));
@@ -171,8 +170,8 @@ TEST_F(HintInGameTest, TheCoinGateRefusesShortCoinsAndOpensOnEnough) {
         EXPECT_EQ(DialogOpen(), !c.opens);
         if (c.opens) {
             // The HUD's own Hint0, then the overlay's.
-            EXPECT_EQ(sounds->played, (std::vector<Played>{{SoundscapeEvents::Hint0, true},
-                                                           {SoundscapeEvents::Hint0, false}}));
+            EXPECT_EQ(sounds->played,
+                      (std::vector<Played>{{SoundscapeEvents::Hint0, true}, {SoundscapeEvents::Hint0, false}}));
             selector->Hide();
         } else {
             ASSERT_FALSE(sounds->played.empty());
@@ -241,8 +240,8 @@ TEST_F(HintInGameTest, ASelectedSlotGetsItsClueAndPaysWithCoins) {
     ASSERT_FALSE(selector->shownMarkers().empty());
     // The marker sits over its slot, a little larger.
     const auto slot = box->words[0]->rect->GetWorldCorners();
-    const auto marker = static_cast<engine::ui::RectTransform*>(selector->shownMarkers()[0]->transform())
-                            ->GetWorldCorners();
+    const auto marker =
+        static_cast<engine::ui::RectTransform*>(selector->shownMarkers()[0]->transform())->GetWorldCorners();
     EXPECT_LT(marker[0].x, slot[0].x);
     EXPECT_GT(marker[2].x, slot[2].x);
     EXPECT_NEAR((marker[0].y + marker[2].y) / 2, (slot[0].y + slot[2].y) / 2, 1.0f);

@@ -25,9 +25,9 @@ protected:
         const fs::path data = dir / name;
         fs::create_directories(data / "savegames");
         testsupport::WriteFile(data / "savegames" / "zeltophrases.save", kChapterOneSave);
-        std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", data.string(),
-                                         "--after",    std::to_string(after), "--dump-tree",
-                                         (dir / (name + ".json")).string()};
+        std::vector<std::string> args = {"--headless",          "--seed",      "7",
+                                         "--data-dir",          data.string(), "--after",
+                                         std::to_string(after), "--dump-tree", (dir / (name + ".json")).string()};
         if (!script.empty()) {
             testsupport::WriteFile(dir / (name + ".txt"), script);
             args.push_back("--input-script");

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "content/TokenRepository.h"
 #include "content/TokenModel.h"
+#include "content/TokenRepository.h"
 #include "e2e/GameFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -139,8 +139,8 @@ TEST_F(HudInGameTest, BackWaitsForTheEntranceAndLandsOnABoard) {
     ui->OnClick_Back();
     engine.Step();
     // The menus come up and, with no title screen, hand over to a board again.
-    ASSERT_TRUE(engine.RunUntil([&] { return GameController::Instance()->isLoaded() && player.WaitForPlay(0.05f); },
-                                20.0f))
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return GameController::Instance()->isLoaded() && player.WaitForPlay(0.05f); }, 20.0f))
         << "back left an empty scene";
     EXPECT_TRUE(LevelContext::hasGameModel());
 }

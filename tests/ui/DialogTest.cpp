@@ -6,17 +6,17 @@
 
 #include "content/Translation.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/SoftCurrencyManager.h"
+#include "shell/ports/IAdverts.h"
 #include "ui/PopupsFixture.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobalService.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
-#include "shell/ports/IAdverts.h"
-#include "gameplay/ports/IUIGlobal.h"
-#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
 
 using namespace zelto::ui;
 using Tarnwick::ZeltoCore::UIScreenController;

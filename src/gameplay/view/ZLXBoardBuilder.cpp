@@ -103,9 +103,8 @@ ZLXBoardBuilder::Board ZLXBoardBuilder::Build(engine::GameObject* parent,
     // The first puzzle's drag target: the point the tutorial's finger slides to.
     if (!board.view->tutorialView) {
         engine::GameObject* tutorial = engine::GameObject::Create("Tutorial", object);
-        board.view->tutorialView = tutorial->AddComponentWith<TutorialView>([&](TutorialView& t) {
-            t.dragTarget = engine::GameObject::Create("DragTarget", tutorial)->transform();
-        });
+        board.view->tutorialView = tutorial->AddComponentWith<TutorialView>(
+            [&](TutorialView& t) { t.dragTarget = engine::GameObject::Create("DragTarget", tutorial)->transform(); });
         tutorial->SetActive(false);
     }
     Tarnwick::ZeltoCore::IGameCameraContext::Install(std::make_unique<BoardCameraContext>(board.view));

@@ -81,7 +81,8 @@ std::shared_ptr<const Bitmap> Draw(HudParts::Glyph glyph, int pixels) {
         }
         case HudParts::Glyph::Coin:
             engine::Art::FillCircle(*art, s / 2, s / 2, s / 2, Paint::Solid(Rgba8(196, 136, 20)));
-            engine::Art::FillCircle(*art, s / 2, s / 2, s * 0.42f, Paint::Vertical(Rgba8(255, 214, 92), Rgba8(240, 170, 36)));
+            engine::Art::FillCircle(*art, s / 2, s / 2, s * 0.42f,
+                                    Paint::Vertical(Rgba8(255, 214, 92), Rgba8(240, 170, 36)));
             engine::Art::FillRing(*art, s / 2, s / 2, s * 0.3f, s * 0.07f, Paint::Solid(Rgba8(255, 240, 180)));
             break;
         case HudParts::Glyph::Lens:
@@ -128,8 +129,8 @@ Bitmap HudParts::FingerArt(const UIGameStyle& style, int pixels) {
     engine::Art::FillRoundedRect(art, inner, engine::CornerRadii::Uniform(r - s * 0.025f),
                                  Paint::Horizontal(style.skin, style.skinShade));
     // The nail near the tip, and two knuckle creases.
-    engine::Art::FillRoundedRect(art, {s * 0.4f, s * 0.11f, s * 0.2f, s * 0.2f}, engine::CornerRadii::Uniform(s * 0.09f),
-                                 Paint::Solid(style.nail));
+    engine::Art::FillRoundedRect(art, {s * 0.4f, s * 0.11f, s * 0.2f, s * 0.2f},
+                                 engine::CornerRadii::Uniform(s * 0.09f), Paint::Solid(style.nail));
     Stroke(art, {s * 0.42f, s * 0.5f}, {s * 0.58f, s * 0.5f}, s * 0.02f, style.skinShade);
     Stroke(art, {s * 0.43f, s * 0.54f}, {s * 0.57f, s * 0.54f}, s * 0.02f, style.skinShade);
     return art;
@@ -174,8 +175,7 @@ ZLXButton* HudParts::RoundButton(const std::string& name, GameObject* parent, co
     shadow->SetSizeDelta(Vector2(16, 16));
     shadow->SetAnchoredPosition(Vector2(0, -4));
     auto* shadowImage = shadow->gameObject()->AddComponent<engine::ui::Image>();
-    shadowImage->sprite =
-        engine::Sprite::FromArt(engine::Art::SlicedShadow(size / 2, 8, style.shadow), 100.0f);
+    shadowImage->sprite = engine::Sprite::FromArt(engine::Art::SlicedShadow(size / 2, 8, style.shadow), 100.0f);
     shadowImage->type = engine::ui::Image::Type::Sliced;
     shadowImage->raycastTarget = false;
     engine::ui::RectTransform* disc = PopupParts::Stretch("Disc", go);

@@ -93,13 +93,16 @@ void UIClassicHeader::OnClick_DailyStreak() {
         engine::Log::Warning("UIClassicHeader::OnClick_DailyStreak() no streak popup");
         return;
     }
-    if (engine::ui::Label* message = popup->messageText.Get()) message->SetText(Format(kStreakFormat, dailyStreakCurrent));
+    if (engine::ui::Label* message = popup->messageText.Get())
+        message->SetText(Format(kStreakFormat, dailyStreakCurrent));
     if (engine::ui::Label* best = popup->messageText2.Get()) best->SetText(Format(kBestFormat, dailyStreakBest));
     if (!popup->customElements.empty()) {
-        const bool landingOpen = GameController::hasInstance() && GameController::Instance()->dailyPuzzleLanding().isOpen();
+        const bool landingOpen =
+            GameController::hasInstance() && GameController::Instance()->dailyPuzzleLanding().isOpen();
         const PlayerData* player = PlayerData::Current();
         const bool canRepair = player && player->CanRepairDailyStreak(GameTime::Now());
-        if (engine::GameObject* repair = popup->customElements.front().Get()) repair->SetActive(landingOpen && canRepair);
+        if (engine::GameObject* repair = popup->customElements.front().Get())
+            repair->SetActive(landingOpen && canRepair);
     }
     popup->Confirm(&UIClassicHeader::OnStreakPopupResult);
 }

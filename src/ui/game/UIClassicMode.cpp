@@ -46,8 +46,9 @@ void UIClassicMode::UseHint(HintType hintType) {
     if (GameController::hasInstance() && GameController::Instance()->results().isShowing()) return;
 
     // 2. Only while the board plays, with every piece in and ready.
-    ZLXGameView* view =
-        GameController::hasInstance() ? dynamic_cast<ZLXGameView*>(GameController::Instance()->board().GetView()) : nullptr;
+    ZLXGameView* view = GameController::hasInstance()
+                            ? dynamic_cast<ZLXGameView*>(GameController::Instance()->board().GetView())
+                            : nullptr;
     const ZLXGameModel* model = view ? view->model() : nullptr;
     if (!view || !model || model->isComplete() || view->isAddingPieces() || !view->isPlaying() ||
         !view->allPiecesReady()) {

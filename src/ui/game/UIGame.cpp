@@ -138,15 +138,16 @@ HintParts BuildHintButton(GameObject* hints, const UIGameStyle& style, HintType 
     parts.close->SetActive(false);
 
     // The badge: the coin glyph and price (or "FREE"), or the held count.
-    RectTransform* badgeRect = PopupParts::Place("Badge", buttonGo, Vector2(1, 1), Vector2(-style.badgeWidth / 2 + 8, 4),
-                                                 Vector2(style.badgeWidth, style.badgeHeight));
+    RectTransform* badgeRect =
+        PopupParts::Place("Badge", buttonGo, Vector2(1, 1), Vector2(-style.badgeWidth / 2 + 8, 4),
+                          Vector2(style.badgeWidth, style.badgeHeight));
     badgeRect->SetPivot(Vector2(0.5f, 0.5f));
     GameObject* badge = badgeRect->gameObject();
     engine::ui::Image* badgeFill = HudParts::Pill(badge, style.badgeHeight, style.panel, 2, style.accent);
     badgeFill->raycastTarget = false;
     GameObject* coinRoot = PopupParts::Stretch("Coin", badge)->gameObject();
-    GameObject* coin = Anchored("CoinGlyph", coinRoot, Vector2(0, 0.5f), Vector2(8, 0),
-                                Vector2(style.coinGlyph, style.coinGlyph));
+    GameObject* coin =
+        Anchored("CoinGlyph", coinRoot, Vector2(0, 0.5f), Vector2(8, 0), Vector2(style.coinGlyph, style.coinGlyph));
     HudParts::Picture(coin, *HudParts::GlyphArt(HudParts::Glyph::Coin, 56), Rgba8::White());
     RectTransform* price = PopupParts::Stretch("Value", coinRoot);
     price->SetOffsetMin(Vector2(style.coinGlyph + 8, 0));
@@ -229,8 +230,8 @@ UIClassicHeader* BuildHeader(GameObject* classic, const UIGameStyle& style) {
                                   Vector2(style.streakSize, style.streakSize));
     engine::ui::Image* disc = HudParts::Pill(streak, style.streakSize, style.accent, 3, style.accentDark);
     disc->raycastTarget = true;
-    engine::ui::Label* number = HudParts::Text(PopupParts::Stretch("Value", streak)->gameObject(), "0",
-                                               style.streakText, true, Rgba8::White());
+    engine::ui::Label* number =
+        HudParts::Text(PopupParts::Stretch("Value", streak)->gameObject(), "0", style.streakText, true, Rgba8::White());
     auto* streakButton = streak->AddComponent<ZLXButton>();
     streakButton->targetGraphic = disc;
     streak->SetActive(false);
@@ -412,7 +413,8 @@ void UIGame::LoadTheme(const ThemeData* theme) {
 
 void UIGame::Restyle(const UIGameStyle& style) {
     const engine::Color primary = PopupParts::ToColor(style.primary);
-    for (GameObject* button : {backButton.Get(), collectableButton.Get() ? collectableButton.Get()->gameObject() : nullptr}) {
+    for (GameObject* button :
+         {backButton.Get(), collectableButton.Get() ? collectableButton.Get()->gameObject() : nullptr}) {
         if (!button) continue;
         if (auto* z = button->GetComponent<ZLXButton>()) {
             if (engine::ui::Image* glyph = HudParts::GlyphOf(*z)) glyph->SetColor(primary);
@@ -500,8 +502,8 @@ UIGame* UIGame::Build(GameObject* root, const UIGameStyle& style) {
     punch->GetTween().from = engine::Vector3(1, 1, 1);
     punch->GetTween().to = engine::Vector3(1.2f, 1.2f, 1);
     punch->duration = 0.3f;
-    punch->curve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 0), engine::Keyframe(0.35f, 1, 0, 0),
-                                           engine::Keyframe(1, 0, 0, 0)});
+    punch->curve = engine::AnimationCurve(
+        {engine::Keyframe(0, 0, 0, 0), engine::Keyframe(0.35f, 1, 0, 0), engine::Keyframe(1, 0, 0, 0)});
     punch->playOnEnable = false;
     GameObject* collectionGo = collection->gameObject();
     auto* shown = collectionGo->AddComponent<TweenGroup>();
@@ -516,7 +518,8 @@ UIGame* UIGame::Build(GameObject* root, const UIGameStyle& style) {
     const float right = -style.margin * 0.75f;
     HintParts powerup = BuildHintButton(hints, style, HintType::Powerup, right);
     HintParts clue = BuildHintButton(hints, style, HintType::Clue, right - style.hintWidth - style.spacing);
-    for (HintParts* p : {&clue, &powerup}) static_cast<RectTransform*>(p->container->transform())->SetPivot(Vector2(1, 0.5f));
+    for (HintParts* p : {&clue, &powerup})
+        static_cast<RectTransform*>(p->container->transform())->SetPivot(Vector2(1, 0.5f));
 
     UIHintSelector* selector = BuildSelector(go, safeZone->gameObject(), style);
     selector->clueButtonCanvas = clue.canvas;
@@ -579,7 +582,9 @@ UIGame* UIGame::Build(GameObject* root, const UIGameStyle& style) {
 
 UIGame* UIGame::Attach(GameController& game, ZLXGameView* view, engine::SpriteRenderer* background) {
     BoardTheme* theme = BoardTheme::Build(game.gameObject(), background);
-    UIGame* ui = Build(game.gameObject(), UIGameStyle::ForTheme(ThemeManager::Current() ? ThemeManager::Current()->activeTheme() : nullptr));
+    UIGame* ui =
+        Build(game.gameObject(),
+              UIGameStyle::ForTheme(ThemeManager::Current() ? ThemeManager::Current()->activeTheme() : nullptr));
     ui->background = theme;
     game.uiGame = ui;
     game.uiGameObject = ui->gameObject();

@@ -53,5 +53,4 @@ BoardTheme* BoardTheme::Build(engine::GameObject* root, engine::SpriteRenderer* 
     });
 }
 
-
 }  // namespace zelto::ui

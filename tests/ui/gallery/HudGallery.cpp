@@ -128,8 +128,8 @@ UIGame* Hud(const gallery::Shot& shot) {
         const bool solved = word->solved;
         PopupParts::RoundedFill(word->rect->gameObject(), 28, solved ? shot.theme.primary : shot.theme.panel, 3,
                                 shot.theme.primary);
-        PopupParts::Text("Text", word->rect->gameObject(), solved ? words[i] : (i == 0 ? "R _ _ _" : "_ _ _ _ _"),
-                         28, true, solved ? shot.theme.onPrimary : shot.theme.ink);
+        PopupParts::Text("Text", word->rect->gameObject(), solved ? words[i] : (i == 0 ? "R _ _ _" : "_ _ _ _ _"), 28,
+                         true, solved ? shot.theme.onPrimary : shot.theme.ink);
         box->words.push_back(std::move(word));
     }
     classic->HostPhrase(*box, *box);
@@ -169,8 +169,8 @@ TEST_F(HudGallery, SelectorSelectingAndInItsTutorial) {
 TEST_F(HudGallery, NotEnoughCoinsOverTheHud) {
     Picture("hud_not_enough_coins", [](const gallery::Shot& shot) {
         Hud(shot);
-        UIGlobal::Dialog()->Confirm([](bool) {}, UIClassicMode::kNotEnoughCoins, "", UIClassicMode::kGetMoreCoins,
-                                    true, UIClassicMode::kClose);
+        UIGlobal::Dialog()->Confirm([](bool) {}, UIClassicMode::kNotEnoughCoins, "", UIClassicMode::kGetMoreCoins, true,
+                                    UIClassicMode::kClose);
     });
 }
 

@@ -49,9 +49,10 @@ class HudTest : public kittest::KitTest {
 protected:
     void SetUp() override {
         kittest::KitTest::SetUp();
-        LoadCopy("id,description,en\nhint_action_clue,,Tap a word to get a clue\n"
-                 "hint_action_powerup,,Tap a word to solve it\nhint_tutorial_clue,,Stuck? Try a clue.\n"
-                 "hint_tutorial_powerup,,A powerup solves a word.\nhint_button_clue,,Clue\nhint_button_powerup,,Solve\n");
+        LoadCopy(
+            "id,description,en\nhint_action_clue,,Tap a word to get a clue\n"
+            "hint_action_powerup,,Tap a word to solve it\nhint_tutorial_clue,,Stuck? Try a clue.\n"
+            "hint_tutorial_powerup,,A powerup solves a word.\nhint_button_clue,,Clue\nhint_button_powerup,,Solve\n");
         auto recording = std::make_unique<RecordingSounds>();
         sounds = recording.get();
         Services::Install<ISoundEvents>(std::move(recording));
