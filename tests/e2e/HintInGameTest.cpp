@@ -29,6 +29,7 @@
 #include "ui/game/UIGame.h"
 #include "ui/game/UIHintCost.h"
 #include "ui/game/UIHintSelector.h"
+#include "ui/kit/UIToolTip.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
@@ -352,6 +353,14 @@ TEST_F(IdleTimerTest, TheAutohintThenTheTutorialEachAfterAQuietSpell) {
     EXPECT_TRUE(selector->isShowing());
     EXPECT_FALSE(selector->isShowingTutorial());
     selector->Hide();
+
+    // Closing the tutorial's bubble closes the overlay; its closed event comes back to Hide, which finds
+    // nothing left to do.
+    selector->Show(HintType::Clue, true);
+    engine.RunFor(0.5f);
+    selector->tutorialToolTipClue.Get()->OnClick_Close();
+    EXPECT_FALSE(selector->isShowing());
+    EXPECT_FALSE(selector->tutorialToolTipClue.Get()->isShown);
     engine.RunFor(120.0f);
     EXPECT_FALSE(selector->isShowing()) << "no further step until the next puzzle load";
 }

@@ -199,12 +199,14 @@ void UIHintSelector::ShowMarkers(HintType hintType) {
     for (IUIClassicPhraseWord* word : ui->classic().phrase().phraseWords()) {
         if (!word || word->isClaimed() || (hintType == HintType::Clue && word->hintComplete())) continue;
         word->ShowHintSelector(true);
-        GameObject* marker = Marker(markedWords_.size());
+        const std::size_t index = markedWords_.size();
         markedWords_.push_back(word);
+        // A slot without a rectangle of its own to mark shows (and reports) its own marker.
+        RectTransform* slot = word->slotRect();
+        GameObject* marker = slot ? Marker(index) : nullptr;
         if (!marker) continue;
         marker->SetActive(true);
-        if (RectTransform* slot = word->slotRect())
-            PlaceOver(*static_cast<RectTransform*>(marker->transform()), *root, *slot, markerPadding);
+        PlaceOver(*static_cast<RectTransform*>(marker->transform()), *root, *slot, markerPadding);
     }
 }
 
