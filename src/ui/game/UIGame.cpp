@@ -27,6 +27,7 @@
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/kit/UIBlurBackdrop.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/kit/UIPath.h"
 #include "ui/kit/UIToolTip.h"
@@ -266,15 +267,19 @@ UIHintSelector* BuildSelector(GameObject* root, GameObject* safeZone, const UIGa
     canvas->SetSortingLayerName("UI");
     canvas->SetSortingOrder(kSelectorOrder);
 
-    RectTransform* dim = PopupParts::Stretch("Dim", go);
-    dim->SetSizeDelta(Vector2(400, 400));
-    PopupParts::Fill(dim->gameObject(), style.dim, true);
+    // The body covers the board and the footer from the bottom up (Show sizes it), leaving the header and
+    // the phrase box clear; the dimming, the blurred screen under a tint, follows its height and bleeds past
+    // the screen's sides and bottom.
+    RectTransform* body = Band("Body", go, false, 0, 0);
+    RectTransform* dim = Band("Dim", go, false, -UIHintSelector::kDimBleed, 0);
+    dim->SetSizeDelta(Vector2(2 * UIHintSelector::kDimBleed, 0));
+    PopupParts::Stretch("Blur", dim->gameObject())->gameObject()->AddComponent<UIBlurBackdrop>()->raycastTarget = false;
+    PopupParts::Fill(PopupParts::Stretch("Tint", dim->gameObject())->gameObject(), style.dim, true);
     TweenGroup* blur = FadeGroup(dim->gameObject(), style.fadeSeconds, true);
     dim->gameObject()->SetActive(false);
+    dim->SetAsFirstSibling();
 
-    RectTransform* body = Band("Body", go, true, style.coinBarHeight, 0);
     GameObject* markers = PopupParts::Stretch("Markers", body->gameObject())->gameObject();
-    (void)markers;
     UIToolTipStyle tipStyle;
     tipStyle.panel = style.panel;
     tipStyle.ink = style.ink;
@@ -283,7 +288,7 @@ UIHintSelector* BuildSelector(GameObject* root, GameObject* safeZone, const UIGa
     auto* actionRect = static_cast<RectTransform*>(action->transform());
     // Just above the footer, its tail towards the hint buttons.
     actionRect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
-    actionRect->SetAnchoredPosition(Vector2(0, 16 - UIHintSelector::kBodyExtraHeight));
+    actionRect->SetAnchoredPosition(Vector2(0, style.footerHeight + 8));
     body->gameObject()->SetActive(false);
 
     const auto tutorialTip = [&](const std::string& name, float x) {

@@ -78,8 +78,11 @@ void UIHintSelector::Show(HintType hintType, bool isTutorial) {
 
     if (RectTransform* b = body.Get()) {
         b->gameObject()->SetActive(true);
-        const float height = safeZone.Get() ? safeZone.Get()->rect().height : b->rect().height;
-        b->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height + kBodyExtraHeight);
+        const float height = (safeZone.Get() ? safeZone.Get()->rect().height : b->rect().height) + kBodyExtraHeight;
+        b->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+        // The dimming covers what the body covers.
+        if (auto* dim = blurTween.Get() ? dynamic_cast<RectTransform*>(blurTween.Get()->transform()) : nullptr)
+            dim->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height + kDimBleed);
     }
 
     engine::ui::Canvas* chosen = hintType == HintType::Clue ? clueButtonCanvas.Get() : powerupButtonCanvas.Get();

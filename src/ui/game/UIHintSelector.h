@@ -48,8 +48,9 @@ public:
         HintType tutorialHintType = HintType::Clue;
     };
 
-    // The body is this much taller than the safe zone.
+    // The body is this much taller than the safe zone; the dimming reaches this far past the screen's edges.
     static constexpr float kBodyExtraHeight = 110.0f;
+    static constexpr float kDimBleed = 200.0f;
 
     // Designer-set references.
     engine::Weak<CorvitLib::Tween::TweenGroup> blurTween;
