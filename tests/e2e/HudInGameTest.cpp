@@ -70,6 +70,7 @@ TEST_F(HudInGameTest, HeadingsOfClassicAndDailyPuzzles) {
     Ready();
     EXPECT_EQ(Heading(), "Tutorial 1");
     EXPECT_FALSE(header->streakHeaderRoot.Get()->activeSelf());
+    EXPECT_FALSE(ui->dailyPuzzleHeader()->activeInHierarchy());
     EXPECT_EQ(header->gameObject()->GetComponent<engine::ui::CanvasGroup>()->alpha(), 1.0f);
 
     const ZLXGameModel* before = player.model();
@@ -77,6 +78,7 @@ TEST_F(HudInGameTest, HeadingsOfClassicAndDailyPuzzles) {
     ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
     EXPECT_EQ(Heading(), "Mar 07") << "a phone-shaped screen drops the year";
     EXPECT_TRUE(header->streakHeaderRoot.Get()->activeSelf());
+    EXPECT_TRUE(ui->dailyPuzzleHeader()->activeInHierarchy()) << "the daily ribbon under the heading";
     EXPECT_EQ(header->streakHeaderLabel.Get()->text(), std::to_string(header->dailyStreakCurrent));
 
     engine::Screen::SetSize(960, 540);

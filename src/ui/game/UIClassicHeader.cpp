@@ -37,6 +37,7 @@ std::string Format(const char* pattern, int value) {
 void UIClassicHeader::Load() {
     SetActive(streakHeaderRoot, false);
     SetActive(streakInfoRoot, false);
+    SetActive(dailyDecoration, false);
     if (!LevelContext::hasGameModel()) return;
     const LevelContext& level = LevelContext::current();
     if (level.gameModel->gameMode == ZLXGameMode::SpecialEvent) return;
@@ -52,6 +53,7 @@ void UIClassicHeader::LoadDailyPuzzle(DateTime puzzleDate) {
     SetText(label, Translation::FormatDateString(Main::isPhoneLayout() ? kPhonePattern : kWidePattern, puzzleDate));
     SetActive(streakHeaderRoot, true);
     SetActive(streakInfoRoot, false);
+    SetActive(dailyDecoration, true);
     ReadStreak();
 }
 

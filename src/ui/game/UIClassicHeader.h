@@ -35,6 +35,9 @@ public:
     engine::Weak<engine::GameObject> streakInfoRoot;
     engine::Weak<engine::ui::Label> streakInfoText;
     engine::Weak<engine::ui::CanvasGroup> canvasGroup;
+    // The daily puzzle's decoration under the heading (the HUD's dailyPuzzleHeaderRoot): shown with a daily
+    // heading, hidden with any other.
+    engine::Weak<engine::GameObject> dailyDecoration;
     int dailyStreakCurrent = 0;
     int dailyStreakBest = 0;
 

@@ -55,6 +55,8 @@ constexpr int kSelectorOrder = 10;
 constexpr int kHintButtonOrder = 12;
 constexpr const char* kClueKey = "hint_button_clue";
 constexpr const char* kPowerupKey = "hint_button_powerup";
+constexpr const char* kDailyKey = "hud_daily_puzzle";
+constexpr const char* kEventKey = "special_event";
 
 engine::AnimationCurve EaseOut() {
     return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, 2.0f, 2.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
@@ -237,8 +239,12 @@ UIClassicHeader* BuildHeader(GameObject* classic, const UIGameStyle& style) {
     streakButton->targetGraphic = disc;
     streak->SetActive(false);
 
-    GameObject* info = Anchored("StreakInfo", go, Vector2(1, 0), Vector2(-style.margin, -8), Vector2(260, 48));
-    HudParts::Pill(info, 48, style.panel, 2, style.panelBorder);
+    // The bubble under the badge, below the daily ribbon.
+    RectTransform* infoRect =
+        PopupParts::Place("StreakInfo", go, Vector2(1, 0), Vector2(-style.margin * 0.5f, -56), Vector2(220, 44));
+    infoRect->SetPivot(Vector2(1, 1));
+    GameObject* info = infoRect->gameObject();
+    HudParts::Pill(info, 44, style.panel, 2, style.panelBorder);
     engine::ui::Label* infoText =
         HudParts::Text(PopupParts::Stretch("Text", info)->gameObject(), "", 22, false, style.ink);
     info->SetActive(false);
@@ -479,15 +485,22 @@ UIGame* UIGame::Build(GameObject* root, const UIGameStyle& style) {
     RectTransform* safeZone = PopupParts::Stretch("SafeZone", classicGo);
     safeZone->SetOffsetMin(Vector2(0, style.footerHeight));
     safeZone->SetOffsetMax(Vector2(0, -(headerBottom + style.phraseBoxHeight)));
-    const auto decoration = [&](const std::string& name, Rgba8 colour) {
-        GameObject* d = Anchored(name, classicGo, Vector2(0.5f, 1), Vector2(0, -headerBottom), Vector2(220, 40));
+    // The daily puzzle's and the special event's ribbons under the heading, in the room the play area's
+    // offset makes; the daily root holds the ribbon the controller switches on.
+    const auto decoration = [&](const std::string& name, GameObject* parent, Rgba8 colour, const char* key) {
+        GameObject* d = Anchored(name, parent, Vector2(0.5f, 1), Vector2(0, -headerBottom), Vector2(240, 40));
         HudParts::Pill(d, 40, colour);
+        GameObject* text = PopupParts::Stretch("Label", d)->gameObject();
+        HudParts::Text(text, "", 24, true, style.onPrimary);
+        text->AddComponent<LocalizedLabel>()->SetKey(key);
         d->SetActive(false);
         return d;
     };
-    GameObject* dailyRoot = decoration("DailyPuzzleHeaderRoot", style.accent);
-    GameObject* daily = decoration("DailyPuzzleHeader", style.accent);
-    GameObject* eventRoot = decoration("SpecialEventHeaderRoot", style.primary);
+    GameObject* dailyRoot = PopupParts::Stretch("DailyPuzzleHeaderRoot", classicGo)->gameObject();
+    dailyRoot->SetActive(false);
+    header->dailyDecoration = dailyRoot;
+    GameObject* daily = decoration("DailyPuzzleHeader", dailyRoot, style.accent, kDailyKey);
+    GameObject* eventRoot = decoration("SpecialEventHeaderRoot", classicGo, style.primary, kEventKey);
     UIClassicTutorial* tutorial = BuildTutorial(classicGo, style);
 
     // The footer: back and collection at the left, the hint buttons at the right.

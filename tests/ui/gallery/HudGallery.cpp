@@ -90,9 +90,11 @@ UIGame* Hud(const gallery::Shot& shot) {
     // Pieces on the "board" behind the interface.
     const char* pieces[] = {"SH", "INE", "RI", "SE", "AND"};
     for (int i = 0; i < 5; ++i) {
-        const float x = (i % 3 - 1) * 0.28f;
-        const float y = -0.05f - 0.12f * (i / 3) + 0.03f * (i % 2);
-        auto* piece = PopupParts::Place(pieces[i], shot.canvas, Vector2(0.5f + x, 0.5f + y), Vector2(0, 0),
+        // In the board's part of the screen, under the phrase box.
+        const float x = (i % 3 - 1) * (shot.portrait() ? 0.28f : 0.18f);
+        const float y =
+            (shot.portrait() ? 0.45f : 0.3f) - (shot.portrait() ? 0.12f : 0.13f) * (i / 3) + 0.03f * (i % 2);
+        auto* piece = PopupParts::Place(pieces[i], shot.canvas, Vector2(0.5f + x, y), Vector2(0, 0),
                                         Vector2(44.0f * static_cast<float>(std::string(pieces[i]).size()), 64));
         PopupParts::RoundedFill(piece->gameObject(), 12, shot.theme.tile, 2, shot.theme.muted);
         PopupParts::Text("Text", piece->gameObject(), pieces[i], 36, true, shot.theme.ink);
@@ -182,6 +184,9 @@ TEST_F(HudGallery, DailyHeaderAndStreakPopup) {
         header->streakHeaderRoot.Get()->SetActive(true);
         header->streakHeaderLabel.Get()->SetText("5");
         header->ShowStreakText("Streak repaired");
+        header->dailyDecoration.Get()->SetActive(true);
+        ui->dailyPuzzleHeader()->SetActive(true);
+        ui->SetPlayAreaOffset(-45.0f);
     });
     Picture("hud_streak_popup", [](const gallery::Shot& shot) {
         UIGame* ui = Hud(shot);
