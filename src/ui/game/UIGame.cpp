@@ -480,8 +480,9 @@ UIGame* UIGame::Build(GameObject* root, const UIGameStyle& style) {
     UIClassicHeader* header = BuildHeader(classicGo, style);
     const float headerBottom = style.coinBarHeight + style.headingHeight;
     RectTransform* offset = Band("PlayAreaOffset", classicGo, true, headerBottom, 0);
-    // Where the phrase box is hosted.
-    RectTransform* phraseRoot = Band("PhraseBox", classicGo, true, headerBottom, style.phraseBoxHeight);
+    // Where the phrase box is hosted: a rectangle over the whole HUD, across whose top the box lays itself
+    // under the heading; the daily and event offsets move it down.
+    RectTransform* phraseRoot = PopupParts::Stretch("PhraseBox", classicGo);
     RectTransform* safeZone = PopupParts::Stretch("SafeZone", classicGo);
     safeZone->SetOffsetMin(Vector2(0, style.footerHeight));
     safeZone->SetOffsetMax(Vector2(0, -(headerBottom + style.phraseBoxHeight)));

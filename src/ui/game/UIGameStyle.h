@@ -35,7 +35,7 @@ struct UIGameStyle {
     float headingText = 34.0f;
     float streakSize = 56.0f;
     float streakText = 26.0f;
-    float phraseBoxHeight = 200.0f;  // the phrase box's host under the heading
+    float phraseBoxHeight = 200.0f;  // the room the phrase box takes under the heading at its default size
     float footerHeight = 120.0f;
     float roundButton = 88.0f;
     float hintWidth = 132.0f;

@@ -123,8 +123,8 @@ UIGame* Hud(const gallery::Shot& shot) {
         auto word = std::make_unique<SlotWord>();
         word->text = words[i];
         word->solved = i == 1;
-        word->rect = PopupParts::Place(std::string("Slot_") + words[i], host, Vector2(0.5f, 0.5f),
-                                       Vector2(x + widths[i] / 2, 0), Vector2(widths[i], 56));
+        word->rect = PopupParts::Place(std::string("Slot_") + words[i], host, Vector2(0.5f, 1),
+                                       Vector2(x + widths[i] / 2, -228), Vector2(widths[i], 56));
         word->rect->SetPivot(Vector2(0.5f, 0.5f));
         x += widths[i] + 24;
         const bool solved = word->solved;
