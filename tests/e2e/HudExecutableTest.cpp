@@ -63,7 +63,15 @@ protected:
 
 constexpr const char* kClueButton = "Footer/Hints/ClueButtonContainer/ClueButton";
 constexpr const char* kClueCount = "ClueButton/Badge/Tokens/Value";
-constexpr const char* kMarker = "HintSelector/Body/Markers/Marker_0";
+// A slot's selection marker: the selector's own over a slot, or one the phrase box's slot shows itself.
+constexpr const char* kMarkers[] = {"HintSelector/Body/Markers/Marker_0", "Word/HintSelector"};
+
+const engine::json::Json* FindMarker(const engine::json::Json& tree) {
+    for (const char* path : kMarkers) {
+        if (const engine::json::Json* marker = FindObject(tree, path)) return marker;
+    }
+    return nullptr;
+}
 
 TEST_F(HudExecutableTest, AClueThroughASlotMarkerRevealsLettersAndSpendsAClue) {
     const engine::json::Json board = Run("board", kBoardUp);
@@ -74,7 +82,7 @@ TEST_F(HudExecutableTest, AClueThroughASlotMarkerRevealsLettersAndSpendsAClue) {
 
     const std::string tapClue = TapLine(kBoardUp + 0.2, button.centreX(), button.centreY()) + "\n";
     const engine::json::Json selecting = Run("selecting", kBoardUp + 1.0, tapClue);
-    const engine::json::Json* marker = FindObject(selecting, kMarker);
+    const engine::json::Json* marker = FindMarker(selecting);
     if (!marker) GTEST_SKIP() << "the phrase box shows no word slots to mark";
     EXPECT_EQ(TextOf(selecting, "HintSelector/Body/SelectorToolTip/Content/Body/Label"), "Tap a word to get a clue");
     const ScreenRect slot = RectOf(*marker);
@@ -82,7 +90,7 @@ TEST_F(HudExecutableTest, AClueThroughASlotMarkerRevealsLettersAndSpendsAClue) {
     const engine::json::Json after =
         Run("after", kBoardUp + 3.0, tapClue + TapLine(kBoardUp + 0.8, slot.centreX(), slot.centreY()) + "\n");
     EXPECT_EQ(TextOf(after, kClueCount), "2") << "one held clue spent";
-    EXPECT_FALSE(FindObject(after, kMarker)) << "the selector closed";
+    EXPECT_FALSE(FindMarker(after)) << "the selector closed";
     EXPECT_NE(PhraseTexts(after), PhraseTexts(board)) << "the slot shows its revealed letters";
 }
 
