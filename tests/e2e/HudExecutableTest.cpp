@@ -42,14 +42,18 @@ protected:
         const engine::json::Json* o = FindObject(tree, path);
         return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string("(none)");
     }
-    // The texts shown inside the phrase box's host, in tree order.
+    // The texts shown inside the phrase box's host, in tree order, with how much of each shows.
     static std::vector<std::string> PhraseTexts(const engine::json::Json& tree) {
         std::vector<std::string> texts;
         const auto walk = [&](const auto& self, const engine::json::Json& o) -> void {
             const std::string path = o.value("path", "");
             if (path.find("GameUI/Classic/PhraseBox/") != std::string::npos && o.value("activeInHierarchy", false) &&
-                o.contains("text"))
-                texts.push_back(o["text"].get<std::string>());
+                o.contains("text")) {
+                // A label that shows only the first letters of its text says how many.
+                const std::string shown =
+                    o.contains("visibleCharacters") ? "/" + std::to_string(o["visibleCharacters"].get<int>()) : "";
+                texts.push_back(o["text"].get<std::string>() + shown);
+            }
             if (o.contains("children"))
                 for (const auto& c : o["children"]) self(self, c);
         };
