@@ -217,7 +217,17 @@ TEST_F(HintInGameTest, ASecondTapClosesAndTheChosenButtonStaysAboveTheDimming) {
     EXPECT_FALSE(selector->clueOpenButton.Get()->activeSelf());
     EXPECT_EQ(selector->shownMarkers().size(), box->words.size());
 
+    // The refusals come before the toggle: a powerup that cannot be paid for is refused while the clue
+    // overlay stays open.
+    SetBalances(0, 5, 0);
+    classic->OnClick_Powerup();
+    EXPECT_TRUE(selector->isShowing());
+    EXPECT_TRUE(DialogOpen());
+    CloseDialog();
+    ASSERT_TRUE(selector->isShowing());
+
     // The powerup button while the clue overlay shows only closes it.
+    SetBalances(0, 5, 5);
     classic->OnClick_Powerup();
     EXPECT_FALSE(selector->isShowing());
     EXPECT_EQ(selector->powerupButtonCanvas.Get()->sortingOrder(), selector->buttonSortOrder);
