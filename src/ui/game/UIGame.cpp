@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "content/TokenRepository.h"
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +15,7 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameController.h"
 #include "shell/level/Main.h"
+#include "ui/collection/UIPopup_Collection.h"
 #include "ui/game/HudParts.h"
 #include "ui/game/UIClassicHeader.h"
 #include "ui/game/UIClassicMode.h"
@@ -362,7 +362,7 @@ void UIGame::OnClick_Collection() {
 }
 
 void UIGame::RefreshCollectionButton() {
-    if (UICollectionButton* button = collectableButton.Get()) button->SetShown(TokenRepository::hasUnlockedTokens());
+    if (UICollectionButton* button = collectableButton.Get()) button->SetShown(UIPopup_Collection::HasTokensToShow());
 }
 
 // --- IUIGame ------------------------------------------------------------------------------------------------------
