@@ -10,6 +10,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
 #include "services/ads/AdvertsService.h"
@@ -22,6 +23,9 @@
 #include "ui/admin/UIAdmin.h"
 #include "ui/admin/UIAdminNavBar.h"
 #include "ui/admin/UIScreen_CaptionPreview.h"
+#include "ui/game/UIClassicMode.h"
+#include "ui/game/UIClassicPhrase.h"
+#include "ui/game/UICollectablePools.h"
 #include "ui/game/UIGame.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
@@ -34,6 +38,23 @@
 namespace zelto {
 
 namespace {
+
+// The phrase box and its collectables in the HUD's phrase box host, over the board; the box shrinks the board's
+// safe zone as it grows, and its slots' markers hand the chosen slot to the hint selector.
+void HostPhraseBox(ui::UIGame& hud, const GameBoard::Parts& board) {
+    ui::UIClassicMode* classic = hud.uiClassic.Get();
+    if (!classic || !classic->phraseRoot.Get()) return;
+    ui::UIClassicPhrase* box = ui::UIClassicPhrase::Build(classic->phraseRoot.Get()->gameObject(), {});
+    ui::UICollectablePools* pools = ui::UICollectablePools::Build(classic->gameObject());
+    engine::ui::RectTransform* safeZone = board.view->playZoneSize.safeZone;
+    if (auto* zoneCanvas = safeZone ? safeZone->gameObject()->GetComponentInParent<engine::ui::Canvas>(true) : nullptr)
+        pools->boardCamera = zoneCanvas->rootCanvas()->worldCamera;
+    box->puzzleSafezone = safeZone;
+    box->boardView = board.view;
+    box->collectables = pools;
+    classic->HostPhrase(*box, *box);
+    classic->HostCollectables(*pools);
+}
 
 constexpr int kAdminOverlayOrder = 50;
 
@@ -88,7 +109,8 @@ void ComposeGame() {
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
         // The in-game interface over the board; each level's theme switches on the board's background.
-        ui::UIGame::Attach(game, board.view, board.background);
+        ui::UIGame* hud = ui::UIGame::Attach(game, board.view, board.background);
+        HostPhraseBox(*hud, board);
         BuildAdminOverlay(game);
     };
     contents.buildMenus = [](engine::GameObject& menuRoot) {

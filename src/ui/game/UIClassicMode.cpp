@@ -9,7 +9,10 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameController.h"
 #include "ui/game/UIClassicHeader.h"
+#include "ui/game/UIClassicPhrase.h"
+#include "ui/game/UIClassicPhraseWord.h"
 #include "ui/game/UIClassicTutorial.h"
+#include "ui/game/UICollectablePools.h"
 #include "ui/game/UIGame.h"
 #include "ui/game/UIHintSelector.h"
 #include "ui/popups/UIGlobal.h"
@@ -37,6 +40,21 @@ IUIClassicTutorial& UIClassicMode::tutorial() {
 void UIClassicMode::HostPhrase(engine::Component& component, IUIClassicPhrase& box) {
     hostedPhraseComponent = &component;
     hostedPhrase = &box;
+    hintSelectSubscription_ = {};
+    if (auto* own = dynamic_cast<UIClassicPhrase*>(&box)) {
+        hintSelectSubscription_ = own->onHintSelect.Subscribe([this](UIClassicPhraseWord& word) {
+            if (UIHintSelector* selector = hintSelector.Get()) selector->Select(word);
+        });
+    }
+}
+
+void UIClassicMode::HostCollectables(UICollectablePools& pools) {
+    collectables = &pools;
+}
+
+IUIWordCollectable* UIClassicMode::GetWordCollectable() {
+    UICollectablePools* pools = collectables.Get();
+    return pools ? pools->GetWordCollectable() : nullptr;
 }
 
 void UIClassicMode::UseHint(HintType hintType) {

@@ -9,6 +9,7 @@
 // is hosted, `phrase()` answers the neutral box of the port.
 
 #include "config/HintType.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
@@ -18,6 +19,7 @@
 namespace zelto::ui {
 
 class UIClassicHeader;
+class UICollectablePools;
 class UIClassicTutorial;
 class UIGame;
 class UIHintSelector;
@@ -43,6 +45,7 @@ public:
     // The in-game root and the hint selector the handlers use.
     engine::Weak<UIGame> game;
     engine::Weak<UIHintSelector> hintSelector;
+    engine::Weak<UICollectablePools> collectables;
 
     // IUIClassicMode
     IUIClassicHeader& header() override;
@@ -51,13 +54,20 @@ public:
     engine::GameObject* clueButtonContainer() override { return clueContainer.Get(); }
     engine::GameObject* powerupButtonContainer() override { return powerupContainer.Get(); }
 
-    // Hosts a phrase box (its component lives under phraseRoot).
+    // Hosts a phrase box (its component lives under phraseRoot). A box of the game's own
+    // (UIClassicPhrase) hands the slots its markers select to the hint selector.
     void HostPhrase(engine::Component& component, IUIClassicPhrase& box);
+    // Hosts the collectable pools the word flights come from.
+    void HostCollectables(UICollectablePools& pools);
+    IUIWordCollectable* GetWordCollectable() override;
 
     void OnClick_Hint() { UseHint(HintType::Clue); }
     void OnClick_Powerup() { UseHint(HintType::Powerup); }
     void OnClick_DailyStreak() {}
     void UseHint(HintType hintType);
+
+private:
+    engine::Subscription hintSelectSubscription_;
 };
 
 }  // namespace zelto::ui
