@@ -11,6 +11,9 @@
 #include "engine/scene/Routine.h"
 
 class ZLXPieceModel;
+namespace engine::ui {
+class RectTransform;
+}
 
 // One word slot of the phrase box.
 class IUIClassicPhraseWord {
@@ -29,6 +32,15 @@ public:
     virtual void SetTokenCollected(bool /*collected*/) {}
     // The token word's attract pulse: restarted, or stopped and reset.
     virtual void PlayCollectAttract(bool /*play*/) {}
+
+    // For the hint selector: a claimed word (solved, or being solved) takes
+    // no hint, and a word whose letters clues have all revealed takes no more
+    // clues. The slot's rectangle is where its selection marker goes; the
+    // slot may change its look while the marker shows.
+    virtual bool isClaimed() const { return isSolved(); }
+    virtual bool hintComplete() const { return false; }
+    virtual engine::ui::RectTransform* slotRect() { return nullptr; }
+    virtual void ShowHintSelector(bool /*isShown*/) {}
 };
 
 // A word collectable of the classic block's pool: flies a found word from the
