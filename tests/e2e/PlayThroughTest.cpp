@@ -190,7 +190,7 @@ TEST_F(PlayThroughTest, TheEndOfTheFirstChapterGoesToTheMenusAndOnToTheNextChapt
 // The last puzzle of the second chapter: the chapter screen moves into the
 // third chapter with its theme and title, and its first puzzle follows.
 TEST_F(PlayThroughTest, TheEndOfTheSecondChapterMovesIntoTheThirdWithItsTheme) {
-    engine::Random::SeedAll(1);
+    engine::Random::SeedAll(2);
     StartUp();
     const int last = Services::Get<IPlayerData>().GetLevelProgress(2, 0) - 1;
     ASSERT_NO_FATAL_FAILURE(PlayLevel(last));
