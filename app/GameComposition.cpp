@@ -23,15 +23,17 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "ui/screens/MenuScene.h"
+#include "ui/screens/MenuStyle.h"
+#include "ui/screens/TitleUI.h"
 #include "utility/Services.h"
 
 namespace zelto {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads, the reminder notifications and the global popups are the real ones; the rest of the interface and
-    // the other platform services answer their neutral stand-ins until their
-    // subsystems install theirs here.
+    // the ads, the reminder notifications, the global popups and the menus are the real ones; the rest of the interface
+    // and the other platform services answer their neutral stand-ins until their subsystems install theirs here.
     ui::SpriteLayers::Apply();
     PlayerData::Install();
     ui::ThemeManager::Install();
@@ -53,6 +55,9 @@ void ComposeGame() {
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
+    // The menus: the title, the welcome screen and the screens they open.
+    ui::TitleUI::Install();
+    contents.buildMenus = [](engine::GameObject& menuRoot) { ui::MenuScene::Build(&menuRoot, ui::MenuStyle::Light()); };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
