@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "GameComposition.h"
+#include "StartupSupport.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -50,6 +51,7 @@ void BM_StartupToBoard(benchmark::State& state) {
         engine::Engine engine;
         StartupScenes::Register({});
         engine::SceneManager::LoadScene(GameScenes::Preload);
+        bench::StartPlayFromMenus(engine);
         int n = 0;
         while (
             !(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
@@ -81,6 +83,7 @@ void BM_StartupToInteractiveBoard(benchmark::State& state) {
         engine::Engine engine;
         zelto::ComposeGame();
         engine::SceneManager::LoadScene(GameScenes::Preload);
+        bench::StartPlayFromMenus(engine);
         int n = 0;
         const auto interactive = [] {
             const ZLXGameView* view = engine::FindObjectOfType<ZLXGameView>();

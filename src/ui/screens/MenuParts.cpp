@@ -179,8 +179,10 @@ ZLXButton* MenuParts::ToggleRow(GameObject* list, const std::string& name, const
     if (auto* label = static_cast<RectTransform*>(button->transform()->Find("Label"))) {
         label->SetSizeDelta(Vector2(-(style.rowHeight * 1.5f), 0));
         label->SetAnchoredPosition(Vector2(-style.rowHeight / 4, 0));
-        if (auto* text = label->gameObject()->GetComponent<engine::ui::Label>())
+        if (auto* text = label->gameObject()->GetComponent<engine::ui::Label>()) {
             text->alignment = engine::TextAlign::Left;
+            text->SetColor(PopupParts::ToColor(style.popup.ink));
+        }
     }
     const float box = style.rowHeight * 0.5f;
     RectTransform* ring = PopupParts::Place("Box", button->gameObject(), Vector2(1, 0.5f),
