@@ -51,7 +51,7 @@ struct Game {
         engine = std::make_unique<engine::Engine>();
         zelto::ComposeGame();
         engine::SceneManager::LoadScene(GameScenes::Preload);
-        ready = bench::StartPlayFromMenus(*engine) && StepUntilInteractive(*engine);
+        ready = bench::StartPlayFromMenus(*engine) >= 0 && StepUntilInteractive(*engine);
     }
     ~Game() {
         engine->Shutdown();

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -51,8 +53,7 @@ void BM_StartupToBoard(benchmark::State& state) {
         engine::Engine engine;
         StartupScenes::Register({});
         engine::SceneManager::LoadScene(GameScenes::Preload);
-        bench::StartPlayFromMenus(engine);
-        int n = 0;
+        int n = std::max(bench::StartPlayFromMenus(engine), 0);
         while (
             !(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
             n < 60 * 20) {
@@ -83,8 +84,7 @@ void BM_StartupToInteractiveBoard(benchmark::State& state) {
         engine::Engine engine;
         zelto::ComposeGame();
         engine::SceneManager::LoadScene(GameScenes::Preload);
-        bench::StartPlayFromMenus(engine);
-        int n = 0;
+        int n = std::max(bench::StartPlayFromMenus(engine), 0);
         const auto interactive = [] {
             const ZLXGameView* view = engine::FindObjectOfType<ZLXGameView>();
             return view && view->model() && view->isPlaying() && !view->isAddingPieces() && view->allPiecesReady();
