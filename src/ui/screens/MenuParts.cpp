@@ -15,7 +15,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/kit/UITextureAnimation.h"
 #include "ui/popups/PopupParts.h"
@@ -153,20 +152,9 @@ RectTransform* MenuParts::ScrollColumn(GameObject* safeArea, const MenuStyle& st
     const float bottom = style.popup.spacing;
     scroll->SetSizeDelta(Vector2(style.columnWidth, -(top + bottom)));
     scroll->SetAnchoredPosition(Vector2(0, (bottom - top) / 2));
-    PopupParts::Fill(scroll->gameObject(), Rgba8(0, 0, 0, 0), true);
-    scroll->gameObject()->AddComponent<engine::ui::RectMask2D>();
-    auto* scrollRect = scroll->gameObject()->AddComponent<engine::ui::ScrollRect>();
-    scrollRect->horizontal = false;
-    RectTransform* content = PopupParts::Rect("Content", scroll->gameObject());
-    content->SetAnchors(Vector2(0, 1), Vector2(1, 1));
-    content->SetPivot(Vector2(0.5f, 1));
-    content->SetSizeDelta(Vector2(0, 0));
-    content->SetAnchoredPosition(Vector2(0, 0));
-    PopupParts::StackRows(content->gameObject(), 0, style.popup.spacing);
-    scrollRect->content = content;
-    scrollRect->viewport = scroll;
+    engine::ui::ScrollRect* scrollRect = PopupParts::VerticalScroll(scroll->gameObject(), style.popup.spacing);
     if (out) *out = scrollRect;
-    return content;
+    return scrollRect->content.Get();
 }
 
 ZLXButton* MenuParts::ToggleRow(GameObject* list, const std::string& name, const std::string& labelKey,
@@ -368,8 +356,7 @@ MenuParts::Title MenuParts::TitleMark(GameObject* parent, const MenuStyle& style
     settle->GetTween().to = engine::Vector3(1, 1, 1);
     settle->duration = kTitleSettleSeconds;
     settle->playOnEnable = false;
-    settle->curve =
-        engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, 2.0f, 2.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
+    settle->curve = PopupParts::EaseOut();
     title.still = still->gameObject();
 
     RectTransform* animated = PopupParts::Stretch("Animated", root->gameObject());
