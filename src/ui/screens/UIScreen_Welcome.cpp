@@ -19,6 +19,8 @@ namespace zelto::ui {
 namespace {
 
 constexpr float kGreetingHeight = 220.0f;
+constexpr float kDesignPortraitHeight = 900.0f;
+constexpr float kDesignLandscapeHeight = 540.0f;
 
 void HideCoins() {
     if (UIGlobalHeader* header = UIGlobal::Header()) header->HideCoins();
@@ -30,6 +32,8 @@ UIScreen_Welcome* UIScreen_Welcome::Build(engine::GameObject* parent, const Menu
     engine::GameObject* safe = MenuParts::ScreenRoot("Welcome", parent, style);
     engine::GameObject* root = safe->transform()->parent()->gameObject();
     auto* layout = safe->AddComponent<UIOrientationLayout>();
+    layout->portraitHeight = kDesignPortraitHeight;
+    layout->landscapeHeight = kDesignLandscapeHeight;
     using P = UIOrientationLayout::Placement;
 
     const MenuParts::Title title = MenuParts::TitleMark(safe, style);
@@ -48,7 +52,7 @@ UIScreen_Welcome* UIScreen_Welcome::Build(engine::GameObject* parent, const Menu
     auto* bodyRect = static_cast<engine::ui::RectTransform*>(body->transform());
     bodyRect->SetSizeDelta(Vector2(0, -kGreetingHeight / 2));
     bodyRect->SetAnchoredPosition(Vector2(0, -kGreetingHeight / 4));
-    layout->Add(greeting, P{{0.5f, 0.42f}, {0, 0}}, P{{0.735f, 0.6f}, {0, 0}});
+    layout->Add(greeting, P{{0.5f, 0.42f}, {0, 0}}, P{{0.735f, 0.64f}, {0, 0}});
 
     engine::ui::RectTransform* start = PopupParts::Place("Start", safe, Vector2(0.5f, 0.5f), Vector2(0, 0),
                                                          Vector2(style.playWidth, style.playHeight));
@@ -59,10 +63,12 @@ UIScreen_Welcome* UIScreen_Welcome::Build(engine::GameObject* parent, const Menu
     look.height = style.playHeight * 0.75f;
     look.fontSize = style.popup.heading * 0.8f;
     ZLXButton* button = ZLXButton::Build(start->gameObject(), "Button", "", look);
+    MenuParts::Face(button->gameObject()->GetComponent<engine::ui::Image>(), Vector2(look.width, look.height),
+                    look.height / 2, engine::Paint::Solid(style.popup.primary));
     if (engine::Transform* label = button->transform()->Find("Label")) {
         MenuParts::SetKey(label->gameObject()->GetComponent<LocalizedLabel>(), MenuCopy::WELCOME_START);
     }
-    layout->Add(start, P{{0.5f, 0.2f}, {0, 0}}, P{{0.735f, 0.28f}, {0, 0}});
+    layout->Add(start, P{{0.5f, 0.2f}, {0, 0}}, P{{0.735f, 0.22f}, {0, 0}});
 
     auto* welcome = root->AddComponentWith<UIScreen_Welcome>([&](UIScreen_Welcome& w) {
         w.titleStatic = title.still;

@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/GameTime.h"
 #include "content/TranslationKeys.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/ports/IPlayerData.h"
 #include "shell/level/LevelContext.h"
@@ -245,6 +250,62 @@ TEST_F(TitleScreenTest, TheAnimatedEntranceFadesTheSectionsInTurnAndAZeroFadeEnd
     title->Close();
     EXPECT_TRUE(title->hasCompletedEntrance);
     for (std::size_t i = 0; i < count; ++i) EXPECT_FLOAT_EQ(alpha(i), 1.0f);
+}
+
+// The screen rectangle of an object, in pixels.
+engine::Rect ScreenRectOf(engine::GameObject* go) {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto corners = static_cast<engine::ui::RectTransform*>(go->transform())->GetWorldCorners();
+    const engine::ui::Canvas* canvas = go->GetComponentInParent<engine::ui::Canvas>();
+    const engine::Vector2 a = canvas->WorldToScreenPoint(corners[0]);
+    const engine::Vector2 b = canvas->WorldToScreenPoint(corners[2]);
+    return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(TitleScreenTest, TheTitleAndWelcomeSectionsFitEveryScreenShapeWithoutOverlapping) {
+    const std::pair<int, int> sizes[] = {{540, 960}, {768, 1024}, {960, 540}};
+    struct Screen {
+        const char* root;
+        std::vector<std::string> parts;
+    };
+    const Screen screens[] = {
+        {"Title", {"Header/Coins", "Top", "Title", "Chapter", "Daily", "Event", "Footer"}},
+        {"Welcome", {"Title", "Greeting", "Start"}},
+    };
+    for (const auto& [width, height] : sizes) {
+        engine::Screen::SetSize(width, height);
+        if (menus) engine::DestroyImmediate(menus);
+        BuildMenus();
+        OpenTitle();
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(testing::Message() << screen.root << " " << width << "x" << height);
+            engine::GameObject* root = std::string(screen.root) == "Title"
+                                           ? Title()->gameObject()
+                                           : UIScreenController::GetScreen<zelto::ui::UIScreen_Welcome>()->gameObject();
+            root->SetActive(true);
+            engine.Step(kStep);
+            std::vector<std::pair<std::string, engine::Rect>> parts;
+            for (const std::string& name : screen.parts) {
+                engine::Transform* part = root->transform()->Find("SafeArea/" + name);
+                ASSERT_TRUE(part) << name;
+                parts.emplace_back(name, ScreenRectOf(part->gameObject()));
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const engine::Rect& r = parts[i].second;
+                EXPECT_GE(r.x, 0.0f) << parts[i].first;
+                EXPECT_GE(r.y, 0.0f) << parts[i].first;
+                EXPECT_LE(r.x + r.width, static_cast<float>(width)) << parts[i].first;
+                EXPECT_LE(r.y + r.height, static_cast<float>(height)) << parts[i].first;
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    EXPECT_FALSE(Overlap(r, parts[j].second)) << parts[i].first << " and " << parts[j].first;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TitleScreenTest, UnreadNewsShowTheDotUntilTheNewsScreenWasShown) {
