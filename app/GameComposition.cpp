@@ -8,6 +8,7 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
@@ -16,10 +17,14 @@
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
+#include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/admin/UIAdmin.h"
+#include "ui/admin/UIAdminNavBar.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
@@ -29,6 +34,23 @@
 #include "utility/Services.h"
 
 namespace zelto {
+
+namespace {
+
+constexpr int kAdminOverlayOrder = 50;
+
+// The administration bar over the board, on its own canvas above the
+// in-game interface; it shows in admin mode only.
+void BuildAdminOverlay(GameController& game) {
+    engine::GameObject* overlay = ui::PopupParts::PopupRoot("AdminOverlay", game.gameObject());
+    if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetSortingLayerName(ui::SpriteLayers::UI);
+        canvas->SetSortingOrder(kAdminOverlayOrder);
+    }
+    ui::UIAdminNavBar::Create(overlay, ui::PopupStyle::Light());
+}
+
+}  // namespace
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
@@ -52,6 +74,8 @@ void ComposeGame() {
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
         ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The administration window opens over the menus and the board alike.
+        ui::UIAdmin::Create(nullptr, ui::PopupStyle::Light());
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
@@ -62,6 +86,7 @@ void ComposeGame() {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
+        BuildAdminOverlay(game);
     };
     StartupScenes::Register(std::move(contents));
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "gameplay/ports/ISoundEvents.h"
+#include "ui/admin/UIScreen_CaptionPreview.h"
+#include "ui/collection/UIPopup_Collection.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
@@ -32,6 +34,7 @@ void MenuScene::Build(engine::GameObject* menuRoot, const MenuStyle& style) {
     UIScreen_About::Build(screens, style);
     title->newsScreen = UIScreen_News::Build(screens, style);
     UIScreen_Language::Build(screens, style);
+    UIScreen_CaptionPreview::Create(screens, style.popup);
 
     screens->AddComponent<Tarnwick::ZeltoCore::UIScreenGroup>();
     TitleUI::Build(menuRoot, style);
@@ -62,7 +65,7 @@ void MenuScene::OpenLevelSelect() {
 }
 
 void MenuScene::OpenCaptionPreview() {
-    engine::Log::Info("MenuScene::OpenCaptionPreview() the caption preview is not in this build");
+    UIScreenController::OpenScreen<UIScreen_CaptionPreview>();
 }
 
 namespace {
@@ -109,7 +112,7 @@ void MenuScene::AskToQuit() {
 }
 
 bool MenuScene::CollectionHasTokensToShow() {
-    return false;
+    return UIPopup_Collection::HasTokensToShow();
 }
 
 }  // namespace zelto::ui

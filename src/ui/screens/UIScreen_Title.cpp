@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "config/AppSettings.h"
 #include "config/ChapterConfig.h"
 #include "config/DebugFlags.h"
 #include "config/GameTime.h"
@@ -24,6 +25,7 @@
 #include "playerdata/PlayerData.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/Main.h"
+#include "ui/admin/UITimeTravel.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/kit/UITextureAnimation.h"
 #include "ui/popups/PopupParts.h"
@@ -76,7 +78,8 @@ void SetCanvases(const std::vector<engine::Weak<engine::ui::CanvasGroup>>& canva
 // ---------------------------------------------------------------- layout
 
 void UIScreen_Title::RefreshLayout() {
-    SetActive(debugButton, DebugFlags::SHOW_TITLE_DEBUG_BUTTON);
+    // Debug tools are for admin mode only.
+    SetActive(debugButton, DebugFlags::SHOW_TITLE_DEBUG_BUTTON && AppSettings::isAdminMode());
 
     // Chapter button. After the last chapter the progress stands one past the
     // manifest: no entry means every chapter is complete.
@@ -173,7 +176,7 @@ void UIScreen_Title::OnShow() {
             StartRoutine(AnimatedEntrance(false));
             break;
     }
-    SetActive(timeTravel, DebugFlags::TIME_TRAVEL_ON);
+    SetActive(timeTravel, DebugFlags::TIME_TRAVEL_ON && AppSettings::isAdminMode());
     SetActive(achievementsButton, true);
 }
 
@@ -355,6 +358,7 @@ void UIScreen_Title::OnClick_News() {
 }
 
 void UIScreen_Title::OnClick_Debug() {
+    if (!AppSettings::isAdminMode()) return;
     Play(SoundscapeEvents::UI3);
     MenuScene::OpenCaptionPreview();
 }
@@ -583,6 +587,17 @@ UIScreen_Title* UIScreen_Title::Build(GameObject* parent, const MenuStyle& style
             title->achievementsButton = button->gameObject();
         }
     }
+    // The date shifter under the coins, for testing dated content.
+    UITimeTravel* shifter = UITimeTravel::Create(safe, style.popup);
+    auto* shifterRect = static_cast<RectTransform*>(shifter->transform());
+    shifterRect->SetAnchors(Vector2(0.5f, 1), Vector2(0.5f, 1));
+    shifterRect->SetPivot(Vector2(0.5f, 1));
+    shifterRect->SetAnchoredPosition(
+        Vector2(0, -(style.popup.spacing + style.popup.headerHeight + style.popup.spacing)));
+    title->timeTravelSubscription = shifter->onShifted.Subscribe(on(&UIScreen_Title::OnChangeDate));
+    title->timeTravel = shifter->gameObject();
+    shifter->gameObject()->SetActive(false);
+
     title->collectionButton = footer->transform()->Find("Collection")->gameObject();
     title->debugButton = footer->transform()->Find("Debug")->gameObject();
 

@@ -20,6 +20,7 @@
 #include "content/SpecialEventsManager.h"
 #include "core/screens/UIScreen.h"
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/CanvasGroup.h"
@@ -79,6 +80,7 @@ public:
     engine::Weak<CorvitLib::Tween::TweenBehaviour> titleStatic;
     engine::Weak<UITextureAnimation> titleAnimated;
     engine::Weak<engine::GameObject> timeTravel;
+    engine::Subscription timeTravelSubscription;
     // The scene's news screen, when it has one (its news drive the dot).
     engine::Weak<UIScreen_News> newsScreen;
 
