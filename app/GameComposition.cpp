@@ -23,7 +23,6 @@
 #include "shell/startup/StartupScenes.h"
 #include "ui/admin/UIAdmin.h"
 #include "ui/admin/UIAdminNavBar.h"
-#include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/game/UIClassicMode.h"
 #include "ui/game/UIClassicPhrase.h"
 #include "ui/game/UICollectablePools.h"
@@ -38,6 +37,9 @@
 #include "ui/results/ResultsStyle.h"
 #include "ui/results/UIChapterComplete.h"
 #include "ui/results/UIClassicResults.h"
+#include "ui/screens/MenuScene.h"
+#include "ui/screens/MenuStyle.h"
+#include "ui/screens/TitleUI.h"
 #include "utility/Services.h"
 
 namespace zelto {
@@ -84,13 +86,6 @@ void HostPhraseBox(ui::UIGame& hud, const GameBoard::Parts& board) {
 
 constexpr int kAdminOverlayOrder = 50;
 
-// The debugging screens of the menus: the caption preview, opened by the
-// title's debug button. Until the title screen exists the start-up still
-// hands over to the latest classic puzzle.
-void BuildDebugScreens(engine::GameObject& menuRoot) {
-    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
-}
-
 // The administration bar over the board, on its own canvas above the
 // in-game interface; it shows in admin mode only.
 void BuildAdminOverlay(GameController& game) {
@@ -106,9 +101,8 @@ void BuildAdminOverlay(GameController& game) {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads, the reminder notifications and the global popups are the real ones; the rest of the interface and
-    // the other platform services answer their neutral stand-ins until their
-    // subsystems install theirs here.
+    // the ads, the reminder notifications, the global popups and the menus are the real ones; the rest of the interface
+    // and the other platform services answer their neutral stand-ins until their subsystems install theirs here.
     ui::SpriteLayers::Apply();
     PlayerData::Install();
     ui::ThemeManager::Install();
@@ -133,6 +127,9 @@ void ComposeGame() {
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
+    // The menus: the title, the welcome screen and the screens they open.
+    ui::TitleUI::Install();
+    contents.buildMenus = [](engine::GameObject& menuRoot) { ui::MenuScene::Build(&menuRoot, ui::MenuStyle::Light()); };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
         // The in-game interface over the board; each level's theme switches on the board's background.
@@ -140,10 +137,6 @@ void ComposeGame() {
         HostPhraseBox(*hud, board);
         BuildResultsScreens(game);
         BuildAdminOverlay(game);
-    };
-    contents.buildMenus = [](engine::GameObject& menuRoot) {
-        BuildDebugScreens(menuRoot);
-        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }

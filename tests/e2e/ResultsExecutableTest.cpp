@@ -39,8 +39,8 @@ protected:
     }
     // Adds the drag that lays `second` right of `first` at `start` seconds.
     void Join(const DumpedPiece& first, const DumpedPiece& second, double start) {
-        script += DragScript(second.text + " beside " + first.text, second, first.rect.right() + second.rect.width / 2,
-                             first.rect.centreY(), start);
+        script += "# " + second.text + " beside " + first.text + "\n" +
+                  DragLines(second, first.rect.right() + second.rect.width / 2, first.rect.centreY(), start);
     }
     // Two pieces on the board that spell `word` side by side, in word order.
     static std::optional<std::pair<DumpedPiece, DumpedPiece>> PairFor(const std::vector<DumpedPiece>& pieces,
@@ -52,7 +52,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    std::string script = "# the tutorial played to its results\n";
+    std::string script = "# the tutorial played to its results\n" + StartLine();
 };
 
 TEST_F(ResultsExecutableTest, TappingTapToContinueBringsTheNextPuzzle) {
