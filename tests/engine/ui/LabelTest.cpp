@@ -222,9 +222,21 @@ TEST_F(LabelTest, DrawsInItsColourAndTheTagColours) {
         NullRenderer renderer;
         renderer.SetRecording(true);
         RenderPipeline::RenderFrame(renderer);
+        // Glyphs come on a page inked in their colour or tinted on a white one: the colour
+        // drawn is the page's ink under the glyph times the vertex colour.
         std::vector<Rgba8> out;
-        for (const auto& r : renderer.Records())
-            for (std::size_t i = 0; i < r.vertices.size(); i += 4) out.push_back(r.vertices[i].color);
+        for (const auto& r : renderer.Records()) {
+            const Bitmap* page = renderer.TexturePixels(r.texture);
+            for (std::size_t i = 0; i + 2 < r.vertices.size(); i += 4) {
+                Rgba8 ink = Rgba8::White();
+                const int x0 = static_cast<int>(r.vertices[i].u * static_cast<float>(page ? page->Width() : 0));
+                const int y0 = static_cast<int>(r.vertices[i].v * static_cast<float>(page ? page->Height() : 0));
+                for (int y = y0; page && y < y0 + 8; ++y)
+                    for (int x = x0; x < x0 + 8; ++x)
+                        if (page->At(x, y).a > 0) ink = page->At(x, y);
+                out.push_back(ink.WithAlpha(255).Modulated(r.vertices[i].color));
+            }
+        }
         return out;
     };
     label->SetColor(Color(1, 0, 0, 1));
