@@ -115,7 +115,29 @@ engine::SpriteRenderer* AddBody(engine::GameObject* parent, const char* name, en
     return r;
 }
 
+// Puts the objects of a built template that are on the default layer on the board's.
+void OnBoardLayer(engine::GameObject* root) {
+    if (root->layer() == 0) root->SetLayer(ZLXBoardTemplates::BoardLayer());
+    for (engine::GameObject* child : root->children()) OnBoardLayer(child);
+}
+
 }  // namespace
+
+int ZLXBoardTemplates::BoardLayer() {
+    constexpr int kPreferred = 9;
+    const int layer = engine::LayerMask::NameToLayer("Board");
+    if (layer >= 0) return layer;
+    for (int candidate = kPreferred; candidate < engine::LayerMask::kLayerCount; ++candidate)
+        if (engine::LayerMask::LayerToName(candidate).empty() && engine::LayerMask::SetLayerName(candidate, "Board"))
+            return candidate;
+    return 0;
+}
+
+int ZLXBoardTemplates::BoardLayersMask() {
+    const int board = BoardLayer();
+    return (board > 0 ? engine::LayerMask::MaskOf(board) : 0) |
+           engine::LayerMask::MaskOf(ZLXPieceView::SnapTargetLayer());
+}
 
 engine::Prefab ZLXBoardTemplates::TileTemplate(const ZLXBoardStyle& style) {
     return [style](engine::GameObject* parent) {
@@ -132,6 +154,7 @@ engine::Prefab ZLXBoardTemplates::TileTemplate(const ZLXBoardStyle& style) {
         tile->content = letter->AddComponent<engine::TextRenderer>();
         tile->content->color = style.ink;
         tile->content->maxVisibleCharacters = 0;
+        OnBoardLayer(go);
         return go;
     };
 }
@@ -197,6 +220,7 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
             g->SetActive(false);
             (std::string(name) == "DropGuideLeft" ? view->dropGuideLeft : view->dropGuideRight) = g->transform();
         }
+        OnBoardLayer(go);
         return go;
     };
 }
@@ -258,6 +282,7 @@ ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameO
         fit.camera = camera;
         fit.sprite = bg;
     });
+    OnBoardLayer(cameraRoot);
     return board;
 }
 
