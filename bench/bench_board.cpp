@@ -15,15 +15,18 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "GameComposition.h"
 #include "config/AppConfig.h"
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraContext.h"
 #include "core/camera/GameCameraSettings.h"
 #include "core/view/SpriteSortingLayers.h"
+#include "e2e/TestPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
@@ -32,6 +35,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
@@ -43,6 +47,9 @@
 #include "gameplay/view/ZLXBoardTemplates.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
+#include "shell/level/Main.h"
+#include "shell/startup/GameScenes.h"
+#include "shell/startup/StartupScenes.h"
 #include "utility/Services.h"
 
 namespace {
@@ -260,6 +267,60 @@ void BM_EngineBoardNullRenderer(benchmark::State& state) {
     RunEngineBoard(state, true);
 }
 
+// The composed game's whole frame on the biggest shipped classic board (the
+// phrase with the most pieces), the real user interface on screen, drawn off
+// screen by SDL's software renderer while a piece is held and moved in the
+// same circle through injected touches.
+constexpr int kBiggestPack = 6, kBiggestPuzzle = 1, kBiggestPhrase = 2;
+
+void BM_ComposedGameDrag(benchmark::State& state) {
+    const bench::DataFolder data("drag");
+    engine::RendererSettings settings;
+    settings.headless = true;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Create(settings);
+    engine::Screen::SetSize(kWidth, kHeight);
+    {
+        engine::Engine engine;
+        e2e::TestPlayer player(engine);
+        zelto::ComposeGame();
+        engine::SceneManager::LoadScene(GameScenes::Preload);
+        const ZLXGameModel* tutorial = player.WaitForPlay(20.0f) ? player.model() : nullptr;
+        if (tutorial)
+            Main::LoadPuzzle(kBiggestPack, kBiggestPuzzle, kBiggestPhrase, std::nullopt, nullptr, false, false);
+        const bool shown = tutorial && renderer && player.WaitForNewModel(tutorial, 20.0f) && player.WaitForPlay(20.0f);
+        const ZLXGameModel* model = player.model();
+        ZLXPieceModel* held = nullptr;
+        if (shown && model && model->puzzleModel && model->puzzleModel->phrase())
+            for (const auto& piece : model->puzzleModel->phrase()->pieces->pieces)
+                if (piece->tileGraph()) held = piece.get();
+        if (!held) {
+            state.SkipWithError("the biggest board could not be shown");
+        } else {
+            const engine::Vector2 from = player.ScreenOfCell(held->puzzleCoord + Coord(held->GetSize().row / 2, 0));
+            engine::Input::InjectTouchBegan(0, from);
+            engine.Step(1.0f / 60.0f);
+            for (int i = 1; i <= 10; ++i) {
+                engine::Input::InjectTouchMoved(0, from + (PointerAt(0) - from) * (static_cast<float>(i) / 10.0f));
+                engine.Step(1.0f / 60.0f);
+            }
+            int frame = 1;
+            for (auto _ : state) {
+                engine::Input::InjectTouchMoved(0, PointerAt(frame++));
+                engine.Step(1.0f / 60.0f);
+                engine::RenderPipeline::RenderFrame(*renderer);
+                renderer->Present();
+            }
+            engine::Input::InjectTouchEnded(0, from);
+            engine.RunFor(1.0f);
+            state.counters["pieces"] = static_cast<double>(model->tileGraph()->pieces().size());
+        }
+        engine.Shutdown();
+    }
+    StartupScenes::ResetGameState();
+}
+
 // A rounded rectangle with a border, drawn into an RGBA surface with plain SDL.
 SDL_Surface* RoundedBody(int w, int h, int radius) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -348,6 +409,7 @@ void BM_BareSdlBoard(benchmark::State& state) {
 BENCHMARK(BM_EngineBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Arg(150)->Arg(450);
 BENCHMARK(BM_BareSdlBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Arg(150)->Arg(450);
 BENCHMARK(BM_EngineBoardNullRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Arg(150)->Arg(450);
+BENCHMARK(BM_ComposedGameDrag)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
@@ -357,6 +419,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double composed = reporter.MedianOf("BM_ComposedGameDrag"),
+                 bare150 = reporter.MedianOf("BM_BareSdlBoard/150");
+    if (composed > 0 && bare150 > 0)
+        std::printf(
+            "composed game's drag frame (biggest shipped board, real UI) / bare SDL2 frame (150 pieces): %.2f\n",
+            composed / bare150);
     for (const char* pieces : {"150", "450"}) {
         const auto find = [&](const std::string& name) { return reporter.MedianOf(name + "/" + pieces); };
         const double board = find("BM_EngineBoard"), bare = find("BM_BareSdlBoard"),

@@ -54,15 +54,19 @@ done
 if [ ${#startups[@]} -eq 0 ]; then
   echo "measure-window: no windowed run reached a board" >&2
 else
-  printf '%s\n' "${startups[@]}" | awk -v waits="$WAITS" '
-    { for (i = 1; i <= NF; ++i) { if ($i == "after") real[NR] = $(i - 2); if ($i == "frame") frame[NR] = $(i + 1) } }
-    END {
-      n = asort(real); asort(frame)
-      median = n % 2 ? real[(n + 1) / 2] : (real[n / 2] + real[n / 2 + 1]) / 2
-      printf "windowed start-up to the first interactive board: median %.3f s of %d, %.0f ms beyond the waits (goal 150 ms); longest start-up frame %.1f ms (goal 33 ms)\n",
-        median, n, (median - waits) * 1000, frame[n]
-    }'
+  # "... at G s of game time, R s after launch; longest frame F ms"
+  reals=$(printf '%s\n' "${startups[@]}" | sed -n 's/.*, \([0-9.]*\) s after launch.*/\1/p' | sort -n)
+  frames=$(printf '%s\n' "${startups[@]}" | sed -n 's/.*longest frame \([0-9.]*\) ms.*/\1/p' | sort -n)
+  n=$(echo "$reals" | wc -l)
+  median=$(echo "$reals" | sed -n "$(((n + 1) / 2))p")
+  longest=$(echo "$frames" | tail -1)
+  awk -v m="$median" -v n="$n" -v w="$WAITS" -v f="$longest" 'BEGIN {
+    printf "windowed start-up to the first interactive board: median %.3f s of %d, %.0f ms beyond %.2f s of splash waits (goal 150 ms); longest start-up frame %.1f ms (goal 33 ms)\n", m, n, (m - w) * 1000, w, f }'
 fi
 rm -rf "$TMP/window"
 mem=$(peak_kb env SDL_AUDIODRIVER=dummy "${XVFB[@]}" -- --data-dir "$TMP/window" --seed 3 --input-script "$SCRIPT" --after 60)
 echo "peak memory, a minute in a window under Xvfb: $((mem / 1024)) MB (goal 80 MB)"
+rm -rf "$TMP/window"
+mem=$(peak_kb env SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "${XVFB[@]}" -- --data-dir "$TMP/window" --seed 3 \
+  --input-script "$SCRIPT" --after 60)
+echo "peak memory, the same with SDL's software renderer: $((mem / 1024)) MB"
