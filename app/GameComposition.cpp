@@ -8,7 +8,10 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
 #include "services/ads/AdvertsService.h"
@@ -16,16 +19,110 @@
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
+#include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/admin/UIAdmin.h"
+#include "ui/admin/UIAdminNavBar.h"
+#include "ui/admin/UIScreen_CaptionPreview.h"
+#include "ui/game/UIClassicPhrase.h"
+#include "ui/game/UICollectablePools.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
 #include "utility/Services.h"
 
 namespace zelto {
+
+namespace {
+
+// The game screen's phrase box and collectables as the board reaches them, until the game screen's HUD hosts them;
+// every other call goes on to the game screen the board had (the level theme switch), and through it to the neutral
+// parts of the HUD.
+class PhraseBoxHost : public engine::Component, public IUIGame, public IUIClassicMode {
+public:
+    engine::Weak<ui::UIClassicPhrase> box;
+    engine::Weak<ui::UICollectablePools> pools;
+    IUIGame* inner = nullptr;  // on the same game root
+
+    // IUIClassicMode
+    IUIClassicMode& classic() override { return *this; }
+    IUIClassicHeader& header() override { return Inner().classic().header(); }
+    IUIClassicPhrase& phrase() override {
+        if (ui::UIClassicPhrase* b = box.Get()) return *b;
+        return Inner().classic().phrase();
+    }
+    IUIClassicTutorial& tutorial() override { return Inner().classic().tutorial(); }
+    IUIWordCollectable* GetWordCollectable() override {
+        ui::UICollectablePools* p = pools.Get();
+        return p ? p->GetWordCollectable() : nullptr;
+    }
+    // Both interfaces hand out the same containers.
+    engine::GameObject* clueButtonContainer() override { return Inner().clueButtonContainer(); }
+    engine::GameObject* powerupButtonContainer() override { return Inner().powerupButtonContainer(); }
+
+    // IUIGame
+    IUIHintButton& hintClue() override { return Inner().hintClue(); }
+    IUIHintButton& hintPowerup() override { return Inner().hintPowerup(); }
+    engine::GameObject* dailyPuzzleHeader() override { return Inner().dailyPuzzleHeader(); }
+    engine::GameObject* dailyPuzzleHeaderRoot() override { return Inner().dailyPuzzleHeaderRoot(); }
+    engine::GameObject* specialEventHeaderRoot() override { return Inner().specialEventHeaderRoot(); }
+    void ShowFooter(bool isShown) override { Inner().ShowFooter(isShown); }
+    engine::ui::CanvasGroup* footerCanvas() override { return Inner().footerCanvas(); }
+    void LoadTheme(const ThemeData* theme) override { Inner().LoadTheme(theme); }
+    void Hide() override { Inner().Hide(); }
+    void SetFooterVisible() override { Inner().SetFooterVisible(); }
+    void SetPlayAreaOffset(float heightChange) override { Inner().SetPlayAreaOffset(heightChange); }
+
+private:
+    IUIGame& Inner() { return inner ? *inner : neutral_; }
+    IUIGame neutral_;
+};
+
+// The phrase box on the game scene's HUD canvas, above the board, shrinking the board's safe zone as it grows; the
+// board view drives it through its IUIGame.
+void HostPhraseBox(GameController& game, const GameBoard::Parts& board) {
+    engine::ui::RectTransform* hud = ui::PopupParts::Rect("PhraseHud", game.gameObject());
+    ui::PopupParts::ScreenCanvas(hud->gameObject(), engine::ui::RenderMode::ScreenSpaceOverlay);
+    ui::UIClassicPhrase* box = ui::UIClassicPhrase::Build(hud->gameObject(), ui::UIClassicPhraseStyle{});
+    ui::UICollectablePools* pools = ui::UICollectablePools::Build(hud->gameObject());
+    engine::ui::RectTransform* safeZone = board.view->playZoneSize.safeZone;
+    if (auto* zoneCanvas = safeZone ? safeZone->gameObject()->GetComponentInParent<engine::ui::Canvas>(true) : nullptr)
+        pools->boardCamera = zoneCanvas->rootCanvas()->worldCamera;
+    box->puzzleSafezone = safeZone;
+    box->boardView = board.view;
+    box->collectables = pools;
+    auto* host = hud->gameObject()->AddComponent<PhraseBoxHost>();
+    host->box = box;
+    host->pools = pools;
+    host->inner = board.view->uiGame;
+    board.view->uiGame = host;
+}
+
+constexpr int kAdminOverlayOrder = 50;
+
+// The debugging screens of the menus: the caption preview, opened by the
+// title's debug button. Until the title screen exists the start-up still
+// hands over to the latest classic puzzle.
+void BuildDebugScreens(engine::GameObject& menuRoot) {
+    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
+}
+
+// The administration bar over the board, on its own canvas above the
+// in-game interface; it shows in admin mode only.
+void BuildAdminOverlay(GameController& game) {
+    engine::GameObject* overlay = ui::PopupParts::PopupRoot("AdminOverlay", game.gameObject());
+    if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetSortingLayerName(ui::SpriteLayers::UI);
+        canvas->SetSortingOrder(kAdminOverlayOrder);
+    }
+    ui::UIAdminNavBar::Create(overlay, ui::PopupStyle::Light());
+}
+
+}  // namespace
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
@@ -50,6 +147,8 @@ void ComposeGame() {
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
         ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The administration window opens over the menus and the board alike.
+        ui::UIAdmin::Create(nullptr, ui::PopupStyle::Light());
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
@@ -57,6 +156,12 @@ void ComposeGame() {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
+        HostPhraseBox(game, board);
+        BuildAdminOverlay(game);
+    };
+    contents.buildMenus = [](engine::GameObject& menuRoot) {
+        BuildDebugScreens(menuRoot);
+        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }
