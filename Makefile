@@ -34,6 +34,7 @@ test: deps $(TESTBUILD)/build.ninja
 bench: build
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+	@echo "== scripts/measure-window.sh" && ./scripts/measure-window.sh $(RELEASE)/zelto
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_FUZZ=ON

@@ -13,6 +13,7 @@
 
 #include "CommandLine.h"
 #include "GameComposition.h"
+#include "StartupWatch.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 }  // namespace
 
 int main(int argc, char** argv) {
+    zelto::StartupWatch startup;
     zelto::LaunchOptions options;
     std::string error;
     if (!zelto::ParseCommandLine(argc, argv, options, error)) {
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     }
 
     int code = 0;
+    startup.Begin();
     if (!options.screenshot.empty()) {
         // Headless or not, the picture is of simulated time, stepped at a fixed rate.
         code = engine::Screenshot::RunAndCapture(engine, *renderer, static_cast<float>(*options.afterSeconds),
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
             if (options.afterSeconds && simulated + 1e-9 >= *options.afterSeconds) break;
             engine.Step(kHeadlessStep);
             simulated += kHeadlessStep;
+            if (options.puzzle.empty()) startup.FrameDone(kHeadlessStep);
         }
         code = engine::Application::exitCode();
     } else {
@@ -139,6 +143,7 @@ int main(int argc, char** argv) {
             engine::Screen::SetSize(renderer->OutputWidth(), renderer->OutputHeight());
             engine::RenderPipeline::RenderFrame(*renderer);
             renderer->Present();
+            if (options.puzzle.empty()) startup.FrameDone(dt);
             if (options.afterSeconds && elapsed >= *options.afterSeconds) break;
         }
         code = engine::Application::exitCode();

@@ -25,8 +25,11 @@ struct RunningGame : IZLXGame {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.iterations > 0) perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.iterations <= 0) continue;
+            perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            for (const auto& [counter, value] : run.counters) counters_[run.benchmark_name() + "|" + counter] = value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // The time per iteration of the named benchmark; 0 when it did not run.
@@ -34,9 +37,24 @@ public:
         const auto it = perIteration_.find(name);
         return it == perIteration_.end() ? 0.0 : it->second;
     }
+    // The median over the repetitions of the named benchmark (its time when
+    // it ran once); 0 when it did not run.
+    double MedianOf(const std::string& name) const {
+        for (const auto& [key, time] : perIteration_)
+            if (key.rfind(name + "/", 0) == 0 && key.size() > 7 && key.compare(key.size() - 7, 7, "_median") == 0)
+                return time;
+        return TimeOf(name);
+    }
+
+    // A counter of the named benchmark as reported; 0 when it did not run.
+    double CounterOf(const std::string& name, const std::string& counter) const {
+        const auto it = counters_.find(name + "|" + counter);
+        return it == counters_.end() ? 0.0 : static_cast<double>(it->second);
+    }
 
 private:
     std::map<std::string, double> perIteration_;
+    std::map<std::string, double> counters_;
 };
 
 // The game's data folder, a fresh one under the temporary folder while it lives.
@@ -56,5 +74,16 @@ struct DataFolder {
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 };
+
+// The program's arguments with the repetitions of different benchmarks run
+// in random interleaved rounds, so that a busy moment of the machine does
+// not fall on one side of a ratio.
+inline std::vector<char*> InterleavedArguments(int argc, char** argv) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    args.push_back(nullptr);
+    return args;
+}
 
 }  // namespace bench

@@ -1,16 +1,21 @@
-// The phrase rules: one drop-and-evaluate on the largest phrase we can author,
-// beside evaluating an empty board (the counter vs_empty is their ratio), and
-// reading a pack of 100 puzzles into game models.
+// The phrase rules: one drop-and-evaluate on the largest shipped phrase (the
+// one with the most pieces in the built-in packs) against its goal of 5 us,
+// the same on the largest phrase we can author, beside evaluating that full
+// board without a move (the share of the drop that is evaluation), and
+// reading a pack of 100 puzzles into game models. Prints the ratios.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "core/model/TileGraph.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,6 +23,7 @@
 #include "gameplay/model/ZLXPuzzlePack.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
+#include "platform/storage/Storage.h"
 #include "utility/Services.h"
 
 namespace {
@@ -122,49 +128,90 @@ struct LargestBoard {
     }
 };
 
+// The shipped phrase with the most pieces, all of them on the board.
+struct LargestShippedPhrase {
+    ZLXPuzzlePack pack;
+    std::unique_ptr<ZLXGameModel> model;
+    ZLXPieceModel* mover = nullptr;
+    Coord a;
+    Coord b;
+    std::size_t pieces = 0;
+
+    LargestShippedPhrase() {
+        InstallGame();
+        OrderedJson best;
+        int bestPhrase = 0;
+        std::error_code ec;
+        const auto folder = platform::Storage::StreamingPath() / "embedded" / "packs";
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            std::string text, reason;
+            if (engine::ReadWholeFile(entry.path(), text, reason) != engine::FileReadResult::Read) continue;
+            const std::optional<OrderedJson> json = engine::json::ParseOrdered(text, entry.path().string());
+            if (!json || !json->contains("puzzles")) continue;
+            for (const OrderedJson& puzzle : (*json)["puzzles"]) {
+                if (!puzzle.contains("phrases")) continue;
+                for (std::size_t p = 0; p < puzzle["phrases"].size(); ++p) {
+                    const std::size_t n = puzzle["phrases"][p].value("pieces", OrderedJson::array()).size();
+                    if (n <= pieces) continue;
+                    pieces = n;
+                    best = puzzle;
+                    bestPhrase = static_cast<int>(p);
+                }
+            }
+        }
+        if (pieces == 0) return;
+        pack = MakePack("shipped", {best});
+        model = ZLXGameModel::Parse(&pack, 0, bestPhrase);
+        if (!model) return;
+        model->tileGraph()->RebuiltTileMap(Coord(140, 240));
+        model->AddPortion(Coord::zero);
+        const auto& list = model->puzzleModel->phrase()->pieces->pieces;
+        for (const auto& piece : list) piece->SetReady(true);
+        mover = list.back().get();
+        const ZLXPieceModel& anchor = *list.front();
+        a = anchor.puzzleCoord + Coord(0, anchor.GetSize().col);
+        b = mover->puzzleCoord;
+    }
+};
+
 void Drop(ZLXGameModel& model, ZLXPieceModel& piece, Coord at) {
     piece.SetReady(false);
     model.tileGraph()->TryMovePiece(piece, at, 0);
     piece.SetReady(true);
 }
 
-void BM_DropAndEvaluateLargestPhrase(benchmark::State& state) {
-    LargestBoard board;
-    // Time empty-board evaluations the same way, for the ratio.
-    const ZLXPuzzlePack emptyPack = MakePack("bench", {Puzzle(1, 40, 12, 4, 3)});
-    std::unique_ptr<ZLXGameModel> empty = ZLXGameModel::Parse(&emptyPack, 0, 0);
-    empty->tileGraph()->RebuiltTileMap(Coord(140, 240));
-    ZLXPieceModel& trigger = *empty->puzzleModel->phrase()->pieces->pieces.front();
-    constexpr int kEmptyRuns = 20000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kEmptyRuns; ++i) empty->EvaluatePuzzle(trigger);
-    const double emptySeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kEmptyRuns;
-
+void BM_DropAndEvaluateLargestShippedPhrase(benchmark::State& state) {
+    LargestShippedPhrase board;
+    if (!board.model || !board.mover) {
+        state.SkipWithError("no shipped phrase could be read");
+        return;
+    }
     bool toA = true;
-    std::int64_t drops = 0;
-    const auto dropStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Drop(*board.model, *board.mover, toA ? board.a : board.b);
         toA = !toA;
-        ++drops;
     }
-    const double dropSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - dropStart).count() /
-                               static_cast<double>(drops);
-    state.counters["pieces"] = static_cast<double>(board.model->tileGraph()->pieces().size());
-    state.counters["vs_empty"] = emptySeconds > 0 ? dropSeconds / emptySeconds : 0.0;
+    state.counters["pieces"] = static_cast<double>(board.pieces);
 }
-BENCHMARK(BM_DropAndEvaluateLargestPhrase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DropAndEvaluateLargestShippedPhrase)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-void BM_EvaluateEmptyBoard(benchmark::State& state) {
-    InstallGame();
-    const ZLXPuzzlePack pack = MakePack("bench", {Puzzle(1, 40, 12, 4, 3)});
-    std::unique_ptr<ZLXGameModel> model = ZLXGameModel::Parse(&pack, 0, 0);
-    model->tileGraph()->RebuiltTileMap(Coord(140, 240));
-    ZLXPieceModel& trigger = *model->puzzleModel->phrase()->pieces->pieces.front();
-    for (auto _ : state) model->EvaluatePuzzle(trigger);
+void BM_DropAndEvaluateLargestPhrase(benchmark::State& state) {
+    LargestBoard board;
+    bool toA = true;
+    for (auto _ : state) {
+        Drop(*board.model, *board.mover, toA ? board.a : board.b);
+        toA = !toA;
+    }
+    state.counters["pieces"] = static_cast<double>(board.model->tileGraph()->pieces().size());
 }
-BENCHMARK(BM_EvaluateEmptyBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DropAndEvaluateLargestPhrase)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The same board, all its pieces on it, evaluated with nothing moved.
+void BM_EvaluateLargestPhrase(benchmark::State& state) {
+    LargestBoard board;
+    for (auto _ : state) board.model->EvaluatePuzzle(*board.mover);
+}
+BENCHMARK(BM_EvaluateLargestPhrase)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_ReadPackOf100Puzzles(benchmark::State& state) {
     InstallGame();
@@ -184,3 +231,21 @@ void BM_ReadPackOf100Puzzles(benchmark::State& state) {
 BENCHMARK(BM_ReadPackOf100Puzzles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args = bench::InterleavedArguments(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double shipped = reporter.MedianOf("BM_DropAndEvaluateLargestShippedPhrase"),
+                 drop = reporter.MedianOf("BM_DropAndEvaluateLargestPhrase"),
+                 evaluate = reporter.MedianOf("BM_EvaluateLargestPhrase");
+    // Times are in the benchmarks' unit, microseconds.
+    if (shipped > 0)
+        std::printf("drop-and-evaluate, largest shipped phrase: %.2f us / goal 5 us: %.2f\n", shipped, shipped / 5.0);
+    if (drop > 0) std::printf("drop-and-evaluate, largest authored phrase (120 pieces): %.2f us\n", drop);
+    if (drop > 0 && evaluate > 0) std::printf("evaluation / drop-and-evaluate: %.2f\n", evaluate / drop);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -60,7 +61,12 @@ void BM_StartupToBoard(benchmark::State& state) {
             engine.Step(engine::Engine::kDefaultStep);
             ++n;
         }
-        if (!LevelContext::hasGameModel()) state.SkipWithError("the start-up did not reach a board");
+        if (!LevelContext::hasGameModel()) {
+            state.SkipWithError("the start-up did not reach a board");
+            engine.Shutdown();
+            StartupScenes::ResetGameState();
+            break;
+        }
         frames += n;
         simulated += n * static_cast<double>(engine::Engine::kDefaultStep);
         state.PauseTiming();
@@ -93,7 +99,12 @@ void BM_StartupToInteractiveBoard(benchmark::State& state) {
             engine.Step(engine::Engine::kDefaultStep);
             ++n;
         }
-        if (!interactive()) state.SkipWithError("the start-up did not reach an interactive board");
+        if (!interactive()) {
+            state.SkipWithError("the start-up did not reach an interactive board");
+            engine.Shutdown();
+            StartupScenes::ResetGameState();
+            break;
+        }
         simulated += n * static_cast<double>(engine::Engine::kDefaultStep);
         state.PauseTiming();
         engine.Shutdown();
@@ -127,7 +138,15 @@ int main(int argc, char** argv) {
     // without the user interface) are not what is measured.
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double beyond = reporter.CounterOf("BM_StartupToInteractiveBoard/iterations:5", "beyond_waits_s");
+    if (beyond > 0)
+        std::printf(
+            "headless start-up to the first interactive board beyond the designer waits: %.0f ms "
+            "(goal 150 ms; counted from 1.9 s of splash waits, the save's 0.5 s first sync and the spawn stagger not "
+            "counted as waits)\n",
+            beyond * 1000.0);
     benchmark::Shutdown();
     return 0;
 }

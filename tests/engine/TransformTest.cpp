@@ -58,6 +58,31 @@ TEST_F(Transforms, SetParentKeepsWorldValuesOrLocalOnes) {
     ExpectNear(b->transform()->position(), parent->transform()->TransformPoint({1, 0, 0}));
 }
 
+// World values kept from an earlier question follow every later change above.
+TEST_F(Transforms, WorldValuesFollowChangesAnywhereAbove) {
+    auto* top = GameObject::Create("top");
+    auto* middle = GameObject::Create("middle", top);
+    auto* leaf = GameObject::Create("leaf", middle);
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf->transform()->position(), {1, 0, 0});
+
+    top->transform()->SetLocalPosition({0, 5, 0});
+    ExpectNear(leaf->transform()->position(), {1, 5, 0});
+    middle->transform()->SetLocalScale({3, 3, 3});
+    ExpectNear(leaf->transform()->position(), {3, 5, 0});
+    top->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    ExpectNear(leaf->transform()->position(), {0, 8, 0});
+
+    // Moved under another parent, keeping its local values.
+    auto* other = GameObject::Create("other");
+    other->transform()->SetLocalPosition({-10, 0, 0});
+    middle->SetParent(other, false);
+    ExpectNear(leaf->transform()->position(), {-7, 0, 0});
+    other->transform()->SetLocalPosition({-20, 0, 0});
+    ExpectNear(leaf->transform()->position(), {-17, 0, 0});
+    ExpectNear(leaf->transform()->localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {-17, 0, 0});
+}
+
 TEST_F(Transforms, CyclesAreRefused) {
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b", a);

@@ -78,6 +78,10 @@ TEST(PhraseWords, AFoundWordIsRecordedByItsCleanFormOnce) {
     words.AddFound("DON'T");
     EXPECT_EQ(words.numFoundWords(), 1);
     EXPECT_FALSE(words.isComplete());
+    // Runs that are no entry of the phrase are cleaned as well, however many come.
+    for (int i = 0; i < 600; ++i) EXPECT_FALSE(words.isNewWord("X" + std::to_string(i)));
+    EXPECT_TRUE(words.isNewWord("ST.OP"));
+    EXPECT_FALSE(words.isNewWord("DONT"));
     words.AddFound("STOP");
     EXPECT_TRUE(words.isComplete());
 }

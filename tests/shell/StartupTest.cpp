@@ -105,6 +105,20 @@ TEST_F(StartupTest, TheSplashHoldsTheMainSceneForItsWaitsThenTheMenusStartTheFir
     EXPECT_EQ(level.gameModel->gameMode, ZLXGameMode::Classic);
 }
 
+// The load bar closes on the load's progress by time: at a slow frame rate
+// it is as far along when the splash's waits end as at a fast one.
+TEST_F(StartupTest, TheLoadBarIsNearlyFullWhenTheWaitsEndAtAnyFrameRate) {
+    engine::SceneManager::LoadScene(GameScenes::Preload);
+    engine.Step(1.0f / 20.0f);
+    const auto* preload = engine::FindObjectOfType<PreloadManager>();
+    ASSERT_NE(preload, nullptr);
+    for (int frame = 0; frame < 200 && PreloadManager::isShowing(); ++frame) engine.Step(1.0f / 20.0f);
+    ASSERT_FALSE(PreloadManager::isShowing());
+    // The scene load stands at 0.9 until it may activate.
+    EXPECT_GT(preload->currentLoad, 0.8f);
+    EXPECT_LE(preload->currentLoad, 0.9f + 1e-4f);
+}
+
 TEST_F(StartupTest, ABadContentFileIsLoggedAndTheStartUpStillEndsOnABoard) {
     // The writable root is read first: a broken token file and a broken
     // special-event file there replace the shipped ones.

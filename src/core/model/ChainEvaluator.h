@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/model/Coord.h"
+#include "core/model/ModelCast.h"
 #include "core/model/PieceModel.h"
 #include "core/model/TileGraph.h"
 #include "core/model/TileGroupModel.h"
@@ -59,7 +60,7 @@ public:
             for (std::size_t g = 0; g < piece->tileGroups.size(); ++g) {
                 const TileGroupModel& group = *piece->tileGroups[g];
                 for (std::size_t t = 0; t < group.tiles.size(); ++t) {
-                    auto* tile = dynamic_cast<TTileModel*>(group.tiles[t].get());
+                    auto* tile = ModelCast<TTileModel>(group.tiles[t].get());
                     if (!tile) continue;
                     const Coord source = tile->puzzleCoord();
                     if (scanUp) Scan(puzzle, source, Coord::up);
@@ -119,7 +120,7 @@ private:
             if (!owner || !owner->isReady()) break;
             if (!SameLine(*tile, *sourceTile, direction)) break;
             // A tile of another kind than the evaluator's ends the run.
-            auto* typed = dynamic_cast<TTileModel*>(tile);
+            auto* typed = ModelCast<TTileModel>(tile);
             if (!typed) break;
             tileBuffer.push_back(typed);
         }

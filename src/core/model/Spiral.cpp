@@ -17,6 +17,8 @@ std::int32_t Jitter(engine::Random& random, std::int32_t halfWidth) {
 Spiral::Spiral(Coord start) : startCoords(start) {}
 
 Spiral::Spiral(Coord start, Coord sparsity_, std::int32_t seed) : startCoords(start), sparsity(sparsity_) {
+    // With no sparsity every jitter is 0: no source to seed and no draws, the same cells.
+    if (sparsity == Coord::zero) return;
     if (seed == -1) {
         random_.emplace();
     } else {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -205,6 +206,23 @@ bool Bitmap::SavePng(const std::filesystem::path& path) const {
         return false;
     }
     return true;
+}
+
+PictureDifference ComparePictures(const Bitmap& a, const Bitmap& b, int tolerance) {
+    PictureDifference d;
+    d.sameSize = a.Width() == b.Width() && a.Height() == b.Height() && !a.Empty();
+    if (!d.sameSize) return d;
+    d.pixels = static_cast<std::size_t>(a.Width()) * static_cast<std::size_t>(a.Height());
+    const std::uint8_t* pa = a.Data();
+    const std::uint8_t* pb = b.Data();
+    for (std::size_t i = 0; i < d.pixels; ++i) {
+        int largest = 0;
+        for (std::size_t c = 0; c < 4; ++c)
+            largest = std::max(largest, std::abs(static_cast<int>(pa[4 * i + c]) - static_cast<int>(pb[4 * i + c])));
+        if (largest > tolerance) ++d.differingPixels;
+        d.largestDifference = std::max(d.largestDifference, largest);
+    }
+    return d;
 }
 
 }  // namespace engine

@@ -66,4 +66,19 @@ private:
 // Source-over composition of straight-alpha colours.
 Rgba8 BlendOver(Rgba8 destination, Rgba8 source);
 
+// How far two pictures of the same size differ: the pixels with a channel
+// more than `tolerance` apart, and the largest channel difference.
+struct PictureDifference {
+    bool sameSize = false;
+    std::size_t differingPixels = 0;
+    std::size_t pixels = 0;
+    int largestDifference = 0;
+    double DifferingFraction() const {
+        return pixels ? static_cast<double>(differingPixels) / static_cast<double>(pixels) : 0.0;
+    }
+    // Same size, with at most `fraction` of the pixels beyond the tolerance.
+    bool Within(double fraction) const { return sameSize && DifferingFraction() <= fraction; }
+};
+PictureDifference ComparePictures(const Bitmap& a, const Bitmap& b, int tolerance);
+
 }  // namespace engine

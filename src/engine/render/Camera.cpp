@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,21 @@ int Camera::targetWidth() const {
 }
 int Camera::targetHeight() const {
     return targetTexture ? targetTexture->height() : Screen::height();
+}
+
+bool Camera::coversTarget() const {
+    const Rect r = pixelRect();
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(targetWidth()) &&
+           r.y + r.height >= static_cast<float>(targetHeight());
+}
+
+std::optional<Rect> Camera::ViewBounds() const {
+    const Transform* t = transform();
+    const Quaternion q = t->rotation();
+    if (std::fabs(q.x) > 1e-6f || std::fabs(q.y) > 1e-6f || std::fabs(q.z) > 1e-6f) return std::nullopt;
+    const Vector3 centre = t->position();
+    const float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    return Rect(centre.x - halfW, centre.y - halfH, 2.0f * halfW, 2.0f * halfH);
 }
 
 Rect Camera::pixelRect() const {

@@ -6,9 +6,11 @@
 // below its centre, and as many as the aspect ratio gives to the sides.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ public:
     float farClipPlane = 1000.0f;
     Rect rect = Rect(0, 0, 1, 1);  // the viewport on the target, normalised
     std::shared_ptr<RenderTexture> targetTexture;
+    // The object layers (GameObject::layer()) whose renderers this camera draws.
+    int cullingMask = LayerMask::kEverything;
 
     // The viewport in target pixels (origin bottom-left) and its size.
     Rect pixelRect() const;
@@ -45,6 +49,11 @@ public:
     // Size of the whole target in pixels.
     int targetWidth() const;
     int targetHeight() const;
+    // True when the viewport covers its whole target.
+    bool coversTarget() const;
+    // The world rectangle (x, y) the camera sees on a plane facing it; only
+    // for an unrotated camera (others answer nothing).
+    std::optional<Rect> ViewBounds() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

@@ -2,6 +2,7 @@
 // The renderer's vertex and the small rectangle types of drawing, with helpers
 // that append quads and nine-sliced quads to vertex and index lists.
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Rgba8.h"
@@ -72,5 +73,12 @@ void AppendQuad(Mesh2D& mesh, const RenderVertex corners[4]);
 // proportion so the corners meet. Quads of zero size are left out.
 void AppendNineSlice(Mesh2D& mesh, const RectF& rect, int textureWidth, int textureHeight, const SliceBorders& borders,
                      Rgba8 colour, float borderScale = 1.0f);
+
+// Clips the axis-aligned quads of a draw (two triangles a b c, a c d over
+// corners of one colour, as AppendQuad makes them) to `limit`, their texture
+// coordinates cut in step; quads wholly outside are left out and every other
+// triangle is kept as it is. False, with `out` untouched, when nothing lies
+// outside the limit.
+bool ClipQuads(std::span<const RenderVertex> vertices, std::span<const int> indices, const RectF& limit, Mesh2D& out);
 
 }  // namespace engine

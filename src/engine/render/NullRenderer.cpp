@@ -12,7 +12,7 @@ TextureId NullRenderer::CreateTexture(const Bitmap& image) {
         return kNoTexture;
     }
     const TextureId id = nextId_++;
-    textures_[id] = Texture{image.Width(), image.Height(), false};
+    textures_[id] = Texture{image.Width(), image.Height(), false, recording_ ? image : Bitmap()};
     ++stats_.textureUploads;
     stats_.liveTextures = static_cast<int>(textures_.size());
     return id;
@@ -25,6 +25,7 @@ bool NullRenderer::UpdateTexture(TextureId texture, const Bitmap& image) {
         Log::Error("NullRenderer::UpdateTexture() unknown texture or size mismatch");
         return false;
     }
+    if (recording_) it->second.pixels = image;
     ++stats_.textureUploads;
     return true;
 }
@@ -44,6 +45,11 @@ void NullRenderer::DestroyTexture(TextureId texture) {
     if (textures_.erase(texture) == 0) return;
     if (target_ == texture) SetRenderTarget(kNoTexture);
     stats_.liveTextures = static_cast<int>(textures_.size());
+}
+
+const Bitmap* NullRenderer::TexturePixels(TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() || it->second.pixels.Empty() ? nullptr : &it->second.pixels;
 }
 
 bool NullRenderer::TextureSize(TextureId texture, int& width, int& height) const {

@@ -47,8 +47,11 @@ public:
                       BlendMode blend = BlendMode::Blend) override;
     void Present() override { ++presents_; }
 
-    // When on, every draw is kept in Records() until ClearRecords().
+    // When on, every draw is kept in Records() until ClearRecords(), and the
+    // pixels of textures made or updated meanwhile in TexturePixels().
     void SetRecording(bool on) { recording_ = on; }
+    // The kept pixels of a texture; null when none were kept.
+    const Bitmap* TexturePixels(TextureId texture) const;
     const std::vector<DrawRecord>& Records() const { return records_; }
     void ClearRecords() { records_.clear(); }
     int Presents() const { return presents_; }
@@ -58,6 +61,7 @@ private:
         int width;
         int height;
         bool target;
+        Bitmap pixels;  // kept while recording
     };
     int width_;
     int height_;

@@ -4,8 +4,24 @@
 #include "engine/render/RendererComponent.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
+
+namespace {
+
+// True for a camera drawing on the screen when a later one clears the whole
+// screen again, so nothing the first would draw stays to be seen.
+bool HiddenByLaterCamera(const std::vector<Camera*>& cameras, std::size_t i) {
+    if (cameras[i]->targetTexture) return false;
+    for (std::size_t j = i + 1; j < cameras.size(); ++j) {
+        const Camera& later = *cameras[j];
+        if (!later.targetTexture && later.clearBackground && later.coversTarget()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Event<Renderer&>& RenderPipeline::overlays() {
     static Event<Renderer&> event;
@@ -39,7 +55,15 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& camera) {
     }
     renderer.SetClipRect(fullView ? std::nullopt : std::optional<PixelRect>(clip));
     DrawContext context{renderer, camera, camera.pixelsPerUnit(), th};
-    for (RendererComponent* rc : RendererComponent::DrawOrder()) rc->Draw(context);
+    const std::optional<Rect> view = camera.ViewBounds();
+    for (RendererComponent* rc : RendererComponent::DrawOrder()) {
+        if (!LayerMask::Contains(camera.cullingMask, rc->gameObject()->layer()) || !rc->HasSomethingToDraw()) continue;
+        if (view) {
+            const std::optional<Rect> bounds = rc->WorldBounds();
+            if (bounds && !bounds->Overlaps(*view)) continue;
+        }
+        rc->Draw(context);
+    }
     renderer.SetClipRect(std::nullopt);
     renderer.SetRenderTarget(kNoTexture);
 }
@@ -52,7 +76,8 @@ void RenderPipeline::RenderFrame(Renderer& renderer) {
     bool screenCleared = false;
     for (Camera* c : cameras) screenCleared = screenCleared || (!c->targetTexture && c->clearBackground);
     if (!screenCleared) renderer.Clear(Rgba8::Black());
-    for (Camera* c : cameras) RenderCamera(renderer, *c);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (!HiddenByLaterCamera(cameras, i)) RenderCamera(renderer, *cameras[i]);
     renderer.SetRenderTarget(kNoTexture);
     overlays().Raise(renderer);
 }

@@ -8,11 +8,19 @@
 namespace engine {
 
 namespace {
-std::vector<RendererComponent*>& Registry() {
-    static std::vector<RendererComponent*> all;
-    return all;
-}
 std::uint64_t nextCreationIndex = 1;
+
+// Every renderer in drawing order, sorted again when `sorted` is false or the
+// sorting layers changed since.
+struct SortedOrder {
+    std::vector<RendererComponent*> renderers;
+    bool sorted = false;
+    unsigned layersGeneration = 0;
+};
+SortedOrder& Order() {
+    static SortedOrder order;
+    return order;
+}
 }  // namespace
 
 Rgba8 ToRgba8(Color c) {
@@ -25,12 +33,25 @@ Vector2 DrawContext::ToTarget(Vector3 world) const {
 }
 
 RendererComponent::RendererComponent() : creationIndex_(nextCreationIndex++) {
-    Registry().push_back(this);
+    Order().renderers.push_back(this);
+    Order().sorted = false;
 }
 
 RendererComponent::~RendererComponent() {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    auto& o = Order().renderers;
+    o.erase(std::remove(o.begin(), o.end(), this), o.end());
+}
+
+void RendererComponent::SetSortingLayerID(int id) {
+    if (sortingLayerID_ == id) return;
+    sortingLayerID_ = id;
+    Order().sorted = false;
+}
+
+void RendererComponent::SetSortingOrder(int order) {
+    if (sortingOrder_ == order) return;
+    sortingOrder_ = order;
+    Order().sorted = false;
 }
 
 std::string RendererComponent::sortingLayerName() const {
@@ -38,20 +59,35 @@ std::string RendererComponent::sortingLayerName() const {
 }
 
 void RendererComponent::SetSortingLayerName(std::string_view name) {
-    sortingLayerID_ = SortingLayers::NameToId(name);
+    SetSortingLayerID(SortingLayers::NameToId(name));
 }
 
 std::vector<RendererComponent*> RendererComponent::DrawOrder() {
+    SortedOrder& order = Order();
+    if (!order.sorted || order.layersGeneration != SortingLayers::Generation()) {
+        struct Keyed {
+            int layer;
+            int order;
+            std::uint64_t creation;
+            RendererComponent* renderer;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(order.renderers.size());
+        for (RendererComponent* r : order.renderers)
+            keyed.push_back({SortingLayers::LayerValue(r->sortingLayerID_), r->sortingOrder_, r->creationIndex_, r});
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            return a.creation < b.creation;
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i) order.renderers[i] = keyed[i].renderer;
+        order.sorted = true;
+        order.layersGeneration = SortingLayers::Generation();
+    }
     std::vector<RendererComponent*> out;
-    for (RendererComponent* r : Registry())
+    out.reserve(order.renderers.size());
+    for (RendererComponent* r : order.renderers)
         if (r->isActiveAndEnabled()) out.push_back(r);
-    std::sort(out.begin(), out.end(), [](const RendererComponent* a, const RendererComponent* b) {
-        const int la = SortingLayers::LayerValue(a->sortingLayerID_),
-                  lb = SortingLayers::LayerValue(b->sortingLayerID_);
-        if (la != lb) return la < lb;
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        return a->creationIndex_ < b->creationIndex_;
-    });
     return out;
 }
 

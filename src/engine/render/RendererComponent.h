@@ -4,8 +4,14 @@
 // layer to the front one, by order within a layer, and in creation order when
 // both are equal, so the picture never flickers between frames. A renderer
 // draws while it is enabled and its object is active in the hierarchy.
+//
+// The drawing order is kept in a list sorted again only when a renderer
+// comes, goes or changes its layer or order (or the layers change), not every
+// frame. A camera draws the renderers on the layers of its culling mask whose
+// bounds meet its view and that have something to draw.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +43,20 @@ public:
     ~RendererComponent() override;
 
     int sortingLayerID() const { return sortingLayerID_; }
-    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    void SetSortingLayerID(int id);
     std::string sortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     std::uint64_t creationIndex() const { return creationIndex_; }
 
     virtual void Draw(DrawContext& context) = 0;
+    // False when a draw now would put nothing on the target (fully
+    // transparent, nothing to show); the frame then skips it.
+    virtual bool HasSomethingToDraw() const { return true; }
+    // The world rectangle (x, y) the renderer covers on its plane, when it
+    // knows it; renderers outside a camera's view are skipped.
+    virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
 
     // Every renderer that draws now, in drawing order.
     static std::vector<RendererComponent*> DrawOrder();

@@ -291,6 +291,22 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const RenderVertex> 
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
+    // Quads reaching beyond the clip (or the target) are cut to it first: SDL's software path
+    // blits a stretched quad through a temporary as large as the whole quad.
+    int targetW = OutputWidth(), targetH = OutputHeight();
+    if (target_ != kNoTexture) TextureSize(target_, targetW, targetH);
+    // A margin of a few pixels leaves the edge pixels to SDL's own clipping, as without the cut.
+    constexpr float kMargin = 2.0f;
+    const RectF limit =
+        clip_ ? RectF{static_cast<float>(clip_->x) - kMargin, static_cast<float>(clip_->y) - kMargin,
+                      static_cast<float>(clip_->w) + 2 * kMargin, static_cast<float>(clip_->h) + 2 * kMargin}
+              : RectF{-kMargin, -kMargin, static_cast<float>(targetW) + 2 * kMargin,
+                      static_cast<float>(targetH) + 2 * kMargin};
+    if (ClipQuads(vertices, indices, limit, clipped_)) {
+        vertices = clipped_.vertices;
+        indices = clipped_.indices;
+        if (indices.empty()) return;
+    }
     const RenderVertex& v0 = vertices.front();
     const int stride = static_cast<int>(sizeof(RenderVertex));
     SDL_RenderGeometryRaw(renderer_, handle, &v0.x, stride, reinterpret_cast<const SDL_Color*>(&v0.color), stride,

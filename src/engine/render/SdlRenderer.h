@@ -79,6 +79,7 @@ private:
     TextureId nextId_ = 1;
     TextureId target_ = kNoTexture;
     std::optional<PixelRect> clip_;
+    Mesh2D clipped_;  // a draw's quads cut to the clip, kept for its buffers
 };
 
 }  // namespace engine

@@ -21,6 +21,11 @@ int& NextId() {
     return next;
 }
 
+unsigned& GenerationCounter() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 int SortingLayers::Add(std::string_view name) {
@@ -28,6 +33,7 @@ int SortingLayers::Add(std::string_view name) {
         if (l.name == name) return l.id;
     const int id = NextId()++;
     Layers().push_back(Layer{std::string(name), id});
+    ++GenerationCounter();
     return id;
 }
 
@@ -52,6 +58,7 @@ void SortingLayers::SetOrder(const std::vector<std::string>& backToFront) {
     result.insert(result.end(), ordered.begin(), ordered.end());
     result.insert(result.end(), rest.begin(), rest.end());
     Layers() = std::move(result);
+    ++GenerationCounter();
 }
 
 int SortingLayers::NameToId(std::string_view name) {
@@ -86,6 +93,11 @@ std::vector<std::string> SortingLayers::Names() {
 void SortingLayers::Reset() {
     Layers() = {{"Default", 0}};
     NextId() = 1;
+    ++GenerationCounter();
+}
+
+unsigned SortingLayers::Generation() {
+    return GenerationCounter();
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     static std::vector<std::string> Names();
     // Back to only "Default".
     static void Reset();
+    // Bumped by every change of the layers or their order (draw orders kept
+    // in a list compare it to know when to sort again).
+    static unsigned Generation();
 };
 
 }  // namespace engine

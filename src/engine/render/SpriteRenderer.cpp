@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
@@ -14,6 +16,24 @@ Rect SpriteRenderer::localBounds() const {
     const Vector2 s = size();
     const Vector2 pivot = sprite ? sprite->pivot : Vector2(0.5f, 0.5f);
     return Rect(-pivot.x * s.x, -pivot.y * s.y, s.x, s.y);
+}
+
+std::optional<Rect> SpriteRenderer::WorldBounds() const {
+    Rect b = localBounds();
+    if (flipX) b.x = -(b.x + b.width);
+    if (flipY) b.y = -(b.y + b.height);
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    const Vector2 corners[] = {{b.xMin(), b.yMin()}, {b.xMax(), b.yMin()}, {b.xMin(), b.yMax()}, {b.xMax(), b.yMax()}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = m.MultiplyPoint3x4(Vector3(corners[i].x, corners[i].y, 0.0f));
+        xMin = i == 0 ? p.x : std::min(xMin, p.x);
+        xMax = i == 0 ? p.x : std::max(xMax, p.x);
+        yMin = i == 0 ? p.y : std::min(yMin, p.y);
+        yMax = i == 0 ? p.y : std::max(yMax, p.y);
+    }
+    // A rectangle of no width still covers its line's pixels.
+    return Rect::MinMaxRect(xMin, yMin, std::max(xMax, xMin + 1e-4f), std::max(yMax, yMin + 1e-4f));
 }
 
 void SpriteRenderer::BuildLocalMesh(Mesh2D& mesh) const {

@@ -27,6 +27,8 @@ public:
     Rect localBounds() const;
 
     void Draw(DrawContext& context) override;
+    bool HasSomethingToDraw() const override { return sprite && sprite->texture && color.a > 0; }
+    std::optional<Rect> WorldBounds() const override;
     // The quads in local space (x right, y up), as drawn.
     void BuildLocalMesh(Mesh2D& mesh) const;
 

@@ -403,6 +403,7 @@ std::unique_ptr<GameObject> detail::EngineCore::DetachRoot(GameObject* go) {
     if (go->parent_ != nullptr) {
         go->sceneHandle_ = go->parent_->root()->sceneHandle_;
         go->parent_ = nullptr;
+        go->transform()->MarkWorldChanged();
     }
     return self;
 }

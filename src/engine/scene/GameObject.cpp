@@ -134,6 +134,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         sceneHandle_ = s->handle;
         s->roots.push_back(std::move(self));
     }
+    transform_->MarkWorldChanged();
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);
         transform_->SetRotation(worldRot);

@@ -11,18 +11,21 @@ Transform::Transform() {
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     ++version_;
+    MarkWorldChanged();
     OnLocalChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q.normalized();
     ++version_;
+    MarkWorldChanged();
     OnLocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
     ++version_;
+    MarkWorldChanged();
     OnLocalChanged();
 }
 
@@ -30,14 +33,25 @@ void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
     localPosition_ = p;
     localRotation_ = q.normalized();
     ++version_;
+    MarkWorldChanged();
     OnLocalChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = localMatrix();
-    if (gameObject() == nullptr) return m;
-    for (GameObject* g = gameObject()->parent(); g != nullptr; g = g->parent()) m = g->transform()->localMatrix() * m;
-    return m;
+    if (!worldValid_) {
+        const Transform* p = parent();
+        world_ = p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+void Transform::MarkWorldChanged() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    if (GameObject* go = gameObject())
+        for (int i = 0; i < go->childCount(); ++i)
+            if (GameObject* child = go->GetChild(i)) child->transform()->MarkWorldChanged();
 }
 
 Vector3 Transform::position() const {

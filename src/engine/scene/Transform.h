@@ -71,6 +71,11 @@ public:
     // are not counted (layout code compares it to skip work).
     unsigned version() const { return version_; }
 
+    // Forgets the world matrices of this transform and every one below it
+    // (kept from the last time they were asked for); the hierarchy calls it
+    // when the object moves under another parent.
+    void MarkWorldChanged();
+
 protected:
     // After a local value changed (subclasses keep derived state current).
     virtual void OnLocalChanged() {}
@@ -84,6 +89,10 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     unsigned version_ = 0;
+    // While valid, every transform above is valid too, so a transform found
+    // invalid has none valid below it.
+    mutable Matrix4x4 world_;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ Font::~Font() {
     for (auto& [rendererId, list] : uploads_)
         if (Renderer* r = Renderer::FindLive(rendererId))
             for (const Upload& u : list) r->DestroyTexture(u.texture);
+    for (auto& [rendererId, list] : inkedUploads_)
+        if (Renderer* r = Renderer::FindLive(rendererId))
+            for (const InkedUpload& u : list) r->DestroyTexture(u.upload.texture);
     if (font_) {
         TTF_CloseFont(font_);
         TTF_Quit();
@@ -152,6 +155,56 @@ TextureId Font::PageTexture(Renderer& renderer, int page) {
         u.version = p.version;
     } else if (u.version != p.version) {
         if (renderer.UpdateTexture(u.texture, p.image)) u.version = p.version;
+    }
+    return u.texture;
+}
+
+TextureId Font::InkedPageTexture(Renderer& renderer, int page, Rgba8 ink) {
+    if (ink.r == 255 && ink.g == 255 && ink.b == 255) return PageTexture(renderer, page);
+    if (page < 0 || page >= PageCount()) return kNoTexture;
+    const std::uint32_t key = static_cast<std::uint32_t>(ink.r) << 16 | static_cast<std::uint32_t>(ink.g) << 8 | ink.b;
+    auto& list = inkedUploads_[renderer.InstanceId()];
+    const std::uint64_t now = ++inkRequests_;
+    InkedUpload* found = nullptr;
+    InkedUpload* oldest = nullptr;
+    int onPage = 0;
+    for (InkedUpload& u : list) {
+        if (u.page != page) continue;
+        ++onPage;
+        if (u.ink == key) found = &u;
+        if (!oldest || u.lastUse < oldest->lastUse) oldest = &u;
+    }
+    if (!found) {
+        if (onPage < kInksPerPage) {
+            list.push_back(InkedUpload{page, key, {}, now});
+            found = &list.back();
+        } else if (oldest && now - oldest->lastUse > kInkStaleRequests) {
+            // Its texture is refilled with the new ink below.
+            found = oldest;
+            found->ink = key;
+            found->upload.version = ~std::uint64_t{0};
+        } else {
+            return kNoTexture;
+        }
+    }
+    found->lastUse = now;
+    const AtlasPage& p = pages_[static_cast<std::size_t>(page)];
+    Upload& u = found->upload;
+    if (u.texture != kNoTexture && u.version == p.version) return u.texture;
+    Bitmap inked(p.image.Width(), p.image.Height());
+    const std::uint8_t* from = p.image.Data();
+    std::uint8_t* to = inked.Data();
+    for (std::size_t i = 0; i + 3 < inked.ByteSize(); i += 4) {
+        to[i] = ink.r;
+        to[i + 1] = ink.g;
+        to[i + 2] = ink.b;
+        to[i + 3] = from[i + 3];
+    }
+    if (u.texture == kNoTexture) {
+        u.texture = renderer.CreateTexture(inked);
+        u.version = p.version;
+    } else if (renderer.UpdateTexture(u.texture, inked)) {
+        u.version = p.version;
     }
     return u.texture;
 }

@@ -62,6 +62,14 @@ public:
     // The page as a texture of `renderer`, created or brought up to date when
     // glyphs were added since; kNoTexture for a bad page.
     TextureId PageTexture(Renderer& renderer, int page);
+    // The page with its glyphs in `ink` (alpha from the glyphs), so that text
+    // in that colour draws without tinting; white is the page itself. A few
+    // inks are kept per page, the least recently used giving way once it has
+    // gone unused for a while; kNoTexture when all are in use.
+    TextureId InkedPageTexture(Renderer& renderer, int page, Rgba8 ink);
+    static constexpr int kInksPerPage = 4;
+    // Requests of inked pages after which an unused ink may give way.
+    static constexpr std::uint64_t kInkStaleRequests = 4096;
 
 private:
     Font() = default;
@@ -75,6 +83,12 @@ private:
     struct Upload {
         TextureId texture = kNoTexture;
         std::uint64_t version = 0;
+    };
+    struct InkedUpload {
+        int page = 0;
+        std::uint32_t ink = 0;  // r, g, b
+        Upload upload;
+        std::uint64_t lastUse = 0;
     };
     bool Place(int width, int height, int& page, int& x, int& y);
 
@@ -90,6 +104,8 @@ private:
     std::vector<AtlasPage> pages_;
     // Per renderer instance, per page.
     std::unordered_map<std::uint64_t, std::vector<Upload>> uploads_;
+    std::unordered_map<std::uint64_t, std::vector<InkedUpload>> inkedUploads_;
+    std::uint64_t inkRequests_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ struct TextStyle {
     // its first character is drawn at the right end of the line, lines fill
     // from right to left and no reordering or shaping is applied.
     bool rightToLeft = false;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct PlacedGlyph {

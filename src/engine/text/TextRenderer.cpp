@@ -31,10 +31,24 @@ TextLayout TextRenderer::Layout(float pixelsPerUnit) const {
     return layout;
 }
 
+const TextLayout& TextRenderer::LayoutFor(CachedLayout& cache, const TextStyle& style) const {
+    if (!cache.valid || cache.text != text_ || !(cache.style == style)) {
+        cache.layout = LayoutText(text_, style);
+        cache.text = text_;
+        cache.style = style;
+        cache.valid = true;
+    }
+    return cache.layout;
+}
+
+bool TextRenderer::HasSomethingToDraw() const {
+    return !text_.empty() && maxVisibleCharacters != 0 && fontSize > 0 && color.a * std::clamp(alpha, 0.0f, 1.0f) > 0;
+}
+
 Vector2 TextRenderer::GetPreferredSize() const {
     const int px = std::clamp(static_cast<int>(std::lround(fontSize * kMeasurePixelsPerUnit)), 1, 512);
     const float ppu = static_cast<float>(px) / std::max(fontSize, 1e-6f);
-    const TextLayout layout = LayoutText(text_, Style(px, ppu));
+    const TextLayout& layout = LayoutFor(measured_, Style(px, ppu));
     const float w = maxWidth > 0 ? maxWidth : layout.width / ppu;
     return Vector2(w, layout.height / ppu);
 }
@@ -48,7 +62,7 @@ void TextRenderer::Draw(DrawContext& context) {
     const float targetPpu = context.pixelsPerUnit * std::max(scaleY, 1e-6f);
     const int px = std::clamp(static_cast<int>(std::lround(fontSize * targetPpu)), 1, 512);
     const float ppu = static_cast<float>(px) / fontSize;  // text pixels per local unit
-    const TextLayout layout = LayoutText(text_, Style(px, ppu));
+    const TextLayout& layout = LayoutFor(drawn_, Style(px, ppu));
     const float blockW = maxWidth > 0 ? maxWidth * ppu : layout.width;
     const float blockH = layout.height;
     const float ox = pivot.x * blockW, oy = (1.0f - pivot.y) * blockH;

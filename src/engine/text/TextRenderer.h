@@ -38,10 +38,22 @@ public:
     TextLayout Layout(float pixelsPerUnit) const;
 
     void Draw(DrawContext& context) override;
+    bool HasSomethingToDraw() const override;
 
 private:
     TextStyle Style(int pixelSize, float pixelsPerUnit) const;
+    // The layout of the text in a style, laid out again only when the text or
+    // the style (size, scale on the target, wrapping...) changed.
+    struct CachedLayout {
+        std::string text;
+        TextStyle style;
+        TextLayout layout;
+        bool valid = false;
+    };
+    const TextLayout& LayoutFor(CachedLayout& cache, const TextStyle& style) const;
     std::string text_;
+    mutable CachedLayout drawn_;
+    mutable CachedLayout measured_;
 };
 
 }  // namespace engine

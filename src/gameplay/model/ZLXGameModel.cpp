@@ -8,6 +8,7 @@
 
 #include "config/AppConfig.h"
 #include "config/DebugFlags.h"
+#include "core/model/ModelCast.h"
 #include "core/model/Spiral.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Log.h"
@@ -244,7 +245,7 @@ bool ZLXGameModel::hasCompletedPortion() const {
     const TileGraph* graph = tileGraph();
     if (!phrase || !graph) return true;
     for (const PieceModel* piece : graph->pieces()) {
-        const auto* letters = dynamic_cast<const ZLXPieceModel*>(piece);
+        const auto* letters = Tarnwick::ZeltoCore::ModelCast<const ZLXPieceModel>(piece);
         if (letters && letters->portionIndex == phrase->portionIndex &&
             letters->phraseSolveIndex == phrase->phraseIndex)
             return false;
@@ -312,7 +313,7 @@ void ZLXGameModel::EvaluatePuzzle(ZLXPieceModel& triggerPiece) {
 const ZLXTileModel* ZLXGameModel::FindSubstituteCandidate(const ZLXChainData& chainData, std::int32_t sequence) const {
     const std::int32_t phraseIndex = puzzleModel ? puzzleModel->phraseIndex : 0;
     auto stands = [&](const Tarnwick::ZeltoCore::TileModel& tile) -> const ZLXTileModel* {
-        const auto* letter = dynamic_cast<const ZLXTileModel*>(&tile);
+        const auto* letter = Tarnwick::ZeltoCore::ModelCast<const ZLXTileModel>(&tile);
         if (!letter) return nullptr;
         const ZLXTileModel::WordInfo* info = letter->GetWordInfo(chainData);
         return info && info->phraseIndex == phraseIndex && info->sequence == sequence ? letter : nullptr;
@@ -436,7 +437,7 @@ std::vector<ZLXPieceModel*> ZLXGameModel::FindActiveWordPieces(const std::string
     std::vector<ZLXPieceModel*> pieces;
     if (const TileGraph* graph = tileGraph()) {
         for (PieceModel* piece : graph->pieces()) {
-            if (auto* letters = dynamic_cast<ZLXPieceModel*>(piece)) pieces.push_back(letters);
+            if (auto* letters = Tarnwick::ZeltoCore::ModelCast<ZLXPieceModel>(piece)) pieces.push_back(letters);
         }
     }
     return FindWordPieces(source, pieces, maxPieces);

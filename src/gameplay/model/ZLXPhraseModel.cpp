@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "config/DebugFlags.h"
+#include "core/model/ModelCast.h"
 #include "core/model/TileGraph.h"
 #include "engine/core/Log.h"
 #include "gameplay/model/ZLXChainEvaluator.h"
@@ -35,12 +36,20 @@ int ZLXPhraseModel::Words::ExpectedCount(const std::string& cleanWord) const {
     return static_cast<int>(std::count(cleanWords.begin(), cleanWords.end(), cleanWord));
 }
 
+const std::string& ZLXPhraseModel::Words::CleanFormOf(const std::string& word) const {
+    for (std::size_t i = 0; i < words.size() && i < cleanWords.size(); ++i)
+        if (words[i] == word) return cleanWords[i];
+    if (const auto it = cleanForms_.find(word); it != cleanForms_.end()) return it->second;
+    if (cleanForms_.size() >= kCleanFormsKept) cleanForms_.clear();
+    return cleanForms_.emplace(word, CleanWord(word)).first->second;
+}
+
 int ZLXPhraseModel::Words::FoundCount(const std::string& word) const {
-    return static_cast<int>(std::count(foundWords.begin(), foundWords.end(), CleanWord(word)));
+    return static_cast<int>(std::count(foundWords.begin(), foundWords.end(), CleanFormOf(word)));
 }
 
 bool ZLXPhraseModel::Words::isNewWord(const std::string& word) const {
-    return isNewCleanWord(CleanWord(word));
+    return isNewCleanWord(CleanFormOf(word));
 }
 
 bool ZLXPhraseModel::Words::isNewCleanWord(const std::string& cleanWord) const {
@@ -52,7 +61,7 @@ void ZLXPhraseModel::Words::AddFound(const std::string& word) {
     // A word found as often as the phrase holds it must not count again, or
     // the phrase would complete before all its words are found.
     if (!isNewWord(word)) return;
-    foundWords.push_back(CleanWord(word));
+    foundWords.push_back(CleanFormOf(word));
 }
 
 // Pieces --------------------------------------------------------------------
@@ -93,7 +102,7 @@ std::vector<ZLXTileModel*> ZLXPhraseModel::Pieces::GetTiles() const {
     for (const auto& piece : defaultPieces) {
         for (const auto& group : piece->tileGroups) {
             for (const auto& tile : group->tiles) {
-                if (auto* letter = dynamic_cast<ZLXTileModel*>(tile.get())) tiles.push_back(letter);
+                if (auto* letter = Tarnwick::ZeltoCore::ModelCast<ZLXTileModel>(tile.get())) tiles.push_back(letter);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/ChainEvaluator.h"
@@ -37,6 +38,10 @@ public:
         bool isNewWord(const std::string& word) const;
         // isNewWord for a word already in clean form.
         bool isNewCleanWord(const std::string& cleanWord) const;
+        // The clean form of a word: the one kept for an entry of `words`, else
+        // the one kept from an earlier question (the runs the evaluation
+        // reads come again and again), cleaned on first sight.
+        const std::string& CleanFormOf(const std::string& word) const;
         // Records the clean form of a word that is still missing; a word found
         // as often as the phrase holds it is not recorded again.
         void AddFound(const std::string& word);
@@ -45,6 +50,10 @@ public:
         void Complete() { foundWords = cleanWords; }
         std::vector<std::string> GetFoundWords() const { return foundWords; }
         void Reset() { foundWords.clear(); }
+
+    private:
+        static constexpr std::size_t kCleanFormsKept = 256;
+        mutable std::unordered_map<std::string, std::string> cleanForms_;
     };
 
     // The phrase's pieces: the default pieces as read, and the working clones

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/AppConfig.h"
+#include "core/model/ModelCast.h"
 #include "core/model/TileGraph.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXTileGroupModel.h"
@@ -25,7 +26,7 @@ std::vector<ZLXTileModel*> ZLXPieceModel::GetTileSequence() const {
     std::vector<ZLXTileModel*> tiles;
     for (const auto& group : tileGroups) {
         for (const auto& tile : group->tiles) {
-            if (auto* letter = dynamic_cast<ZLXTileModel*>(tile.get())) tiles.push_back(letter);
+            if (auto* letter = Tarnwick::ZeltoCore::ModelCast<ZLXTileModel>(tile.get())) tiles.push_back(letter);
         }
     }
     std::stable_sort(tiles.begin(), tiles.end(), [](const ZLXTileModel* a, const ZLXTileModel* b) {
@@ -154,7 +155,7 @@ bool ZLXPieceModel::TrySubstituteWith(ZLXPieceModel& other) {
 void ZLXPieceModel::OnReady() {
     Tarnwick::ZeltoCore::TileGraph* graph = tileGraph();
     if (!graph || !graph->gameModel) return;
-    auto* model = dynamic_cast<ZLXGameModel*>(graph->gameModel);
+    auto* model = Tarnwick::ZeltoCore::ModelCast<ZLXGameModel>(graph->gameModel);
     if (!model) return;
     onBeforeEvaluatePuzzle.Raise();
     model->EvaluatePuzzle(*this);

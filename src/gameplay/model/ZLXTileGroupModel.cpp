@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/model/ModelCast.h"
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXTileModel.h"
 
@@ -20,7 +21,7 @@ void ZLXTileGroupModel::CloneTo(ZLXPieceModel& piece) const {
     group->size = size;
     group->startingCoord = startingCoord;
     for (const auto& tile : tiles) {
-        if (const auto* letter = dynamic_cast<const ZLXTileModel*>(tile.get())) {
+        if (const auto* letter = Tarnwick::ZeltoCore::ModelCast<const ZLXTileModel>(tile.get())) {
             group->tiles.push_back(letter->Clone(group.get()));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/model/ModelCast.h"
 #include "core/model/TileGroupModel.h"
 #include "gameplay/model/ZLXPieceModel.h"
 
@@ -46,5 +47,5 @@ const ZLXTileModel::WordInfo* ZLXTileModel::GetWordInfo(const ZLXChainData& data
 }
 
 ZLXPieceModel* ZLXTileModel::zlxPiece() const {
-    return dynamic_cast<ZLXPieceModel*>(piece());
+    return Tarnwick::ZeltoCore::ModelCast<ZLXPieceModel>(piece());
 }

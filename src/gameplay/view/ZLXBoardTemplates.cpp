@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "core/camera/GameCamera.h"
 #include "core/camera/GameCameraSettings.h"
@@ -73,10 +77,26 @@ protected:
         shape.fill = engine::Paint::Vertical(ToArt(Lighter(fill)), ToArt(fill));
         shape.borderWidth = borderWidth;
         shape.border = engine::Paint::Solid(ToArt(border));
-        target->sprite = engine::Sprite::FromBitmap(*engine::Art::RoundedRect(shape), kPixelsPerUnit);
+        target->sprite = SharedBody(shape, ToArt(fill), ToArt(border));
     }
 
 private:
+    // Bodies of one size and colours share one picture (and texture) while any piece shows it.
+    static std::shared_ptr<engine::Sprite> SharedBody(const engine::RoundedRectShape& shape, engine::Rgba8 fill,
+                                                      engine::Rgba8 border) {
+        using Key = std::tuple<int, int, float, std::uint32_t, std::uint32_t, float>;
+        static std::map<Key, std::weak_ptr<engine::Sprite>> bodies;
+        const auto pack = [](engine::Rgba8 c) {
+            return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+                   static_cast<std::uint32_t>(c.b) << 8 | c.a;
+        };
+        const Key key{shape.width, shape.height, shape.radii.topLeft, pack(fill), pack(border), shape.borderWidth};
+        if (auto shared = bodies[key].lock()) return shared;
+        std::erase_if(bodies, [](const auto& entry) { return entry.second.expired(); });
+        auto sprite = engine::Sprite::FromBitmap(*engine::Art::RoundedRect(shape), kPixelsPerUnit);
+        bodies[key] = sprite;
+        return sprite;
+    }
     static engine::Color Lighter(engine::Color c) {
         return {c.r + (1.0f - c.r) * 0.35f, c.g + (1.0f - c.g) * 0.35f, c.b + (1.0f - c.b) * 0.35f, c.a};
     }
@@ -95,7 +115,29 @@ engine::SpriteRenderer* AddBody(engine::GameObject* parent, const char* name, en
     return r;
 }
 
+// Puts the objects of a built template that are on the default layer on the board's.
+void OnBoardLayer(engine::GameObject* root) {
+    if (root->layer() == 0) root->SetLayer(ZLXBoardTemplates::BoardLayer());
+    for (engine::GameObject* child : root->children()) OnBoardLayer(child);
+}
+
 }  // namespace
+
+int ZLXBoardTemplates::BoardLayer() {
+    constexpr int kPreferred = 9;
+    const int layer = engine::LayerMask::NameToLayer("Board");
+    if (layer >= 0) return layer;
+    for (int candidate = kPreferred; candidate < engine::LayerMask::kLayerCount; ++candidate)
+        if (engine::LayerMask::LayerToName(candidate).empty() && engine::LayerMask::SetLayerName(candidate, "Board"))
+            return candidate;
+    return 0;
+}
+
+int ZLXBoardTemplates::BoardLayersMask() {
+    const int board = BoardLayer();
+    return (board > 0 ? engine::LayerMask::MaskOf(board) : 0) |
+           engine::LayerMask::MaskOf(ZLXPieceView::SnapTargetLayer());
+}
 
 engine::Prefab ZLXBoardTemplates::TileTemplate(const ZLXBoardStyle& style) {
     return [style](engine::GameObject* parent) {
@@ -112,6 +154,7 @@ engine::Prefab ZLXBoardTemplates::TileTemplate(const ZLXBoardStyle& style) {
         tile->content = letter->AddComponent<engine::TextRenderer>();
         tile->content->color = style.ink;
         tile->content->maxVisibleCharacters = 0;
+        OnBoardLayer(go);
         return go;
     };
 }
@@ -177,6 +220,7 @@ engine::Prefab ZLXBoardTemplates::PieceTemplate(const ZLXBoardStyle& style) {
             g->SetActive(false);
             (std::string(name) == "DropGuideLeft" ? view->dropGuideLeft : view->dropGuideRight) = g->transform();
         }
+        OnBoardLayer(go);
         return go;
     };
 }
@@ -238,6 +282,7 @@ ZLXBoardTemplates::BoardCamera ZLXBoardTemplates::BuildBoardCamera(engine::GameO
         fit.camera = camera;
         fit.sprite = bg;
     });
+    OnBoardLayer(cameraRoot);
     return board;
 }
 

@@ -57,4 +57,10 @@ public:
     static engine::ui::RectTransform* SafeZone(engine::GameObject* parent, engine::Camera& boardCamera);
     // The board camera's view height in canvas units of the safe zone's canvas.
     static constexpr float kSafeZoneCanvasHeight = 60.0f;
+
+    // The object layer of what the templates build ("Board"), and the mask of
+    // the board's layers (with the pieces' snap targets): the board camera
+    // draws them, other cameras leave them out.
+    static int BoardLayer();
+    static int BoardLayersMask();
 };

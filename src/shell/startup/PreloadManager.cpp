@@ -1,5 +1,7 @@
 #include "shell/startup/PreloadManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -184,7 +186,9 @@ engine::Routine PreloadManager::LoadRoutine() {
 
 void PreloadManager::Update() {
     if (loading) {
-        currentLoad += (targetLoad - currentLoad) * 0.015f;
+        // By time, not by frame: the bar takes as long at any frame rate.
+        const float step = 1.0f - std::exp(-std::max(0.0f, loadBarEaseRate) * engine::Time::deltaTime());
+        currentLoad += (targetLoad - currentLoad) * step;
         if (engine::Random::Shared().Range(0, 4) != 0) UpdateFill(currentLoad);
     }
     if (hasSeenSplash && !skip) {

@@ -56,6 +56,9 @@ public:
     float fadeInDuration = 0.35f;
     float fadeOutDuration = 0.25f;
     float minLoadTime = 1.0f;
+    // How fast the bar closes on the load's progress: the share of the gap
+    // left after one second is exp(-loadBarEaseRate).
+    float loadBarEaseRate = 3.0f;
     engine::GameObject* qvLogos = nullptr;
     engine::GameObject* tarnWickLogos = nullptr;
     engine::ui::Image* loadFillImage = nullptr;

@@ -27,6 +27,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
+#include "gameplay/view/ZLXBoardTemplates.h"
 #include "shell/audio/GameAudio.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
@@ -252,6 +253,8 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
     GameObject* camera = GameObject::Create("Main Camera");
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->backgroundColor = ToColor(kBackgroundTop);
+    // The board has a camera of its own.
+    cam->cullingMask = ~ZLXBoardTemplates::BoardLayersMask();
     camera->AddComponent<MainCamera>();
     // Turns touches and clicks into pointer events for the menus and the board.
     GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();

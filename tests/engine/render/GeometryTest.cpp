@@ -55,3 +55,41 @@ TEST(NineSlice, ScaledBordersAndDegenerateInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quads reaching out of the limit are cut to it with their texture
+// coordinates in step; quads wholly outside go; other triangles stay.
+TEST(ClipQuads, CutsQuadsToTheLimitAndKeepsTheRest) {
+    Mesh2D mesh;
+    engine::AppendQuad(mesh, RectF{-50, 10, 100, 20}, RectF{0, 0, 1, 1}, Rgba8::White());    // half out on the left
+    engine::AppendQuad(mesh, RectF{200, 10, 10, 10}, RectF{0, 0, 1, 1}, Rgba8::White());     // wholly out
+    engine::AppendQuad(mesh, RectF{80, 40, 60, 20}, RectF{1, 0, -1, 1}, Rgba8(1, 2, 3, 4));  // mirrored, out right
+    const RectF limit{0, 0, 100, 100};
+    Mesh2D out;
+    ASSERT_TRUE(engine::ClipQuads(mesh.vertices, mesh.indices, limit, out));
+    ASSERT_EQ(out.indices.size(), 12u);
+    auto corner = [&](int quad, int k) { return out.vertices[static_cast<std::size_t>(out.indices[quad * 6 + k])]; };
+    // The first keeps its right half: x 0..50, u 0.5..1.
+    EXPECT_FLOAT_EQ(corner(0, 0).x, 0.0f);
+    EXPECT_FLOAT_EQ(corner(0, 0).u, 0.5f);
+    EXPECT_FLOAT_EQ(corner(0, 1).x, 50.0f);
+    EXPECT_FLOAT_EQ(corner(0, 1).u, 1.0f);
+    EXPECT_FLOAT_EQ(corner(0, 5).y, 30.0f);
+    EXPECT_FLOAT_EQ(corner(0, 5).v, 1.0f);
+    // The mirrored one keeps x 80..100, its u running from 1 down to 2/3.
+    EXPECT_FLOAT_EQ(corner(1, 1).x, 100.0f);
+    EXPECT_NEAR(corner(1, 1).u, 2.0f / 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(corner(1, 0).u, 1.0f);
+    EXPECT_EQ(corner(1, 0).color, Rgba8(1, 2, 3, 4));
+
+    // A draw inside the limit is left alone; a triangle that is no quad is kept as it is.
+    Mesh2D inside;
+    engine::AppendQuad(inside, RectF{10, 10, 10, 10}, RectF{0, 0, 1, 1}, Rgba8::White());
+    EXPECT_FALSE(engine::ClipQuads(inside.vertices, inside.indices, limit, out));
+    inside.vertices[2].x = 150;  // no longer a rectangle
+    ASSERT_TRUE(engine::ClipQuads(inside.vertices, inside.indices, limit, out));
+    EXPECT_EQ(out.indices, inside.indices);
+}
+
+}  // namespace

@@ -105,10 +105,61 @@ TEST_F(RenderScene, RenderersDrawByLayerThenOrderThenCreation) {
     EXPECT_EQ(RendererComponent::DrawOrder(), (std::vector<RendererComponent*>{d, a, b, c}));
     EXPECT_EQ(a->sortingLayerName(), "PiecePlaced");
 
+    // A new layer order sorts the kept list again.
+    SortingLayers::SetOrder({"PieceActive", "PiecePlaced"});
+    b->SetSortingLayerName("PieceActive");
+    EXPECT_EQ(RendererComponent::DrawOrder(), (std::vector<RendererComponent*>{b, d, a, c}));
+
     NullRenderer null(200, 100);
     null.SetRecording(true);
     RenderPipeline::RenderFrame(null);
     EXPECT_EQ(null.Records().size(), 4u);
+}
+
+// A camera draws the renderers on its mask's layers that meet its view and
+// have something to show; a screen camera wiped by a later full-screen one
+// draws nothing.
+TEST_F(RenderScene, CamerasDrawOnlyWhatTheyCanShow) {
+    Camera* camera = MakeCamera();  // sees x -10..10, y -5..5
+    auto sprite = WhiteSprite(10, 10);
+    auto make = [&](const char* name, Vector3 at) {
+        auto* sr = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        sr->sprite = sprite;
+        sr->gameObject()->transform()->SetPosition(at);
+        return sr;
+    };
+    make("seen", Vector3(0, 0, 0));
+    make("edge", Vector3(10.4f, 5.4f, 0));  // a corner reaches into the view
+    make("beyond", Vector3(11, 0, 0));
+    auto* clear = make("clear", Vector3(1, 1, 0));
+    clear->color = Color(1, 1, 1, 0);
+    auto* other = make("other layer", Vector3(2, 2, 0));
+    other->gameObject()->SetLayer(5);
+    auto* text = GameObject::Create("empty text")->AddComponent<TextRenderer>();
+    EXPECT_FALSE(text->HasSomethingToDraw());
+
+    auto drawn = [] {
+        NullRenderer null(200, 100);
+        null.SetRecording(true);
+        RenderPipeline::RenderFrame(null);
+        return null.Records().size();
+    };
+    EXPECT_EQ(drawn(), 3u);
+    camera->cullingMask = ~LayerMask::MaskOf(5);
+    EXPECT_EQ(drawn(), 2u);
+
+    // A camera drawn after it clears the whole screen: only its own drawing shows.
+    Camera* later = MakeCamera();
+    later->depth = 1;
+    later->cullingMask = LayerMask::MaskOf(5);
+    EXPECT_EQ(drawn(), 1u);
+    // Over part of the screen it leaves the first camera's picture around it.
+    later->rect = Rect(0, 0, 0.5f, 1);
+    EXPECT_EQ(drawn(), 2u + 1u + 1u);  // the first's two, its background, its one
+    // Not clearing, it hides nothing.
+    later->rect = Rect(0, 0, 1, 1);
+    later->clearBackground = false;
+    EXPECT_EQ(drawn(), 3u);
 }
 
 TEST_F(RenderScene, SpritesLandWherePivotScaleAndRotationPutThem) {

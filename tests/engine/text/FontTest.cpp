@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/NullRenderer.h"
 #include "engine/text/FontLibrary.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +81,43 @@ TEST(Font, GlyphsSitOnTheBaselineInTheAtlas) {
     EXPECT_GT(ink, 50);
     EXPECT_EQ(page.At(a.atlasRect.x - 1, a.atlasRect.y).a, 0);  // padding
     EXPECT_FALSE(font->HasGlyph(0x10FFFD));
+}
+
+// Pages inked in a text's colour keep the glyphs' coverage; a few inks are
+// kept per page, and the stalest gives way once it has gone unused.
+TEST(Font, InkedPagesCarryTheColourAndTheCoverage) {
+    auto font = Font::Open(FontLibrary::DefaultFamily().regular, 41);
+    ASSERT_TRUE(font);
+    const Glyph& a = font->GetGlyph(U'A');
+    NullRenderer renderer;
+    renderer.SetRecording(true);
+    EXPECT_EQ(font->InkedPageTexture(renderer, a.page, Rgba8::White()), font->PageTexture(renderer, a.page));
+    const TextureId red = font->InkedPageTexture(renderer, a.page, Rgba8(200, 10, 20));
+    ASSERT_NE(red, kNoTexture);
+    const Bitmap* inked = renderer.TexturePixels(red);
+    ASSERT_NE(inked, nullptr);
+    const Bitmap& page = font->Page(a.page);
+    for (int y = a.atlasRect.y; y < a.atlasRect.y + a.atlasRect.h; ++y)
+        for (int x = a.atlasRect.x; x < a.atlasRect.x + a.atlasRect.w; ++x)
+            ASSERT_EQ(inked->At(x, y), Rgba8(200, 10, 20, page.At(x, y).a));
+    // The same ink, any alpha, is the same texture; a new glyph updates it.
+    EXPECT_EQ(font->InkedPageTexture(renderer, a.page, Rgba8(200, 10, 20, 7)), red);
+    const Glyph& b = font->GetGlyph(U'B');
+    ASSERT_EQ(b.page, a.page);
+    font->InkedPageTexture(renderer, a.page, Rgba8(200, 10, 20));
+    EXPECT_GT(renderer.TexturePixels(red)->At(b.atlasRect.x + b.atlasRect.w / 2, b.atlasRect.y + 2).a +
+                  renderer.TexturePixels(red)->At(b.atlasRect.x + 2, b.atlasRect.y + b.atlasRect.h / 2).a,
+              0);
+
+    for (int i = 1; i < Font::kInksPerPage; ++i)
+        EXPECT_NE(font->InkedPageTexture(renderer, a.page, Rgba8(0, 0, static_cast<std::uint8_t>(i))), kNoTexture);
+    EXPECT_EQ(font->InkedPageTexture(renderer, a.page, Rgba8(1, 2, 3)), kNoTexture);  // tinted instead
+    for (std::uint64_t i = 0; i <= Font::kInksPerPage * Font::kInkStaleRequests; ++i)
+        font->InkedPageTexture(renderer, a.page, Rgba8(200, 10, 20));
+    const TextureId taken = font->InkedPageTexture(renderer, a.page, Rgba8(1, 2, 3));
+    ASSERT_NE(taken, kNoTexture);
+    EXPECT_NE(taken, red);
+    EXPECT_EQ(renderer.TexturePixels(taken)->At(0, 0), Rgba8(1, 2, 3, page.At(0, 0).a));
 }
 
 TEST(Font, AtlasGrowsIntoNewPagesWhenFull) {

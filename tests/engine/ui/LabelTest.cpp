@@ -30,6 +30,19 @@ protected:
         return label;
     }
 
+    // Glyphs come on a page inked in their colour or tinted on a white one: the colour a
+    // quad draws in is the page's ink under its first corner times the vertex colour.
+    static Rgba8 DrawnColour(const NullRenderer& renderer, const NullRenderer::DrawRecord& r, std::size_t vertex) {
+        const Bitmap* page = renderer.TexturePixels(r.texture);
+        Rgba8 ink = Rgba8::White();
+        const int x0 = page ? static_cast<int>(r.vertices[vertex].u * static_cast<float>(page->Width())) : 0;
+        const int y0 = page ? static_cast<int>(r.vertices[vertex].v * static_cast<float>(page->Height())) : 0;
+        for (int y = y0; page && y < y0 + 8; ++y)
+            for (int x = x0; x < x0 + 8; ++x)
+                if (page->At(x, y).a > 0) ink = page->At(x, y);
+        return ink.WithAlpha(255).Modulated(r.vertices[vertex].color);
+    }
+
     // Draws a frame on a recording renderer of the screen's size and answers
     // the glyph quads drawn (their centres in target pixels).
     std::vector<Vector2> DrawnGlyphCentres() {
@@ -224,7 +237,7 @@ TEST_F(LabelTest, DrawsInItsColourAndTheTagColours) {
         RenderPipeline::RenderFrame(renderer);
         std::vector<Rgba8> out;
         for (const auto& r : renderer.Records())
-            for (std::size_t i = 0; i < r.vertices.size(); i += 4) out.push_back(r.vertices[i].color);
+            for (std::size_t i = 0; i + 2 < r.vertices.size(); i += 4) out.push_back(DrawnColour(renderer, r, i));
         return out;
     };
     label->SetColor(Color(1, 0, 0, 1));
@@ -262,8 +275,8 @@ TEST_F(LabelTest, TheGlowDrawsAHaloAroundAndATintIntoTheGlyphs) {
         std::vector<Quad> out;
         for (const auto& r : renderer.Records())
             for (std::size_t i = 0; i + 3 < r.vertices.size(); i += 4)
-                out.push_back({r.vertices[i].color, Vector2((r.vertices[i].x + r.vertices[i + 2].x) / 2,
-                                                            (r.vertices[i].y + r.vertices[i + 2].y) / 2)});
+                out.push_back({DrawnColour(renderer, r, i), Vector2((r.vertices[i].x + r.vertices[i + 2].x) / 2,
+                                                                    (r.vertices[i].y + r.vertices[i + 2].y) / 2)});
         return out;
     };
     ASSERT_EQ(quads().size(), 2u);  // no glow: the two glyphs only

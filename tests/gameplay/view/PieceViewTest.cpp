@@ -54,6 +54,13 @@ TEST_F(BoardTest, LayoutSizesBodyCollidersAndGuidesToThePiece) {
     // The tiles' own letters stay hidden behind the piece's label.
     EXPECT_EQ(wide->leftTile->content->maxVisibleCharacters, 0);
 
+    // Bodies of one size and colours share their picture; another size has its own.
+    engine.Step();
+    ASSERT_TRUE(View("Z") && single->backgroundRenderer->sprite);
+    EXPECT_EQ(View("Z")->backgroundRenderer->sprite, single->backgroundRenderer->sprite);
+    EXPECT_NE(wide->backgroundRenderer->sprite, single->backgroundRenderer->sprite);
+    EXPECT_NE(single->shadowRenderer->sprite, single->backgroundRenderer->sprite);
+
     EXPECT_EQ(single->leftTile, single->rightTile);
     EXPECT_EQ(single->leftTile->tilePieceType(), ZLXTileView::TilePieceType::Single);
     EXPECT_EQ(single->pieceSize, Coord(5, 5));
