@@ -84,15 +84,16 @@ TEST_F(HudExecutableTest, AClueThroughASlotMarkerRevealsLettersAndSpendsAClue) {
     EXPECT_EQ(TextOf(board, kClueCount), "3");
     const ScreenRect button = RectOf(*clue);
 
-    const std::string tapClue = TapLine(kBoardUp + 0.2, button.centreX(), button.centreY()) + "\n";
-    const engine::json::Json selecting = Run("selecting", kBoardUp + 1.0, tapClue);
+    // The footer has faded in and the board plays a while after the dump above.
+    const std::string tapClue = TapLine(kBoardUp + 2.0, button.centreX(), button.centreY()) + "\n";
+    const engine::json::Json selecting = Run("selecting", kBoardUp + 3.0, tapClue);
     const engine::json::Json* marker = FindMarker(selecting);
-    if (!marker) GTEST_SKIP() << "the phrase box shows no word slots to mark";
+    ASSERT_TRUE(marker) << "the selector shows no word slots to mark";
     EXPECT_EQ(TextOf(selecting, "HintSelector/Body/SelectorToolTip/Content/Body/Label"), "Tap a word to get a clue");
     const ScreenRect slot = RectOf(*marker);
 
     const engine::json::Json after =
-        Run("after", kBoardUp + 3.0, tapClue + TapLine(kBoardUp + 0.8, slot.centreX(), slot.centreY()) + "\n");
+        Run("after", kBoardUp + 5.0, tapClue + TapLine(kBoardUp + 3.2, slot.centreX(), slot.centreY()) + "\n");
     EXPECT_EQ(TextOf(after, kClueCount), "2") << "one held clue spent";
     EXPECT_FALSE(FindMarker(after)) << "the selector closed";
     EXPECT_NE(PhraseTexts(after), PhraseTexts(board)) << "the slot shows its revealed letters";
