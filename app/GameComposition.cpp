@@ -20,6 +20,9 @@
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/landings/UIDailyPuzzleLanding.h"
+#include "ui/landings/UISpecialEventLanding.h"
+#include "ui/levelselect/UIScreen_LevelSelect.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
@@ -57,6 +60,13 @@ void ComposeGame() {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
+        // The daily puzzle and special event landings over the empty board.
+        game.uiDailyPuzzleLanding = ui::UIDailyPuzzleLanding::Build(game.gameObject(), ui::ListStyle::Light());
+        game.uiSpecialEventLanding = ui::UISpecialEventLanding::Build(game.gameObject(), ui::ListStyle::Light());
+    };
+    // The chapter list, opened from the menus.
+    contents.buildMenuScreens = [](engine::GameObject& menuRoot) {
+        ui::UIScreen_LevelSelect::Build(&menuRoot, ui::ListStyle::Light());
     };
     StartupScenes::Register(std::move(contents));
 }

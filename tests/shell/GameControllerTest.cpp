@@ -74,6 +74,7 @@ public:
         calls_.log.push_back("event.Show");
     }
     void Show() override { calls_.log.push_back("Show"); }
+    void Hide() override {}
 
 private:
     Calls& calls_;

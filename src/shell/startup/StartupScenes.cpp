@@ -270,6 +270,7 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
         contents.buildMenus(*menus);
     else
         menus->AddComponent<StartupHandover>();
+    if (contents.buildMenuScreens) contents.buildMenuScreens(*menus);
 }
 
 void BuildGameScene(const StartupScenes::Contents& contents) {
