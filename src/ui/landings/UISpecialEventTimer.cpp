@@ -28,8 +28,11 @@ void UISpecialEventTimer::Hide() {
 }
 
 bool UISpecialEventTimer::IsEndingSoon() const {
-    if (!context) return false;
-    return context->endDate - GameTime::Now() < std::chrono::days(1);
+    return context && IsEndingSoon(context->endDate, GameTime::Now());
+}
+
+bool UISpecialEventTimer::IsEndingSoon(DateTime endDate, DateTime now) {
+    return endDate - now < std::chrono::days(1);
 }
 
 void UISpecialEventTimer::UpdateDeadline() {

@@ -27,6 +27,7 @@ public:
     void Hide();
     // Less than one day left at the game clock's now.
     bool IsEndingSoon() const;
+    static bool IsEndingSoon(DateTime endDate, DateTime now);
 
     void UpdateDeadline() override;
     void SetDisplayFormat() override { displayFormat = DisplayFormat::MEDIUM; }

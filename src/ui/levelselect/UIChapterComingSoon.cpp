@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/ports/ISoundEvents.h"
+#include "playerdata/PlayerData.h"
 #include "shell/level/GameContext.h"
 #include "shell/level/Main.h"
 #include "ui/kit/UIChapterComingSoonTimer.h"
@@ -80,8 +81,16 @@ void UIChapterComingSoon::OnClick_PlayNow() {
     UnlockAndPlay(packIndex, nullptr);
 }
 
+bool UIChapterComingSoon::IsBought(int pack) {
+    const auto entry = PackRepository::GetPackEntry(pack);
+    const PlayerData* player = PlayerData::Current();
+    return entry && player && player->HasPurchasedChapter(entry->id);
+}
+
 bool UIChapterComingSoon::UnlockAndPlay(int pack, const std::function<void()>& beforeLoad) {
-    if (!Main::PurchaseChapterUnlock(pack)) {
+    // A chapter bought before stays under its time lock's state until the
+    // lock runs out: it is open, and is not sold again.
+    if (!IsBought(pack) && !Main::PurchaseChapterUnlock(pack)) {
         ListParts::OfferStore();
         return false;
     }

@@ -47,6 +47,8 @@ public:
     // level loads. A short balance is refused with the offer of the store.
     // True when the chapter's first puzzle was loaded.
     static bool UnlockAndPlay(int packIndex, const std::function<void()>& beforeLoad);
+    // The player bought the chapter open (its lock state may still say otherwise).
+    static bool IsBought(int packIndex);
 };
 
 }  // namespace zelto::ui

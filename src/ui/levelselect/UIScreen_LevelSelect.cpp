@@ -63,7 +63,8 @@ int UIScreen_LevelSelect::KindOf(int index) const {
     const int pack = chapterPacks[chapter];
     const auto entry = Entry(pack);
     using State = ZLXPackEntryData::ThrottleState;
-    switch (entry ? entry->GetThrottleState() : State::Unlocked) {
+    const State state = entry && !UIChapterComingSoon::IsBought(pack) ? entry->GetThrottleState() : State::Unlocked;
+    switch (state) {
         case State::Unlocked:
             break;
         case State::Throttled:
