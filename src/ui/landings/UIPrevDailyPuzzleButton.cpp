@@ -124,7 +124,7 @@ UIPrevDailyPuzzleButton* UIPrevDailyPuzzleButton::Build(engine::GameObject* pare
     engine::GameObject* go = rect->gameObject();
     PopupParts::RoundedFill(go, 18, ps.card, 2, ps.cardBorder)->raycastTarget = true;
     engine::GameObject* date = ListParts::PlacedText("Date", go, Vector2(0.5f, 1), Vector2(0, -10),
-                                                     Vector2(size.x - 12, 40), "", ps.body, true, ps.ink);
+                                                     Vector2(size.x - 8, 40), "", ps.small, true, ps.ink);
 
     // The price badge: a coin and the cost.
     RectTransform* price = PopupParts::Place("Price", go, Vector2(0.5f, 0), Vector2(0, 12), Vector2(size.x - 20, 40));

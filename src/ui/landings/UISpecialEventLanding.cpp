@@ -111,6 +111,10 @@ void UISpecialEventLanding::Show(const std::optional<SpecialEventsManager::Speci
         }
         ShowTokens(nextEventToken, nextContext->data);
     }
+    if (auto* card = cardRoot.Get()) {
+        auto* rect = static_cast<RectTransform*>(card->transform());
+        rect->SetSizeDelta(Vector2(rect->sizeDelta().x, preview ? previewHeight : plainHeight));
+    }
     if (complete) {
         if (UISpecialEventTimer* timer = activeTimer.Get()) timer->Hide();
         SetActive(progressRoot, false);
@@ -149,6 +153,9 @@ void UISpecialEventLanding::ShowProgress(int index, int count) {
         if (!pip) continue;
         const int n = static_cast<int>(i);
         pip->gameObject()->SetActive(n < count);
+        // The shown pips centred under the text.
+        if (auto* rect = dynamic_cast<RectTransform*>(pip->transform()))
+            rect->SetAnchoredPosition(Vector2((n - (count - 1) / 2.0f) * pipStep, rect->anchoredPosition().y));
         pip->SetColor(PopupParts::ToColor(n < index ? pipDone : pipToDo));
     }
 }
@@ -290,14 +297,16 @@ UISpecialEventLanding* UISpecialEventLanding::Build(engine::GameObject* parent, 
         landing->progressPips.emplace_back(PopupParts::Circle(pip->gameObject(), 64, engine::Rgba8(255, 255, 255)));
     }
     landing->pipToDo = ps.cardBorder;
+    landing->pipStep = style.pipSize + pipGap;
 
     // The countdown pill.
     RectTransform* timerRoot =
-        PopupParts::Place("Timer", current, Vector2(0.5f, 1), Vector2(0, -324), Vector2(320, 52));
+        PopupParts::Place("Timer", current, Vector2(0.5f, 1), Vector2(0, -324), Vector2(inner, 52));
     engine::ui::Image* timerBg = PopupParts::RoundedFill(timerRoot->gameObject(), 26, engine::Rgba8(255, 255, 255));
     // The timer lives on the pill, so showing and hiding it takes both.
     engine::ui::Label* timerLabel =
         PopupParts::Text("Text", timerRoot->gameObject(), "", ps.body, true, engine::Rgba8(255, 255, 255));
+    timerLabel->enableWordWrapping = false;
     auto* timer = timerRoot->gameObject()->AddComponentWith<UISpecialEventTimer>([&](UISpecialEventTimer& t) {
         t.timerText = timerLabel;
         t.remainingBG = ps.primary;

@@ -57,6 +57,10 @@ public:
     engine::Weak<UISpecialEventTimer> activeTimer;
     engine::Rgba8 pipDone{246, 190, 48};
     engine::Rgba8 pipToDo{255, 255, 255, 90};
+    float pipStep = 26.0f;
+    // The card's height with and without next week's preview.
+    float plainHeight = 400.0f;
+    float previewHeight = 470.0f;
 
     // The landing (inactive) under the game scene's root `parent`.
     static UISpecialEventLanding* Build(engine::GameObject* parent, const ListStyle& style);

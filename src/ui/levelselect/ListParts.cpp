@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/ISoundEvents.h"
 #include "platform/storage/Storage.h"
@@ -131,13 +132,52 @@ void ListParts::PlaceLanding(engine::GameObject* card, engine::GameObject* butto
         buttonsRect->SetPivot(Vector2(0.5f, 0));
         buttonsRect->SetAnchoredPosition(Vector2(0, gap + style.landingFoot));
     } else {
+        // The pair centred: the card's right edge and the buttons' left edge
+        // a gap apart.
+        const float cardWidth = cardRect->sizeDelta().x;
+        const float left = -(cardWidth + gap + buttonsRect->sizeDelta().x) / 2;
         cardRect->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
         cardRect->SetPivot(Vector2(1, 0.5f));
-        cardRect->SetAnchoredPosition(Vector2(-gap / 2, -style.popup.headerHeight / 2));
+        cardRect->SetAnchoredPosition(Vector2(left + cardWidth, -style.popup.headerHeight / 2));
         buttonsRect->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
         buttonsRect->SetPivot(Vector2(0, 0.5f));
-        buttonsRect->SetAnchoredPosition(Vector2(gap / 2, -style.popup.headerHeight / 2));
+        buttonsRect->SetAnchoredPosition(Vector2(left + cardWidth + gap, -style.popup.headerHeight / 2));
     }
+}
+
+engine::ui::Label* ListParts::PricePill(engine::GameObject* parent, const PopupStyle& style, const std::string& key,
+                                        float width, std::function<void()> onClick) {
+    using engine::Vector2;
+    using engine::ui::RectTransform;
+    engine::ui::Button* pill = Pill("Button", parent, style, true, key, width, std::move(onClick));
+    const Vector2 badgeSize(110, 52);
+    const float inset = (style.buttonHeight - badgeSize.y) / 2;
+    // The label moves left of the badge.
+    if (engine::Transform* label = pill->transform()->Find("Label")) {
+        auto* rect = static_cast<RectTransform*>(label);
+        rect->SetSizeDelta(rect->sizeDelta() - Vector2(badgeSize.x + inset, 0));
+        rect->SetAnchoredPosition(rect->anchoredPosition() - Vector2((badgeSize.x + inset) / 2, 0));
+    }
+    RectTransform* badge =
+        PopupParts::Place("Price", pill->gameObject(), Vector2(1, 0.5f), Vector2(-inset, 0), badgeSize);
+    PopupParts::RoundedFill(badge->gameObject(), badgeSize.y / 2, engine::Rgba8(255, 255, 255, 60));
+    RectTransform* coin =
+        PopupParts::Place("Coin", badge->gameObject(), Vector2(0, 0.5f), Vector2(8, 0), Vector2(36, 36));
+    PopupParts::Circle(coin->gameObject(), 72, style.gold);
+    RectTransform* costRect = PopupParts::Stretch("Cost", badge->gameObject());
+    costRect->SetSizeDelta(Vector2(-44, 0));
+    costRect->SetAnchoredPosition(Vector2(22, 0));
+    return PopupParts::Text("Text", costRect->gameObject(), "", style.body, true, style.onPrimary);
+}
+
+void ListParts::FitToCanvas(engine::GameObject* fit, float height, float margin) {
+    const auto* scaler = fit->GetComponentInParent<engine::ui::CanvasScaler>();
+    const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height()));
+    const float units = scaler ? screen.y / scaler->ComputeScaleFactor(screen) : screen.y;
+    const float needed = height + 2 * margin;
+    const float scale = needed > units && needed > 0 ? units / needed : 1.0f;
+    fit->transform()->SetLocalScale(engine::Vector3(scale, scale, 1));
 }
 
 engine::ui::Button* ListParts::Pill(const std::string& name, engine::GameObject* parent, const PopupStyle& style,
@@ -151,7 +191,10 @@ engine::ui::Button* ListParts::Pill(const std::string& name, engine::GameObject*
     look.height = style.buttonHeight;
     look.fontSize = style.buttonText;
     ZLXButton* button = ZLXButton::Build(parent, name, "", look);
-    if (auto* label = button->transform()->GetComponentInChildren<LocalizedLabel>(true)) label->key = key;
+    if (auto* label = button->transform()->GetComponentInChildren<LocalizedLabel>(true)) {
+        label->key = key;
+        if (Translation::isInit()) label->Refresh();
+    }
     if (onClick) button->onClick.Add(std::move(onClick));
     return button;
 }

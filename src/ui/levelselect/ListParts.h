@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
 namespace zelto::ui {
@@ -45,7 +46,7 @@ struct ListStyle {
     float levelSpacing = 16.0f;
     float levelText = 28.0f;
     float comingSoonHeight = 300.0f;
-    float throttledHeight = 420.0f;
+    float throttledHeight = 380.0f;
     float lockIcon = 64.0f;
     // Landings.
     float landingWidth = 476.0f;
@@ -101,6 +102,15 @@ public:
     // above the middle and the buttons at the foot; in landscape side by
     // side, the card on the left.
     static void PlaceLanding(engine::GameObject* card, engine::GameObject* buttons, const ListStyle& style);
+
+    // A primary pill of the translation id `key` with a coin price badge at
+    // its right end; answers the badge's price label.
+    static engine::ui::Label* PricePill(engine::GameObject* parent, const PopupStyle& style, const std::string& key,
+                                        float width, std::function<void()> onClick);
+
+    // Scales `fit` (a rectangle covering its canvas) down so that content
+    // `height` high with `margin` above and below fits the canvas.
+    static void FitToCanvas(engine::GameObject* fit, float height, float margin);
 
     // The house pill (ZLXButton) showing the text of the translation id `key`.
     static engine::ui::Button* Pill(const std::string& name, engine::GameObject* parent, const PopupStyle& style,

@@ -112,7 +112,7 @@ UIChapterComingSoon* UIChapterComingSoon::Build(engine::GameObject* parent, bool
                                                       ps.cardRadius, engine::Rgba8(255, 255, 255));
     // A veil over the theme colour: the chapter is not open yet.
     PopupParts::RoundedFill(PopupParts::Stretch("Veil", go)->gameObject(), ps.cardRadius,
-                            engine::Rgba8(20, 22, 40, 90));
+                            engine::Rgba8(20, 22, 40, 50));
 
     const float inner = width - 2 * style.cardPadding;
     engine::GameObject* head =
@@ -159,22 +159,9 @@ UIChapterComingSoon* UIChapterComingSoon::Build(engine::GameObject* parent, bool
             ->gameObject();
     auto* self = go->AddComponent<UIChapterComingSoon>();
     const engine::Weak<UIChapterComingSoon> weak = self;
-    ListParts::Pill("Button", offer, ps, true, ListTexts::UNLOCK_NOW, inner - 40, [weak] {
+    engine::ui::Label* cost = ListParts::PricePill(offer, ps, ListTexts::UNLOCK_NOW, inner - 40, [weak] {
         if (UIChapterComingSoon* c = weak.Get()) c->OnClick_PlayNow();
     });
-    // The price: a coin and the cost at the pill's right end.
-    engine::GameObject* price =
-        PopupParts::Place("Price", offer, Vector2(1, 0.5f), Vector2(-40, 0), Vector2(110, 52))->gameObject();
-    static_cast<RectTransform*>(price->transform())->SetPivot(Vector2(1, 0.5f));
-    PopupParts::RoundedFill(price, 26, engine::Rgba8(255, 255, 255, 60));
-    engine::GameObject* coin =
-        PopupParts::Place("Coin", price, Vector2(0, 0.5f), Vector2(8, 0), Vector2(36, 36))->gameObject();
-    static_cast<RectTransform*>(coin->transform())->SetPivot(Vector2(0, 0.5f));
-    PopupParts::Circle(coin, 72, ps.gold);
-    RectTransform* costRect = PopupParts::Stretch("Cost", price);
-    costRect->SetSizeDelta(Vector2(-44, 0));
-    costRect->SetAnchoredPosition(Vector2(22, 0));
-    engine::ui::Label* cost = PopupParts::Text("Text", costRect->gameObject(), "", ps.body, true, ps.onPrimary);
 
     self->header = head->GetComponent<engine::ui::Label>();
     self->background = card;

@@ -25,6 +25,7 @@ namespace zelto::ui {
 void UIPopup_ComingSoon::OnShow() {
     UIPopup::OnShow();
     UIGlobal::SetScreenSpaceCamera(gameObject(), true);
+    if (engine::GameObject* f = fit.Get()) ListParts::FitToCanvas(f, kCardHeight, 24);
     if (engine::ui::Label* label = price.Get()) label->SetText(std::to_string(ChapterConfig::Get().chapterUnlockCost));
     if (UIChapterComingSoonTimer* countdown = timer.Get()) {
         countdown->prefix = ListParts::Text(ListTexts::OPENS_IN);
@@ -70,13 +71,17 @@ UIPopup_ComingSoon* UIPopup_ComingSoon::Create(engine::GameObject* parent, const
 
     const float width = ps.cardWidth;
     const float inner = width - 2 * ps.margin;
-    engine::GameObject* card = PopupParts::Card(root, ps, Vector2(width, 560));
+    // The card scales down to fit a short (landscape) screen.
+    engine::GameObject* fit = PopupParts::Stretch("Fit", root)->gameObject();
+    engine::GameObject* card = PopupParts::Card(fit, ps, Vector2(width, kCardHeight));
     PopupParts::EnterTween(card, ps);
 
-    // The chapter on its theme: a coloured box with the background picture
-    // and the title picture over it.
+    // From the top: the chapter on its theme (a coloured box with the
+    // background picture and the title picture over it), the heading, the
+    // countdown, the message and the offer; the close button in the corner.
+    const float pad = ps.spacing * 1.5f;
     RectTransform* boxRect =
-        PopupParts::Place("Box", card, Vector2(0.5f, 1), Vector2(0, -ps.margin), Vector2(inner, 200));
+        PopupParts::Place("Box", card, Vector2(0.5f, 1), Vector2(0, -pad), Vector2(inner, kBoxHeight));
     engine::ui::Image* box = PopupParts::RoundedFill(boxRect->gameObject(), 18, engine::Rgba8(255, 255, 255));
     RectTransform* bgRect = PopupParts::Stretch("Background", boxRect->gameObject());
     bgRect->SetSizeDelta(Vector2(-12, -12));
@@ -84,49 +89,41 @@ UIPopup_ComingSoon* UIPopup_ComingSoon::Create(engine::GameObject* parent, const
     raw->SetColor(engine::Color(1, 1, 1, 0.35f));
     raw->raycastTarget = false;
     RectTransform* pictureRect = PopupParts::Stretch("ChapterNumber", boxRect->gameObject());
-    pictureRect->SetSizeDelta(Vector2(-48, -60));
+    pictureRect->SetSizeDelta(Vector2(-48, -40));
     auto* picture = pictureRect->gameObject()->AddComponent<engine::ui::Image>();
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     engine::ui::Label* heading = PopupParts::Text("Heading", boxRect->gameObject(), "", ps.heading, true, style.onCard);
 
-    ListParts::PlacedText("Title", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 212)), Vector2(inner, 52),
-                          ListTexts::COMING_SOON, ps.heading, true, ps.ink);
+    float y = pad + kBoxHeight + ps.spacing * 0.75f;
+    ListParts::PlacedText("Title", card, Vector2(0.5f, 1), Vector2(0, -y), Vector2(inner, 48), ListTexts::COMING_SOON,
+                          ps.heading, true, ps.ink);
+    y += 52;
     UICountdownTimerStyle timerLook;
     timerLook.ink = ps.muted;
     timerLook.width = inner;
-    timerLook.height = 40;
+    timerLook.height = 36;
     timerLook.fontSize = ps.body;
     auto* countdown = UICountdownTimer::Build<UIChapterComingSoonTimer>(card, "Timer", timerLook);
     auto* timerRect = static_cast<RectTransform*>(countdown->transform());
     timerRect->SetAnchors(Vector2(0.5f, 1), Vector2(0.5f, 1));
     timerRect->SetPivot(Vector2(0.5f, 1));
-    timerRect->SetAnchoredPosition(Vector2(0, -(ps.margin + 268)));
-    ListParts::PlacedText("Message", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 310)), Vector2(inner, 64),
+    timerRect->SetAnchoredPosition(Vector2(0, -y));
+    y += 40;
+    ListParts::PlacedText("Message", card, Vector2(0.5f, 1), Vector2(0, -y), Vector2(inner, 56),
                           ListTexts::SOON_MESSAGE, ps.small, false, ps.muted);
 
     RectTransform* offer =
-        PopupParts::Place("PlayNow", card, Vector2(0.5f, 0), Vector2(0, ps.margin + ps.buttonHeight + ps.spacing),
-                          Vector2(inner, ps.buttonHeight));
-    ListParts::Pill("Button", offer->gameObject(), ps, true, ListTexts::UNLOCK_NOW, inner, [self] {
+        PopupParts::Place("PlayNow", card, Vector2(0.5f, 0), Vector2(0, pad), Vector2(inner, ps.buttonHeight));
+    engine::ui::Label* cost = ListParts::PricePill(offer->gameObject(), ps, ListTexts::UNLOCK_NOW, inner, [self] {
         if (UIPopup_ComingSoon* p = self.Get()) p->OnClick_PlayNow();
     });
-    engine::GameObject* badge =
-        PopupParts::Place("Price", offer->gameObject(), Vector2(1, 0.5f), Vector2(-20, 0), Vector2(110, 52))
-            ->gameObject();
-    static_cast<RectTransform*>(badge->transform())->SetPivot(Vector2(1, 0.5f));
-    PopupParts::RoundedFill(badge, 26, engine::Rgba8(255, 255, 255, 60));
-    RectTransform* coin = PopupParts::Place("Coin", badge, Vector2(0, 0.5f), Vector2(8, 0), Vector2(36, 36));
-    coin->SetPivot(Vector2(0, 0.5f));
-    PopupParts::Circle(coin->gameObject(), 72, ps.gold);
-    RectTransform* costRect = PopupParts::Stretch("Cost", badge);
-    costRect->SetSizeDelta(Vector2(-44, 0));
-    costRect->SetAnchoredPosition(Vector2(22, 0));
-    engine::ui::Label* cost = PopupParts::Text("Text", costRect->gameObject(), "", ps.body, true, ps.onPrimary);
 
-    RectTransform* close =
-        PopupParts::Place("Close", card, Vector2(0.5f, 0), Vector2(0, ps.margin), Vector2(inner, ps.buttonHeight));
-    ListParts::Pill("Button", close->gameObject(), ps, false, ListTexts::CLOSE, inner, [self] {
+    RectTransform* close = PopupParts::Place("Close", card, Vector2(1, 1), Vector2(8, 8), Vector2(64, 64));
+    PopupParts::Circle(close->gameObject(), 128, ps.card)->raycastTarget = true;
+    PopupParts::Circle(PopupParts::Stretch("Ring", close->gameObject())->gameObject(), 128, engine::Rgba8(0, 0, 0, 0));
+    PopupParts::Text("Text", close->gameObject(), "X", ps.body, true, ps.ink);
+    close->gameObject()->AddComponent<engine::ui::Button>()->onClick.Add([self] {
         if (UIPopup_ComingSoon* p = self.Get()) p->OnClick_Close();
     });
 
@@ -136,6 +133,7 @@ UIPopup_ComingSoon* UIPopup_ComingSoon::Create(engine::GameObject* parent, const
     popup->backgroundImage = raw;
     popup->boxImage = box;
     popup->timer = countdown;
+    popup->fit = fit;
     return popup;
 }
 

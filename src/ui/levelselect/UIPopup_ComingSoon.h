@@ -22,6 +22,9 @@ public:
     engine::Weak<engine::ui::RawImage> backgroundImage;
     engine::Weak<engine::ui::Image> boxImage;
     engine::Weak<UIChapterComingSoonTimer> timer;
+    engine::Weak<engine::GameObject> fit;
+    static constexpr float kCardHeight = 460.0f;
+    static constexpr float kBoxHeight = 150.0f;
 
     // The popup (hidden) under `parent`.
     static UIPopup_ComingSoon* Create(engine::GameObject* parent, const ListStyle& style);

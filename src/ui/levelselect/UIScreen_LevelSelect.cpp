@@ -285,16 +285,6 @@ UIScreen_LevelSelect* UIScreen_LevelSelect::Build(engine::GameObject* parent, co
     screen->listViewController = list;
 
     UIGlobalHeader::Create(root, ps);
-    // The way back, at the header's left end.
-    RectTransform* back = PopupParts::Place("Back", root, Vector2(0, 1), Vector2(16, -(ps.headerHeight + 12)),
-                                            Vector2(ps.buttonHeight, ps.buttonHeight));
-    PopupParts::Circle(back->gameObject(), static_cast<int>(ps.buttonHeight * 2), ps.card)->raycastTarget = true;
-    PopupParts::Text("Text", back->gameObject(), "<", ps.heading, true, ps.ink);
-    auto* backButton = back->gameObject()->AddComponent<engine::ui::Button>();
-    backButton->onClick.Add([self] {
-        if (UIScreen_LevelSelect* s = self.Get()) s->Back();
-    });
-
     if (UIScreenController* navigator = UIScreenController::Instance()) navigator->RegisterScreen(screen);
     return screen;
 }
