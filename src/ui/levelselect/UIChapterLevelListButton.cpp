@@ -5,6 +5,8 @@
 #include "content/PackRepository.h"
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
+#include "engine/render/Art.h"
+#include "engine/render/Sprite.h"
 #include "gameplay/ports/ISoundEvents.h"
 #include "playerdata/PlayerData.h"
 #include "shell/level/GameContext.h"
@@ -146,13 +148,21 @@ UIChapterLevelListButton* UIChapterLevelListButton::Build(engine::GameObject* pa
     engine::GameObject* lockedGo = PopupParts::Stretch("Locked", go)->gameObject();
     PopupParts::Circle(lockedGo, pixels, style.lockedFill);
     engine::ui::Label* lockedText = PopupParts::Text("Text", lockedGo, "", style.levelText, true, style.lockedInk);
-    // A small padlock under the number: a shackle ring over a body.
-    engine::GameObject* lock =
-        PopupParts::Place("Lock", lockedGo, Vector2(0.5f, 0), Vector2(0, 6), Vector2(diameter * 0.22f, diameter * 0.2f))
+    // A small padlock under the number: a shackle ring behind a body.
+    const float lockWidth = diameter * 0.24f;
+    engine::GameObject* lock = PopupParts::Place("Lock", lockedGo, Vector2(0.5f, 0), Vector2(0, diameter * 0.08f),
+                                                 Vector2(lockWidth, lockWidth * 1.1f))
+                                   ->gameObject();
+    engine::GameObject* shackle =
+        PopupParts::Place("Shackle", lock, Vector2(0.5f, 1), Vector2(0, 0), Vector2(lockWidth * 0.7f, lockWidth * 0.7f))
             ->gameObject();
-    PopupParts::RoundedFill(lock, 3, style.lockedInk);
-    static_cast<engine::ui::RectTransform*>(lock->transform())->SetPivot(Vector2(0.5f, 0));
-    static_cast<engine::ui::RectTransform*>(lockedText->transform())->SetAnchoredPosition(Vector2(0, 6));
+    shackle->AddComponent<engine::ui::Image>()->sprite = engine::Sprite::FromBitmap(*engine::Art::Ring(
+        static_cast<int>(lockWidth * 2.8f), lockWidth * 0.36f, engine::Paint::Solid(style.lockedInk)));
+    engine::GameObject* body =
+        PopupParts::Place("Body", lock, Vector2(0.5f, 0), Vector2(0, 0), Vector2(lockWidth, lockWidth * 0.65f))
+            ->gameObject();
+    PopupParts::RoundedFill(body, 3, style.lockedInk);
+    static_cast<engine::ui::RectTransform*>(lockedText->transform())->SetAnchoredPosition(Vector2(0, diameter * 0.1f));
 
     engine::GameObject* press = PopupParts::Stretch("Press", go)->gameObject();
     PopupParts::Circle(press, pixels, engine::Rgba8(0, 0, 0, 40));
