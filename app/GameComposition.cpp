@@ -8,6 +8,7 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
@@ -16,19 +17,48 @@
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
 #include "shell/level/GameBoard.h"
+#include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/admin/UIAdmin.h"
+#include "ui/admin/UIAdminNavBar.h"
+#include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
 #include "ui/landings/UIDailyPuzzleLanding.h"
 #include "ui/landings/UISpecialEventLanding.h"
 #include "ui/levelselect/UIScreen_LevelSelect.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
 #include "utility/Services.h"
 
 namespace zelto {
+
+namespace {
+
+constexpr int kAdminOverlayOrder = 50;
+
+// The debugging screens of the menus: the caption preview, opened by the
+// title's debug button. Until the title screen exists the start-up still
+// hands over to the latest classic puzzle.
+void BuildDebugScreens(engine::GameObject& menuRoot) {
+    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
+}
+
+// The administration bar over the board, on its own canvas above the
+// in-game interface; it shows in admin mode only.
+void BuildAdminOverlay(GameController& game) {
+    engine::GameObject* overlay = ui::PopupParts::PopupRoot("AdminOverlay", game.gameObject());
+    if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetSortingLayerName(ui::SpriteLayers::UI);
+        canvas->SetSortingOrder(kAdminOverlayOrder);
+    }
+    ui::UIAdminNavBar::Create(overlay, ui::PopupStyle::Light());
+}
+
+}  // namespace
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
@@ -53,6 +83,8 @@ void ComposeGame() {
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
         ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The administration window opens over the menus and the board alike.
+        ui::UIAdmin::Create(nullptr, ui::PopupStyle::Light());
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
@@ -63,10 +95,13 @@ void ComposeGame() {
         // The daily puzzle and special event landings over the empty board.
         game.uiDailyPuzzleLanding = ui::UIDailyPuzzleLanding::Build(game.gameObject(), ui::ListStyle::Light());
         game.uiSpecialEventLanding = ui::UISpecialEventLanding::Build(game.gameObject(), ui::ListStyle::Light());
+        BuildAdminOverlay(game);
     };
-    // The chapter list, opened from the menus.
-    contents.buildMenuScreens = [](engine::GameObject& menuRoot) {
+    contents.buildMenus = [](engine::GameObject& menuRoot) {
+        BuildDebugScreens(menuRoot);
+        // The chapter list, opened from the menus.
         ui::UIScreen_LevelSelect::Build(&menuRoot, ui::ListStyle::Light());
+        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }

@@ -270,7 +270,6 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
         contents.buildMenus(*menus);
     else
         menus->AddComponent<StartupHandover>();
-    if (contents.buildMenuScreens) contents.buildMenuScreens(*menus);
 }
 
 void BuildGameScene(const StartupScenes::Contents& contents) {

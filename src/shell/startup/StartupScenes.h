@@ -27,10 +27,6 @@ public:
         // Builds the board and the in-game interface under the game root and
         // sets the controller's references.
         std::function<void(GameController& game)> buildGame;
-        // Builds the menu screens that stand beside the start-up hand-over
-        // (the chapter list) under the menus' root, whether or not
-        // buildMenus is set.
-        std::function<void(engine::GameObject& menuRoot)> buildMenuScreens;
         // Builds the screen navigator and the global popups in the main scene,
         // beside the menus' root (they stay while the menus are switched off).
         std::function<void()> buildGlobal;
