@@ -186,16 +186,16 @@ UIDailyPuzzleLanding* UIDailyPuzzleLanding::Build(engine::GameObject* parent, co
     const float inner = width - 2 * ps.margin;
 
     // The day's card in the middle of the board: heading, date, clue.
-    engine::GameObject* card = PopupParts::Card(root, ps, Vector2(width, 300));
-    ListParts::PlacedText("Title", card, Vector2(0.5f, 1), Vector2(0, -ps.margin), Vector2(inner, 52),
+    engine::GameObject* card = PopupParts::Card(root, ps, Vector2(width, 320));
+    ListParts::PlacedText("Title", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 12)), Vector2(inner, 52),
                           ListTexts::DAILY_TITLE, ps.heading, true, ps.primary);
-    engine::GameObject* date = ListParts::PlacedText("Date", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 54)),
+    engine::GameObject* date = ListParts::PlacedText("Date", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 66)),
                                                      Vector2(inner, 34), "", ps.small, false, ps.muted);
     engine::GameObject* clue =
-        ListParts::PlacedText("Clue", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 100)),
+        ListParts::PlacedText("Clue", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 108)),
                               Vector2(inner, style.clueCardHeight - 40), "", ps.heading, true, ps.ink);
     engine::GameObject* none =
-        ListParts::PlacedText("NoPuzzle", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 100)), Vector2(inner, 80),
+        ListParts::PlacedText("NoPuzzle", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 108)), Vector2(inner, 80),
                               ListTexts::DAILY_NO_PUZZLE, ps.body, false, ps.muted);
     // The completed mark: a pill with a tick at the card's foot.
     RectTransform* done = PopupParts::Place("Completed", card, Vector2(0.5f, 0), Vector2(0, 20), Vector2(220, 44));
@@ -204,10 +204,11 @@ UIDailyPuzzleLanding* UIDailyPuzzleLanding::Build(engine::GameObject* parent, co
                           ListTexts::DAILY_COMPLETE, ps.small, true, ps.onPrimary);
 
     // The streak tier, under the card.
-    RectTransform* tier = PopupParts::Place("Tier", card, Vector2(0.5f, 0), Vector2(0, -ps.spacing), Vector2(300, 52));
-    tier->SetPivot(Vector2(0.5f, 1));
+    // The streak tier: a ribbon across the card's top edge.
+    RectTransform* tier = PopupParts::Place("Tier", card, Vector2(0.5f, 1), Vector2(0, 0), Vector2(300, 52));
+    tier->SetPivot(Vector2(0.5f, 0.5f));
     PopupParts::RoundedFill(tier->gameObject(), 26, ps.gold);
-    engine::ui::Label* tierLabel = PopupParts::Text("Text", tier->gameObject(), "", ps.body, true, ps.ink);
+    engine::ui::Label* tierLabel = PopupParts::Text("Text", tier->gameObject(), "", ps.body, true, style.reachedInk);
 
     // The buttons at the foot of the screen.
     RectTransform* buttons = PopupParts::Place("Buttons", root, Vector2(0.5f, 0), Vector2(0, ps.margin + 40),

@@ -50,7 +50,9 @@ struct ListStyle {
     float lockIcon = 64.0f;
     // Landings.
     float landingWidth = 476.0f;
-    float landingLift = 60.0f;  // the card's centre above the screen's (portrait)
+    // The card's centre above the screen's (portrait; below it: clear of the
+    // phrase box at the top).
+    float landingLift = -50.0f;
     float landingFoot = 24.0f;  // the buttons above the bottom margin (portrait)
     float clueCardHeight = 150.0f;
     float tokenSize = 72.0f;
