@@ -301,7 +301,7 @@ UISpecialEventLanding* UISpecialEventLanding::Build(engine::GameObject* parent, 
 
     // The countdown pill.
     RectTransform* timerRoot =
-        PopupParts::Place("Timer", current, Vector2(0.5f, 1), Vector2(0, -324), Vector2(inner, 52));
+        PopupParts::Place("Timer", current, Vector2(0.5f, 1), Vector2(0, -316), Vector2(inner, 52));
     engine::ui::Image* timerBg = PopupParts::RoundedFill(timerRoot->gameObject(), 26, engine::Rgba8(255, 255, 255));
     // The timer lives on the pill, so showing and hiding it takes both.
     engine::ui::Label* timerLabel =
@@ -333,7 +333,8 @@ UISpecialEventLanding* UISpecialEventLanding::Build(engine::GameObject* parent, 
                               ListTexts::EVENT_NONE, ps.heading, true, ps.muted);
 
     // The buttons.
-    const float buttonsHeight = 3 * ps.buttonHeight + 2 * ps.spacing;
+    // Play and the reminder; the debugging skip stands above them (admin mode only).
+    const float buttonsHeight = 2 * ps.buttonHeight + ps.spacing;
     engine::GameObject* buttons =
         PopupParts::Place("Buttons", root, Vector2(0.5f, 0), Vector2(0, 0), Vector2(inner, buttonsHeight))
             ->gameObject();
@@ -354,7 +355,7 @@ UISpecialEventLanding* UISpecialEventLanding::Build(engine::GameObject* parent, 
     ListParts::Pill("Button", notify, ps, false, ListTexts::EVENT_NOTIFY, inner, [self] {
         if (UISpecialEventLanding* l = self.Get()) l->OnClick_Notify();
     });
-    engine::GameObject* skip = row("SkipToEnd", 2);
+    engine::GameObject* skip = row("SkipToEnd", -1);
     PopupParts::PillButton("Button", skip, ps, PopupParts::ButtonKind::Secondary, "Skip to end", inner, [self] {
         if (UISpecialEventLanding* l = self.Get()) l->OnClick_SkipToEnd();
     });

@@ -59,8 +59,8 @@ public:
     engine::Rgba8 pipToDo{255, 255, 255, 90};
     float pipStep = 26.0f;
     // The card's height with and without next week's preview.
-    float plainHeight = 400.0f;
-    float previewHeight = 470.0f;
+    float plainHeight = 384.0f;
+    float previewHeight = 460.0f;
 
     // The landing (inactive) under the game scene's root `parent`.
     static UISpecialEventLanding* Build(engine::GameObject* parent, const ListStyle& style);

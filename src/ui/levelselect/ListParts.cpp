@@ -125,12 +125,14 @@ void ListParts::PlaceLanding(engine::GameObject* card, engine::GameObject* butto
     auto* buttonsRect = static_cast<engine::ui::RectTransform*>(buttons->transform());
     const float gap = style.popup.margin;
     if (engine::Screen::portrait()) {
-        cardRect->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-        cardRect->SetPivot(Vector2(0.5f, 0.5f));
-        cardRect->SetAnchoredPosition(Vector2(0, style.landingLift));
+        // The buttons at the foot, the card standing on them.
+        const float foot = gap + style.landingFoot;
         buttonsRect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
         buttonsRect->SetPivot(Vector2(0.5f, 0));
-        buttonsRect->SetAnchoredPosition(Vector2(0, gap + style.landingFoot));
+        buttonsRect->SetAnchoredPosition(Vector2(0, foot));
+        cardRect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
+        cardRect->SetPivot(Vector2(0.5f, 0));
+        cardRect->SetAnchoredPosition(Vector2(0, foot + buttonsRect->sizeDelta().y + style.popup.spacing));
     } else {
         // The pair centred: the card's right edge and the buttons' left edge
         // a gap apart.

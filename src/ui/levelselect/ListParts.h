@@ -50,9 +50,6 @@ struct ListStyle {
     float lockIcon = 64.0f;
     // Landings.
     float landingWidth = 476.0f;
-    // The card's centre above the screen's (portrait; below it: clear of the
-    // phrase box at the top).
-    float landingLift = -50.0f;
     float landingFoot = 24.0f;  // the buttons above the bottom margin (portrait)
     float clueCardHeight = 150.0f;
     float tokenSize = 72.0f;
@@ -100,9 +97,9 @@ public:
     static engine::GameObject* PlacedText(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                           engine::Vector2 position, engine::Vector2 size, const std::string& key,
                                           float fontSize, bool bold, engine::Rgba8 colour);
-    // A landing's two blocks for the screen's shape: in portrait the card
-    // above the middle and the buttons at the foot; in landscape side by
-    // side, the card on the left.
+    // A landing's two blocks for the screen's shape: in portrait the buttons
+    // at the foot and the card on them (clear of the phrase box at the top);
+    // in landscape side by side, the card on the left.
     static void PlaceLanding(engine::GameObject* card, engine::GameObject* buttons, const ListStyle& style);
 
     // A primary pill of the translation id `key` with a coin price badge at
