@@ -75,6 +75,7 @@ public:
     }
     void Show() override { calls_.log.push_back("Show"); }
     void Hide() override {}
+    bool isOpen() const override { return false; }
 
 private:
     Calls& calls_;

@@ -12,6 +12,8 @@ public:
     virtual void Show(DateTime date) = 0;
     // Deactivates the landing at once.
     virtual void Hide() = 0;
+    // True while the landing is open (active and not leaving for the board).
+    virtual bool isOpen() const = 0;
 };
 
 class IUISpecialEventLanding {
@@ -26,6 +28,8 @@ public:
     virtual ~IUIClassicResults() = default;
     // The puzzle-complete sequence or the next-phrase transition.
     virtual void Show() {}
+    // True while the sequence shows; taps on the in-game buttons wait for it.
+    virtual bool isShowing() const { return false; }
 };
 
 class IUIChapterComplete {

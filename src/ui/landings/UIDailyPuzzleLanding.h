@@ -59,7 +59,7 @@ public:
     // streak, the broken tier's text when the streak can be repaired; else none.
     static std::optional<std::string> GetStreakTier(DateTime date);
 
-    bool isOpen() const;
+    bool isOpen() const override;
     void Show(DateTime date) override;
     void Hide() override;
     void OnClick_Play();
