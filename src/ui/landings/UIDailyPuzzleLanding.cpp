@@ -18,6 +18,7 @@
 #include "shell/level/GameContext.h"
 #include "shell/level/GameController.h"
 #include "shell/level/Main.h"
+#include "ui/game/UIClassicHeader.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/ZLXButton.h"
 #include "ui/levelselect/ListTexts.h"
@@ -45,6 +46,12 @@ std::optional<std::string> DayClue(DateTime date) {
     const auto pack = std::dynamic_pointer_cast<ZLXPackData>(PackRepository::GetPack(packIndex));
     if (!pack) return std::nullopt;
     return pack->GetPuzzlePrefix(puzzleIndex).value_or(std::string());
+}
+
+// The in-game header of the game scene, when the scene has one.
+UIClassicHeader* Header() {
+    GameController* game = GameController::Instance();
+    return game ? dynamic_cast<UIClassicHeader*>(&game->game().classic().header()) : nullptr;
 }
 
 }  // namespace
@@ -101,7 +108,10 @@ void UIDailyPuzzleLanding::Show(DateTime date) {
     }
     SetActive(tierRoot, false);
     SetActive(playRecentRoot, false);
-    if (GameController* game = GameController::Instance()) game->game().classic().header().Show();
+    if (UIClassicHeader* header = Header()) {
+        header->LoadDailyPuzzle(date);
+        header->Show();
+    }
     StartRoutine(ShowRoutine(GetStreakTier(date), replay));
 }
 
@@ -110,6 +120,7 @@ engine::Routine UIDailyPuzzleLanding::ShowRoutine(std::optional<std::string> tie
     if (tier) {
         if (engine::ui::Label* label = tierText.Get()) label->SetText(*tier);
         SetActive(tierRoot, true);
+        if (UIClassicHeader* header = Header()) header->ShowStreakText(*tier);
     }
     co_await engine::WaitSeconds{tierDelay};
     if (GameController* game = GameController::Instance()) game->game().classic().phrase().AnimateEnter();
@@ -138,6 +149,7 @@ void UIDailyPuzzleLanding::OnClick_Play() {
     }
     SetActive(playRecentRoot, false);
     SetActive(tierRoot, false);
+    if (UIClassicHeader* header = Header()) header->HideStreakText();
     if (GameController* game = GameController::Instance()) {
         game->board().SetActive(true);
         game->board().LoadPuzzle(false);
@@ -186,19 +198,19 @@ UIDailyPuzzleLanding* UIDailyPuzzleLanding::Build(engine::GameObject* parent, co
     const float inner = width - 2 * ps.margin;
 
     // The day's card in the middle of the board: heading, date, clue.
-    engine::GameObject* card = PopupParts::Card(root, ps, Vector2(width, 320));
-    ListParts::PlacedText("Title", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 12)), Vector2(inner, 52),
+    engine::GameObject* card = PopupParts::Card(root, ps, Vector2(width, 280));
+    ListParts::PlacedText("Title", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin - 4)), Vector2(inner, 48),
                           ListTexts::DAILY_TITLE, ps.heading, true, ps.primary);
-    engine::GameObject* date = ListParts::PlacedText("Date", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 66)),
+    engine::GameObject* date = ListParts::PlacedText("Date", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 44)),
                                                      Vector2(inner, 34), "", ps.small, false, ps.muted);
     engine::GameObject* clue =
-        ListParts::PlacedText("Clue", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 108)),
+        ListParts::PlacedText("Clue", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 80)),
                               Vector2(inner, style.clueCardHeight - 40), "", ps.heading, true, ps.ink);
     engine::GameObject* none =
-        ListParts::PlacedText("NoPuzzle", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 108)), Vector2(inner, 80),
+        ListParts::PlacedText("NoPuzzle", card, Vector2(0.5f, 1), Vector2(0, -(ps.margin + 80)), Vector2(inner, 80),
                               ListTexts::DAILY_NO_PUZZLE, ps.body, false, ps.muted);
     // The completed mark: a pill with a tick at the card's foot.
-    RectTransform* done = PopupParts::Place("Completed", card, Vector2(0.5f, 0), Vector2(0, 20), Vector2(220, 44));
+    RectTransform* done = PopupParts::Place("Completed", card, Vector2(0.5f, 0), Vector2(0, 16), Vector2(220, 44));
     PopupParts::RoundedFill(done->gameObject(), 22, ps.primary);
     ListParts::PlacedText("Text", done->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 44),
                           ListTexts::DAILY_COMPLETE, ps.small, true, ps.onPrimary);

@@ -132,7 +132,7 @@ void ListParts::PlaceLanding(engine::GameObject* card, engine::GameObject* butto
         buttonsRect->SetAnchoredPosition(Vector2(0, foot));
         cardRect->SetAnchors(Vector2(0.5f, 0), Vector2(0.5f, 0));
         cardRect->SetPivot(Vector2(0.5f, 0));
-        cardRect->SetAnchoredPosition(Vector2(0, foot + buttonsRect->sizeDelta().y + style.popup.spacing));
+        cardRect->SetAnchoredPosition(Vector2(0, foot + buttonsRect->sizeDelta().y + style.popup.spacing / 2));
     } else {
         // The pair centred: the card's right edge and the buttons' left edge
         // a gap apart.

@@ -50,8 +50,8 @@ struct ListStyle {
     float lockIcon = 64.0f;
     // Landings.
     float landingWidth = 476.0f;
-    float landingFoot = 24.0f;  // the buttons above the bottom margin (portrait)
-    float clueCardHeight = 150.0f;
+    float landingFoot = 96.0f;  // the buttons above the bottom margin, clear of the footer (portrait)
+    float clueCardHeight = 130.0f;
     float tokenSize = 72.0f;
     float pipSize = 18.0f;
 
