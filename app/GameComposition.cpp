@@ -22,7 +22,6 @@
 #include "shell/startup/StartupScenes.h"
 #include "ui/admin/UIAdmin.h"
 #include "ui/admin/UIAdminNavBar.h"
-#include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/game/UIClassicMode.h"
 #include "ui/game/UIClassicPhrase.h"
 #include "ui/game/UICollectablePools.h"
@@ -31,11 +30,13 @@
 #include "ui/kit/ThemeManager.h"
 #include "ui/landings/UIDailyPuzzleLanding.h"
 #include "ui/landings/UISpecialEventLanding.h"
-#include "ui/levelselect/UIScreen_LevelSelect.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "ui/screens/MenuScene.h"
+#include "ui/screens/MenuStyle.h"
+#include "ui/screens/TitleUI.h"
 #include "utility/Services.h"
 
 namespace zelto {
@@ -61,13 +62,6 @@ void HostPhraseBox(ui::UIGame& hud, const GameBoard::Parts& board) {
 
 constexpr int kAdminOverlayOrder = 50;
 
-// The debugging screens of the menus: the caption preview, opened by the
-// title's debug button. Until the title screen exists the start-up still
-// hands over to the latest classic puzzle.
-void BuildDebugScreens(engine::GameObject& menuRoot) {
-    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
-}
-
 // The administration bar over the board, on its own canvas above the
 // in-game interface; it shows in admin mode only.
 void BuildAdminOverlay(GameController& game) {
@@ -83,9 +77,8 @@ void BuildAdminOverlay(GameController& game) {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads, the reminder notifications and the global popups are the real ones; the rest of the interface and
-    // the other platform services answer their neutral stand-ins until their
-    // subsystems install theirs here.
+    // the ads, the reminder notifications, the global popups and the menus are the real ones; the rest of the interface
+    // and the other platform services answer their neutral stand-ins until their subsystems install theirs here.
     ui::SpriteLayers::Apply();
     PlayerData::Install();
     ui::ThemeManager::Install();
@@ -109,6 +102,9 @@ void ComposeGame() {
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
+    // The menus: the title, the welcome screen and the screens they open.
+    ui::TitleUI::Install();
+    contents.buildMenus = [](engine::GameObject& menuRoot) { ui::MenuScene::Build(&menuRoot, ui::MenuStyle::Light()); };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
         // The in-game interface over the board; each level's theme switches on the board's background.
@@ -118,12 +114,6 @@ void ComposeGame() {
         game.uiDailyPuzzleLanding = ui::UIDailyPuzzleLanding::Build(game.gameObject(), ui::ListStyle::Light());
         game.uiSpecialEventLanding = ui::UISpecialEventLanding::Build(game.gameObject(), ui::ListStyle::Light());
         BuildAdminOverlay(game);
-    };
-    contents.buildMenus = [](engine::GameObject& menuRoot) {
-        BuildDebugScreens(menuRoot);
-        // The chapter list, opened from the menus.
-        ui::UIScreen_LevelSelect::Build(&menuRoot, ui::ListStyle::Light());
-        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }

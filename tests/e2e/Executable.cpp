@@ -106,12 +106,16 @@ fs::path E2eData(const std::string& name) {
     return fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / name;
 }
 
+std::string StartLine() {
+    return KeyLine(kMenuUp, "Return");
+}
+
 // An input script that presses the piece at its middle at kBoardUp, moves it in
 // ten steps and lets go with its middle at (toX, toY).
 std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY) {
     const float fromX = piece.rect.centreX(), fromY = piece.rect.centreY();
     std::ostringstream script;
-    script << "# " << title << "\n";
+    script << "# " << title << "\n" << StartLine();
     double t = kBoardUp;
     script << t << " press " << fromX << " " << fromY << "\n";
     for (int i = 1; i <= 10; ++i) {

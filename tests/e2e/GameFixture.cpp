@@ -10,6 +10,7 @@
 #include "content/SpecialEventsManager.h"
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
+#include "core/screens/UIScreenController.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,8 @@
 #include "shell/level/Main.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/screens/UIScreen_Title.h"
+#include "ui/screens/UIScreen_Welcome.h"
 
 namespace e2e {
 
@@ -44,6 +47,20 @@ void GameFixture::TearDown() {
 
 void GameFixture::StartUp() {
     engine::SceneManager::LoadScene(GameScenes::Preload);
+    ASSERT_NO_FATAL_FAILURE(ReachMenus());
+    // Play starts as a player starts it: the welcome's button on a first run,
+    // else the title's chapter button once its bundle offer is dismissed.
+    using Tarnwick::ZeltoCore::UIScreenController;
+    if (auto* welcome = UIScreenController::GetScreen<zelto::ui::UIScreen_Welcome>(); welcome && welcome->isOpen()) {
+        welcome->OnClick_StartGame();
+    } else {
+        engine.RunFor(0.5f);
+        for (int i = 0; i < 5 && UIScreenController::isPopupOpen(); ++i) {
+            UIScreenController::Instance()->GetFocusedScreen()->Back();
+            engine.RunFor(0.5f);
+        }
+        UIScreenController::GetScreen<zelto::ui::UIScreen_Title>()->OnClick_Chapter();
+    }
     ASSERT_TRUE(engine.RunUntil(
         [] {
             return LevelContext::hasGameModel() && !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid();
@@ -51,6 +68,19 @@ void GameFixture::StartUp() {
         15.0f))
         << "the start-up did not reach a board";
     ASSERT_TRUE(player.WaitForPlay()) << "the first board never took moves";
+}
+
+void GameFixture::ReachMenus() {
+    using Tarnwick::ZeltoCore::UIScreenController;
+    ASSERT_TRUE(engine.RunUntil(
+        [] {
+            return UIScreenController::Instance() &&
+                   (UIScreenController::IsOpen<zelto::ui::UIScreen_Welcome>() ||
+                    UIScreenController::IsOpen<zelto::ui::UIScreen_Title>()) &&
+                   !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid();
+        },
+        15.0f))
+        << "the start-up did not reach the menus";
 }
 
 void GameFixture::Picture(const std::string& name) {

@@ -20,8 +20,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads the splash and steps until the first board takes moves.
+    // Loads the splash and steps until the first board takes moves, started
+    // from the menus as a player starts it.
     void StartUp();
+    // Steps until the welcome or the title screen is open and the splash gone.
+    void ReachMenus();
     // Writes the frame shown now to the build folder as `name`.png.
     void Picture(const std::string& name);
 

@@ -24,6 +24,7 @@
 #include "ui/levelselect/UIChapterLevelList.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
+#include "ui/screens/MenuScene.h"
 #include "utility/Services.h"
 
 using engine::Vector2;
@@ -232,10 +233,7 @@ void UIScreen_LevelSelect::Back() {
 }
 
 void UIScreen_LevelSelect::BackToTitle() {
-    // Until the menus have a title screen, the game behind the menus is the
-    // classic puzzle.
-    Close();
-    Main::LoadCurrentClassicPuzzle();
+    MenuScene::OpenTitle();
 }
 
 RectTransform* UIScreen_LevelSelect::GetHeaderObject() {
