@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/sharing/StoreRating.h"
 #include "shell/level/GameBoard.h"
 #include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
@@ -34,6 +35,10 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "ui/results/IStoreReview.h"
+#include "ui/results/ResultsStyle.h"
+#include "ui/results/UIChapterComplete.h"
+#include "ui/results/UIClassicResults.h"
 #include "ui/screens/MenuScene.h"
 #include "ui/screens/MenuStyle.h"
 #include "ui/screens/TitleUI.h"
@@ -42,6 +47,27 @@
 namespace zelto {
 
 namespace {
+
+// The results panel's question before the next puzzle: the puzzle's review
+// tags decide; the request itself goes on at once until the platform's
+// review flow is connected here.
+class StoreReviewLink : public ui::IStoreReview {
+public:
+    bool ShouldRequestReview() override { return StoreRating::ShouldRequestReview(); }
+};
+
+// The end-of-puzzle screens of the game scene: the results panel and the
+// chapter-progress screen, set as the game root's views.
+void BuildResultsScreens(GameController& game) {
+    const ui::ResultsStyle style = ui::ResultsStyle::Light();
+    ui::UIClassicResults* results = ui::UIClassicResults::Create(game.gameObject(), style);
+    results->game = &game;
+    game.uiResults = results;
+    game.uiResultsObject = results->gameObject();
+    ui::UIChapterComplete* chapter = ui::UIChapterComplete::Create(game.gameObject(), style);
+    game.uiChapterComplete = chapter;
+    game.uiChapterCompleteObject = chapter->gameObject();
+}
 
 // The phrase box and its collectables in the HUD's phrase box host, over the board; the box shrinks the board's
 // safe zone as it grows, and its slots' markers hand the chosen slot to the hint selector.
@@ -87,6 +113,7 @@ void ComposeGame() {
     InstallAdverts();
     services::InstallNotifications();
     Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
+    Services::Install<ui::IStoreReview>(std::make_unique<StoreReviewLink>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
@@ -113,6 +140,7 @@ void ComposeGame() {
         // The daily puzzle and special event landings over the empty board.
         game.uiDailyPuzzleLanding = ui::UIDailyPuzzleLanding::Build(game.gameObject(), ui::ListStyle::Light());
         game.uiSpecialEventLanding = ui::UISpecialEventLanding::Build(game.gameObject(), ui::ListStyle::Light());
+        BuildResultsScreens(game);
         BuildAdminOverlay(game);
     };
     StartupScenes::Register(std::move(contents));

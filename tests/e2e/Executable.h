@@ -62,6 +62,8 @@ std::string StartLine();
 // An input script that starts play (StartLine), presses the piece at its
 // middle at kBoardUp, moves it in ten steps and lets go with its middle at (toX, toY).
 std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY);
+// The lines of one such drag alone, pressing at `start` seconds.
+std::string DragLines(const DumpedPiece& piece, float toX, float toY, double start);
 // Script lines: a tap (press, release 0.05 s later) at a screen point, and a key press.
 std::string TapLine(double seconds, float x, float y);
 std::string KeyLine(double seconds, const std::string& key);

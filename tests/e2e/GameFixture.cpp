@@ -11,16 +11,19 @@
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
 #include "core/screens/UIScreenController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "shell/level/GameContext.h"
+#include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/results/UIClassicResults.h"
 #include "ui/screens/UIScreen_Title.h"
 #include "ui/screens/UIScreen_Welcome.h"
 
@@ -68,6 +71,29 @@ void GameFixture::StartUp() {
         15.0f))
         << "the start-up did not reach a board";
     ASSERT_TRUE(player.WaitForPlay()) << "the first board never took moves";
+}
+
+bool GameFixture::ContinueOffered() {
+    auto* results = GameController::hasInstance()
+                        ? dynamic_cast<zelto::ui::UIClassicResults*>(GameController::Instance()->uiResults)
+                        : nullptr;
+    engine::GameObject* trigger = results ? results->tapToContinueTrigger.Get() : nullptr;
+    return trigger && trigger->activeInHierarchy();
+}
+
+void GameFixture::TapTheScreen() {
+    const engine::Vector2 middle(static_cast<float>(engine::Screen::width()) / 2,
+                                 static_cast<float>(engine::Screen::height()) / 2);
+    engine::Input::InjectMouseDown(0, middle);
+    engine.Step();
+    engine::Input::InjectMouseUp(0, middle);
+    engine.Step();
+}
+
+bool GameFixture::TapToContinue(float limitSeconds) {
+    if (!engine.RunUntil([] { return ContinueOffered(); }, limitSeconds)) return false;
+    TapTheScreen();
+    return true;
 }
 
 void GameFixture::ReachMenus() {
