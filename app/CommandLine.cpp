@@ -53,6 +53,14 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
                 return false;
             }
             out.seed = static_cast<std::uint64_t>(seed);
+        } else if (flag == "--date") {
+            std::string text;
+            if (!value(text)) return false;
+            out.date = GameTime::Parse("12:00:00 " + text);
+            if (!out.date || text.size() != 10) {
+                error = "--date needs a day as YYYY-MM-DD, not '" + text + "'";
+                return false;
+            }
         } else if (flag == "--after") {
             std::string text;
             if (!value(text)) return false;
@@ -76,7 +84,7 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
 const char* CommandLineUsage() {
     return "usage: zelto [--headless] [--data-dir DIR] [--after SECONDS]\n"
            "             [--screenshot FILE] [--input-script FILE] [--dump-tree FILE]\n"
-           "             [--seed N] [--puzzle PACKID:INDEX]\n"
+           "             [--seed N] [--puzzle PACKID:INDEX] [--date YYYY-MM-DD]\n"
            "  --headless           run without a window, simulated time at a fixed step\n"
            "  --data-dir DIR       the private data folder\n"
            "  --after SECONDS      quit after this much simulated time\n"
@@ -84,7 +92,8 @@ const char* CommandLineUsage() {
            "  --input-script FILE  play timed input events\n"
            "  --dump-tree FILE     write the live scene tree as JSON\n"
            "  --seed N             seed every random source, so that runs repeat\n"
-           "  --puzzle PACKID:INDEX  open that puzzle's board\n";
+           "  --puzzle PACKID:INDEX  open that puzzle's board\n"
+           "  --date YYYY-MM-DD    run the game clock from noon of that day\n";
 }
 
 }  // namespace zelto

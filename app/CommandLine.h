@@ -10,12 +10,15 @@
 //   --dump-tree FILE      write the live scene tree as JSON at the end
 //   --seed N              seed every random source with N, so that runs repeat
 //   --puzzle PACKID:INDEX open that puzzle's board on its own
+//   --date YYYY-MM-DD     run the game clock from noon of that day
 //   --help                print the flags
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "config/GameTime.h"
 
 namespace zelto {
 
@@ -29,6 +32,7 @@ struct LaunchOptions {
     std::string dumpTree;
     std::string puzzle;  // PACKID:INDEX
     std::optional<std::uint64_t> seed;
+    std::optional<DateTime> date;  // --date, at 12:00:00
 
     // The flags that need the renderer, by name ("--screenshot" ...).
     std::vector<std::string> RendererFlags() const;

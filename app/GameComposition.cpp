@@ -29,6 +29,8 @@
 #include "ui/game/UIGame.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/landings/UIDailyPuzzleLanding.h"
+#include "ui/landings/UISpecialEventLanding.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
@@ -135,6 +137,9 @@ void ComposeGame() {
         // The in-game interface over the board; each level's theme switches on the board's background.
         ui::UIGame* hud = ui::UIGame::Attach(game, board.view, board.background);
         HostPhraseBox(*hud, board);
+        // The daily puzzle and special event landings over the empty board.
+        game.uiDailyPuzzleLanding = ui::UIDailyPuzzleLanding::Build(game.gameObject(), ui::ListStyle::Light());
+        game.uiSpecialEventLanding = ui::UISpecialEventLanding::Build(game.gameObject(), ui::ListStyle::Light());
         BuildResultsScreens(game);
         BuildAdminOverlay(game);
     };

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "GameComposition.h"
 #include "StartupWatch.h"
+#include "config/GameTime.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) platform::Storage::SetDataPath(options.dataDir);
     if (options.seed) engine::Random::SeedAll(*options.seed);
+    if (options.date) GameTime::SetDate(*options.date);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

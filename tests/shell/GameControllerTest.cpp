@@ -74,6 +74,8 @@ public:
         calls_.log.push_back("event.Show");
     }
     void Show() override { calls_.log.push_back("Show"); }
+    void Hide() override {}
+    bool isOpen() const override { return false; }
 
 private:
     Calls& calls_;

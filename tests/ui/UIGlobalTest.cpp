@@ -52,11 +52,11 @@ TEST_F(UIGlobalTest, RegistryHandsOutItsPopupsAndLeavesLaterSlotsEmpty) {
     }
     for (UIPopup* offer : std::initializer_list<UIPopup*>{
              UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(), UIGlobal::BundleCoinPromo(),
-             UIGlobal::BundleValue(), UIGlobal::PrizeMachine(), UIGlobal::Collection()}) {
+             UIGlobal::BundleValue(), UIGlobal::PrizeMachine(), UIGlobal::Collection(), UIGlobal::ComingSoon(),
+             UIGlobal::PrevDaily()}) {
         ASSERT_NE(offer, nullptr);
         EXPECT_FALSE(offer->isOpen());
     }
-    EXPECT_EQ(UIGlobal::ComingSoon(), nullptr);
     EXPECT_EQ(UIGlobal::Header(), nullptr);
 
     // A second registry (the other scene's) removes itself.

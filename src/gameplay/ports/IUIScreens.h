@@ -1,6 +1,7 @@
 #pragma once
 // The landings and the end-of-puzzle screens of the game scene as the level
-// loading and the board view open them. The bases show nothing.
+// loading and the board view open them. The landings are the interface's own
+// (no stand-in); the end-of-puzzle bases show nothing.
 
 #include "config/GameTime.h"
 #include "engine/scene/Routine.h"
@@ -8,16 +9,18 @@
 class IUIDailyPuzzleLanding {
 public:
     virtual ~IUIDailyPuzzleLanding() = default;
-    virtual void Show(DateTime /*date*/) {}
-    virtual void Hide() {}
-    // True while the landing is open.
-    virtual bool isOpen() const { return false; }
+    virtual void Show(DateTime date) = 0;
+    // Deactivates the landing at once.
+    virtual void Hide() = 0;
+    // True while the landing is open (active and not leaving for the board).
+    virtual bool isOpen() const = 0;
 };
 
 class IUISpecialEventLanding {
 public:
     virtual ~IUISpecialEventLanding() = default;
-    virtual void Hide() {}
+    // Deactivates the landing at once.
+    virtual void Hide() = 0;
 };
 
 class IUIClassicResults {

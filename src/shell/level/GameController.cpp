@@ -32,16 +32,6 @@ IUIChapterComplete& GameController::chapterComplete() {
     return uiChapterComplete ? *uiChapterComplete : neutral;
 }
 
-IUISpecialEventLandingView& GameController::specialEventLanding() {
-    static IUISpecialEventLandingView neutral;
-    return uiSpecialEventLanding ? *uiSpecialEventLanding : neutral;
-}
-
-IUIDailyPuzzleLanding& GameController::dailyPuzzleLanding() {
-    static IUIDailyPuzzleLanding neutral;
-    return uiDailyPuzzleLanding ? *uiDailyPuzzleLanding : neutral;
-}
-
 IUIGame& GameController::game() {
     static IUIGame neutral;
     return uiGame ? *uiGame : neutral;
@@ -50,6 +40,11 @@ IUIGame& GameController::game() {
 IGameBoardView& GameController::board() {
     static IGameBoardView neutral;
     return gameView ? *gameView : neutral;
+}
+
+void GameController::HideLandings() {
+    if (uiDailyPuzzleLanding) uiDailyPuzzleLanding->Hide();
+    if (uiSpecialEventLanding) uiSpecialEventLanding->Hide();
 }
 
 bool GameController::isLoaded() const {
@@ -71,8 +66,7 @@ void GameController::OnEnable() {
     IUIGame& ui = game();
     ui.ShowFooter(true);
     SetActive(uiGameObject, true);
-    dailyPuzzleLanding().Hide();
-    specialEventLanding().Hide();
+    HideLandings();
     SetActive(uiResultsObject, false);
     SetActive(uiChapterCompleteObject, false);
     SetActive(uiAdmin, false);
@@ -123,7 +117,10 @@ void GameController::LoadDailyPuzzle(DateTime date) {
     gameObject()->SetActive(true);
     game().LoadTheme(AppConfig::Get().theme.defaultTheme.get());
     PrepareLanding(DAILY_PUZZLE_PLAY_AREA_OFFSET, true);
-    dailyPuzzleLanding().Show(date);
+    if (uiDailyPuzzleLanding)
+        uiDailyPuzzleLanding->Show(date);
+    else
+        engine::Log::Error("GameController::LoadDailyPuzzle() the scene has no daily puzzle landing");
 }
 
 void GameController::LoadSpecialEvent(const SpecialEventsManager::SpecialEventContext& context) {
@@ -133,7 +130,10 @@ void GameController::LoadSpecialEvent(const SpecialEventsManager::SpecialEventCo
     const std::string themeId = context.data && context.data->themeId ? *context.data->themeId : std::string();
     game().LoadTheme(themes.GetTheme(themeId));
     PrepareLanding(SPECIAL_EVENT_AREA_OFFSET, false);
-    specialEventLanding().Show(context);
+    if (uiSpecialEventLanding)
+        uiSpecialEventLanding->Show(context);
+    else
+        engine::Log::Error("GameController::LoadSpecialEvent() the scene has no special event landing");
 }
 
 void GameController::Unload() {
@@ -148,7 +148,7 @@ void GameController::ShowResults() {
 
 void GameController::ShowProgress() {
     game().Hide();
-    specialEventLanding().Hide();
+    if (uiSpecialEventLanding) uiSpecialEventLanding->Hide();
     chapterComplete().Show();
 }
 

@@ -31,7 +31,7 @@ class IUISpecialEventLandingView : public IUISpecialEventLanding {
 public:
     // Stores the context, activates the landing and starts its show sequence;
     // without a context logs "No active special event".
-    virtual void Show(const std::optional<SpecialEventsManager::SpecialEventContext>& /*context*/) {}
+    virtual void Show(const std::optional<SpecialEventsManager::SpecialEventContext>& context) = 0;
 };
 
 // The board view of the game screen as the level loading drives it.
@@ -59,7 +59,8 @@ public:
     static constexpr float SPECIAL_EVENT_AREA_OFFSET = -55.0f;
     static constexpr float DAILY_PUZZLE_PLAY_AREA_OFFSET = -45.0f;
 
-    // Designer-set references; none answers the neutral stand-in.
+    // Designer-set references; none answers the neutral stand-in (the
+    // landings: nothing shows).
     IUIClassicResults* uiResults = nullptr;
     IUIChapterComplete* uiChapterComplete = nullptr;
     IUISpecialEventLandingView* uiSpecialEventLanding = nullptr;
@@ -74,8 +75,10 @@ public:
 
     IUIClassicResults& results();
     IUIChapterComplete& chapterComplete();
-    IUISpecialEventLandingView& specialEventLanding();
-    IUIDailyPuzzleLanding& dailyPuzzleLanding();
+    // The landings; none while the scene has no interface (logged when one
+    // is asked to show).
+    IUISpecialEventLandingView* specialEventLanding() { return uiSpecialEventLanding; }
+    IUIDailyPuzzleLanding* dailyPuzzleLanding() { return uiDailyPuzzleLanding; }
     IUIGame& game();
     IGameBoardView& board();
 
@@ -92,6 +95,9 @@ public:
     void ShowResults();
     // After the results: the in-game interface hides and the chapter progress shows.
     void ShowProgress();
+
+    // Deactivates both landings.
+    void HideLandings();
 
     // The root is active (a level or a landing shows).
     bool isLoaded() const;

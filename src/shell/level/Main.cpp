@@ -322,10 +322,7 @@ bool Main::LoadCurrentDailyPuzzle() {
 bool Main::LoadDailyPuzzle(DateTime date, bool wasPurchased) {
     const std::optional<DailyStart> start = InitDailyPuzzle(date);
     if (!start) return false;
-    if (GameController* game = GameController::Instance()) {
-        game->dailyPuzzleLanding().Hide();
-        game->specialEventLanding().Hide();
-    }
+    if (GameController* game = GameController::Instance()) game->HideLandings();
     return LoadPuzzle(start->packIndex, start->puzzleIndex, start->phraseIndex, date, nullptr, false, wasPurchased);
 }
 

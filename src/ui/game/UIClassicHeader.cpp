@@ -100,7 +100,8 @@ void UIClassicHeader::OnClick_DailyStreak() {
     if (engine::ui::Label* best = popup->messageText2.Get()) best->SetText(Format(kBestFormat, dailyStreakBest));
     if (!popup->customElements.empty()) {
         const bool landingOpen =
-            GameController::hasInstance() && GameController::Instance()->dailyPuzzleLanding().isOpen();
+            GameController::hasInstance() && GameController::Instance()->dailyPuzzleLanding() &&
+            GameController::Instance()->dailyPuzzleLanding()->isOpen();
         const PlayerData* player = PlayerData::Current();
         const bool canRepair = player && player->CanRepairDailyStreak(GameTime::Now());
         if (engine::GameObject* repair = popup->customElements.front().Get())

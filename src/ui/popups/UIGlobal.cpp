@@ -154,6 +154,8 @@ void UIGlobal::SingletonAwake() {
 }  // namespace zelto::ui
 
 #include "ui/kit/UIBlinger.h"
+#include "ui/landings/UIPopup_PrevDaily.h"
+#include "ui/levelselect/UIPopup_ComingSoon.h"
 #include "ui/popups/UIFader.h"
 
 namespace zelto::ui {
@@ -280,6 +282,10 @@ UIGlobal* UIGlobal::Create(engine::GameObject* parent, const PopupStyle& style) 
         g.bundleWelcome = UIPopup_Bundle::Create(root, style, BundleWelcomeLayout());
         g.bundleCoinPromo = UIPopup_Bundle::Create(root, style, BundleCoinPromoLayout());
         g.bundleValue = UIPopup_Bundle::Create(root, style, BundleValueLayout());
+        ListStyle lists = ListStyle::Light();
+        lists.popup = style;
+        g.comingSoon = UIPopup_ComingSoon::Create(root, lists);
+        g.prevDaily = UIPopup_PrevDaily::Create(root, lists);
         g.busyIndicator = UIPopup_Busy::Create(root, style);
         g.placeholderAd = UIPopup_PlaceholderAd::Create(root, style);
         g.prizeMachine = UIPopup_PrizeMachine::Create(root, style);

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of the global popups: the dialogs, the busy indicator, the
-// placeholder advert, the fader, the reward flights and the slots of the
-// popups that later screens fill. One instance lives across the main and the
+// placeholder advert, the fader, the reward flights, the coming-soon and
+// past-days popups and the slots of the popups that later screens fill. One instance lives across the main and the
 // game scene (the first registers itself, a later one removes its object);
 // the static accessors answer the registered instance's fields, or none while
 // there is no instance or the slot is empty, so callers check.

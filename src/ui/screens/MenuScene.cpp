@@ -7,6 +7,7 @@
 #include "gameplay/ports/ISoundEvents.h"
 #include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/collection/UIPopup_Collection.h"
+#include "ui/levelselect/UIScreen_LevelSelect.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
@@ -25,6 +26,19 @@ using Tarnwick::ZeltoCore::UIScreenController;
 
 namespace zelto::ui {
 
+namespace {
+
+// The chapter list in the menus' colours.
+ListStyle ListStyleOf(const MenuStyle& style) {
+    ListStyle list = ListStyle::Light();
+    list.popup = style.popup;
+    list.backgroundTop = style.backgroundTop;
+    list.backgroundBottom = style.backgroundBottom;
+    return list;
+}
+
+}  // namespace
+
 void MenuScene::Build(engine::GameObject* menuRoot, const MenuStyle& style) {
     engine::GameObject* screens = engine::GameObject::Create<engine::ui::RectTransform>("Screens", menuRoot);
     // One line per screen.
@@ -34,6 +48,7 @@ void MenuScene::Build(engine::GameObject* menuRoot, const MenuStyle& style) {
     UIScreen_About::Build(screens, style);
     title->newsScreen = UIScreen_News::Build(screens, style);
     UIScreen_Language::Build(screens, style);
+    UIScreen_LevelSelect::Build(screens, ListStyleOf(style));
     UIScreen_CaptionPreview::Create(screens, style.popup);
 
     screens->AddComponent<Tarnwick::ZeltoCore::UIScreenGroup>();
@@ -61,7 +76,7 @@ void MenuScene::OpenLanguage() {
 }
 
 void MenuScene::OpenLevelSelect() {
-    engine::Log::Info("MenuScene::OpenLevelSelect() the chapter list is not in this build");
+    UIScreenController::OpenScreen<UIScreen_LevelSelect>();
 }
 
 void MenuScene::OpenCaptionPreview() {

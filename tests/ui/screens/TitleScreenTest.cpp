@@ -113,9 +113,10 @@ TEST_F(TitleScreenTest, TheChapterButtonFollowsTheProgressChaptersLockState) {
     EXPECT_TRUE(chapterShown());
     EXPECT_FALSE(comingSoon());
     {
-        testsupport::LogCapture log;
+        zelto::ui::UIPopup* soon = zelto::ui::UIGlobal::ComingSoon();
+        ASSERT_NE(soon, nullptr);
         title->OnClick_Chapter();
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MenuScene::OpenComingSoon()"));
+        EXPECT_TRUE(Tarnwick::ZeltoCore::UIScreenController::isPopupOpen(soon));
     }
     EXPECT_FALSE(LevelContext::hasGameModel());
     EXPECT_EQ(sounds.back(), SoundscapeEvents::UI3);
