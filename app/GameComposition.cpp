@@ -15,6 +15,8 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/sharing/ShareImageGenerator.h"
+#include "services/sharing/SharingService.h"
 #include "shell/level/GameBoard.h"
 #include "shell/startup/StartupScenes.h"
 #include "ui/kit/BoardTheme.h"
@@ -29,9 +31,9 @@ namespace zelto {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads, the reminder notifications and the global popups are the real ones; the rest of the interface and
-    // the other platform services answer their neutral stand-ins until their
-    // subsystems install theirs here.
+    // the ads, the reminder notifications, the sharing services and the global popups are the real ones; the rest of
+    // the interface and the other platform services answer their neutral stand-ins until their subsystems install
+    // theirs here.
     ui::SpriteLayers::Apply();
     PlayerData::Install();
     ui::ThemeManager::Install();
@@ -39,6 +41,7 @@ void ComposeGame() {
     InstallGameService();
     InstallAdverts();
     services::InstallNotifications();
+    services::InstallSharing();
     Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
@@ -49,7 +52,10 @@ void ComposeGame() {
     StartupScenes::Contents contents;
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
-        ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        ui::UIGlobal* global = ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The share cards are rendered under the global popups.
+        global->shareImageGenerator =
+            services::ShareImageGenerator::Build(global->gameObject(), services::ShareCardStyle{});
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
