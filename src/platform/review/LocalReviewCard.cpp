@@ -77,7 +77,7 @@ void LocalReviewCard::Build() {
     Text(Place("Title", panel, Vector2(0.5f, 1), Vector2(0, -36), Vector2(440, 56))->gameObject(), "Enjoying the app?",
          38, true, Ink());
     Text(Place("Message", panel, Vector2(0.5f, 1), Vector2(0, -100), Vector2(440, 40))->gameObject(),
-         "Tap a star to rate it in the store.", 24, false, Muted());
+         "A rating in the store helps a lot.", 24, false, Muted());
     Text(Place("Stars", panel, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(440, 80))->gameObject(),
          "\u2605\u2605\u2605\u2605\u2605", 64, false, Star());
     notNowButton = CardButton(panel, "NotNow", -112, "Not now", false, this, kNotNow);

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RawImage.h"
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
@@ -21,6 +22,7 @@
 #include "shell/ports/IThemeManager.h"
 #include "ui/kit/ThemeData.h"
 #include "ui/popups/PopupParts.h"
+#include "ui/popups/PopupStyle.h"
 #include "utility/Services.h"
 
 namespace zelto::services {
@@ -43,7 +45,12 @@ engine::Weak<ShareImageGenerator>& Built() {
 }
 
 const ThemeData& ActiveTheme() {
-    static const ThemeData fallback;
+    // Without a theme: the house colours.
+    static const ThemeData fallback = [] {
+        ThemeData theme;
+        theme.primaryColour = PopupParts::ToColor(ui::PopupStyle::Light().primary);
+        return theme;
+    }();
     const ThemeData* theme = Services::Get<IThemeManager>().activeTheme();
     return theme ? *theme : fallback;
 }
@@ -62,21 +69,40 @@ RectTransform* CardRect(const std::string& name, GameObject* root, float width, 
 }
 
 // The theme's background behind a card.
-engine::ui::Image* Background(GameObject* card) {
-    auto* image = PopupParts::Stretch("Background", card)->gameObject()->AddComponent<engine::ui::Image>();
+engine::ui::RawImage* Background(GameObject* card) {
+    auto* image = PopupParts::Stretch("Background", card)->gameObject()->AddComponent<engine::ui::RawImage>();
     image->raycastTarget = false;
     return image;
 }
 
-void PaintBackground(engine::ui::Image* image, const ThemeData& theme) {
+// The active theme's background picture, else its gradient.
+void PaintBackground(engine::ui::RawImage* image, const ThemeData& theme) {
     if (!image) return;
     if (theme.backgroundImage) {
-        image->sprite = engine::Sprite::Create(theme.backgroundImage);
+        image->texture = theme.backgroundImage;
     } else {
-        image->sprite = engine::Sprite::FromBitmap(*engine::Art::Gradient(
-            8, 256, engine::Paint::Vertical(Bytes(theme.backgroundTop), Bytes(theme.backgroundBottom))));
+        image->texture = std::make_shared<engine::Texture2D>(engine::Bitmap(*engine::Art::Gradient(
+            8, 256, engine::Paint::Vertical(Bytes(theme.backgroundTop), Bytes(theme.backgroundBottom)))));
     }
     image->SetColor(engine::Color::white());
+}
+
+// Paints `image` as one rounded card of its rectangle's exact size, in white
+// (tinted by its colour): a card is read back pixel for pixel, so it is drawn
+// whole rather than nine-sliced.
+void FitCard(engine::ui::Image* image, float radius) {
+    if (!image) return;
+    const engine::Rect area = static_cast<RectTransform*>(image->gameObject()->transform())->rect();
+    const int width = static_cast<int>(area.width + 0.5f);
+    const int height = static_cast<int>(area.height + 0.5f);
+    if (width <= 0 || height <= 0) return;
+    engine::RoundedRectShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.radii = engine::CornerRadii::Uniform(std::min(radius, std::min(width, height) * 0.5f));
+    shape.fill = engine::Paint::Solid(engine::Rgba8{255, 255, 255, 255});
+    image->sprite = engine::Sprite::FromBitmap(*engine::Art::RoundedRect(shape));
+    image->type = engine::ui::Image::Type::Simple;
 }
 
 Label* CardText(const std::string& name, GameObject* parent, float size, bool bold) {
@@ -90,7 +116,7 @@ Label* CardText(const std::string& name, GameObject* parent, float size, bool bo
 void Brand(GameObject* card, const ShareCardStyle& style) {
     RectTransform* rt = PopupParts::Place("Brand", card, Vector2(0.5f, 0.0f), Vector2(0, style.padding * 0.5f),
                                           Vector2(style.width, style.small * 2));
-    CardText("Label", rt->gameObject(), style.small, true)->SetText(Translation::Get(ShareImageGenerator::kBrandId));
+    CardText(ShareImageGenerator::kBrandLabel, rt->gameObject(), style.small, true);
 }
 
 std::string JoinWords(const std::vector<std::string>& words) {
@@ -102,20 +128,20 @@ std::string JoinWords(const std::vector<std::string>& words) {
 }  // namespace
 
 void BuildPhraseContent(ShareImageGenerator& generator, GameObject* layout, const ShareCardStyle& style) {
-    auto* heading = CardText("Heading", PopupParts::Rect("Heading", layout)->gameObject(), style.heading, true);
+    auto* heading = CardText("Heading", layout, style.heading, true);
     generator.phraseHeading = heading;
 
     GameObject* box = PopupParts::Rect("PhraseBox", layout)->gameObject();
-    generator.phraseBox = PopupParts::RoundedFill(box, style.cardRadius, engine::Rgba8{76, 104, 214, 255});
+    generator.phraseBox = box->AddComponent<engine::ui::Image>();
     auto* boxLayout = box->AddComponent<engine::ui::VerticalLayoutGroup>();
     const float inset = style.boxPadding;
     boxLayout->padding = {inset, inset, inset, inset};
     boxLayout->childControlHeight = true;
     boxLayout->childForceExpandHeight = false;
-    auto* words = CardText("Words", PopupParts::Rect("Words", box)->gameObject(), style.words, true);
+    auto* words = CardText("Words", box, style.words, true);
     generator.phraseWords = words;
 
-    generator.phraseCaption = CardText("Caption", PopupParts::Rect("Caption", layout)->gameObject(), style.body, false);
+    generator.phraseCaption = CardText("Caption", layout, style.body, false);
 }
 
 ShareImageGenerator* ShareImageGenerator::Build(GameObject* parent, const ShareCardStyle& style) {
@@ -165,12 +191,11 @@ ShareImageGenerator* ShareImageGenerator::Build(GameObject* parent, const ShareC
     generator->streakRect = streakRect;
     Background(streakRect->gameObject());
     GameObject* card = streakRect->gameObject();
-    CardText("Label",
+    CardText("StreakTitle",
              PopupParts::Place("Title", card, Vector2(0.5f, 1.0f), Vector2(0, -style.padding),
                                Vector2(style.width - 2 * style.padding, style.heading * 1.5f))
                  ->gameObject(),
-             style.heading, true)
-        ->SetText(Translation::Get(kStreakTitleId));
+             style.heading, true);
     RectTransform* badge = PopupParts::Place("Badge", card, Vector2(0.5f, 0.5f), Vector2(0, style.spacing),
                                              Vector2(style.badge, style.badge));
     badge->SetPivot(Vector2(0.5f, 0.5f));
@@ -191,17 +216,16 @@ ShareImageGenerator* ShareImageGenerator::Build(GameObject* parent, const ShareC
     RectTransform* socialRect = CardRect("SocialRect", social, style.width, style.streakHeight);
     generator->socialRect = socialRect;
     Background(socialRect->gameObject());
-    CardText("Label",
+    CardText(kBrandLabel,
              PopupParts::Place("Title", socialRect->gameObject(), Vector2(0.5f, 1.0f), Vector2(0, -style.padding),
                                Vector2(style.width - 2 * style.padding, style.words * 1.5f))
                  ->gameObject(),
-             style.words, true)
-        ->SetText(Translation::Get(kBrandId));
+             style.words, true);
     RectTransform* textBox =
         PopupParts::Place("TextBox", socialRect->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, -style.spacing),
                           Vector2(style.width - 2 * style.padding, style.streakHeight * 0.5f));
     textBox->SetPivot(Vector2(0.5f, 0.5f));
-    PopupParts::RoundedFill(textBox->gameObject(), style.cardRadius, engine::Rgba8{76, 104, 214, 255});
+    FitCard(textBox->gameObject()->AddComponent<engine::ui::Image>(), style.cardRadius);
     RectTransform* textArea = PopupParts::Stretch("Text", textBox->gameObject());
     textArea->SetSizeDelta(Vector2(-2 * style.boxPadding, -2 * style.boxPadding));
     generator->socialText = CardText("Label", textArea->gameObject(), style.heading, true);
@@ -228,15 +252,23 @@ std::shared_ptr<engine::Texture> ShareImageGenerator::shareTexture() const {
 }
 
 void ShareImageGenerator::ApplyTheme() {
+    // The cards' own texts, in the language of the moment.
+    for (const auto& root : {streakRoot, phraseRoot, socialRoot}) {
+        GameObject* go = root.Get();
+        if (!go) continue;
+        for (auto* label : go->GetComponentsInChildren<Label>(true)) {
+            const std::string& name = label->gameObject()->name();
+            if (name == kBrandLabel) label->SetText(Translation::Get(kBrandId));
+            if (name == "StreakTitle") label->SetText(Translation::Get(kStreakTitleId));
+        }
+    }
     const ThemeData& theme = ActiveTheme();
     const engine::Color ink = theme.ink;
     for (const auto& root : {streakRoot, phraseRoot, socialRoot}) {
         GameObject* go = root.Get();
         if (!go) continue;
         for (auto* label : go->GetComponentsInChildren<Label>(true)) label->SetColor(ink);
-        for (auto* image : go->GetComponentsInChildren<engine::ui::Image>(true)) {
-            if (image->gameObject()->name() == "Background") PaintBackground(image, theme);
-        }
+        for (auto* image : go->GetComponentsInChildren<engine::ui::RawImage>(true)) PaintBackground(image, theme);
     }
     // The phrase box and the social text box are cards in the theme's
     // primary colour with white words; the streak badge in its accent.
@@ -345,6 +377,7 @@ engine::Routine ShareImageGenerator::PhraseRoutine() {
     const float scaleY = scale->localScale().y;
     engine::Log::Info("Rect Height: " + std::to_string(height) + " Scale: " + std::to_string(scaleY) + ")");
     rect->SetSizeDelta(Vector2(rect->rect().width, height * scaleY));
+    FitCard(phraseBox.Get(), style.cardRadius);
     co_await engine::NextFrame{};
     co_await CacheAndDisposeRenderTexture(phraseRect);
 }

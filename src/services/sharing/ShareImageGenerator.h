@@ -27,6 +27,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/ISharing.h"
 
@@ -56,6 +57,8 @@ public:
     static constexpr const char* kPhraseTitleId = "share_card_phrase_title";
     static constexpr const char* kStreakTitleId = "share_card_streak_title";
     static constexpr const char* kBrandId = "share_card_brand";
+    // The labels showing the game's name.
+    static constexpr const char* kBrandLabel = "Brand";
 
     // The generator with its camera and both cards under `parent`, object off.
     static ShareImageGenerator* Build(engine::GameObject* parent, const ShareCardStyle& style);
@@ -72,7 +75,7 @@ public:
     engine::Weak<engine::ui::RectTransform> phraseRect;
     engine::Weak<engine::ui::RectTransform> phraseScale;
     engine::Weak<engine::ui::RectTransform> phraseLayout;
-    engine::Weak<engine::ui::Image> phraseBackground;
+    engine::Weak<engine::ui::RawImage> phraseBackground;
     engine::Weak<engine::ui::VerticalLayoutGroup> phraseLayoutGroup;
     // What the phrase card shows of the solved phrase (BuildPhraseContent).
     engine::Weak<engine::ui::Label> phraseHeading;
