@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "playerdata/AppTimers.h"
-#include "playerdata/PlayerData.h"
-#include "playerdata/SoftCurrencyManager.h"
 #include "config/AppSettings.h"
 #include "config/BusinessModelConfig.h"
 #include "config/DebugFlags.h"
-#include "shell/ports/IAdverts.h"
-#include "shell/ports/IAnalytics.h"
+#include "engine/core/Log.h"
 #include "gameplay/ports/IGameService.h"
 #include "gameplay/ports/ISoundEvents.h"
-#include "utility/Services.h"
+#include "playerdata/AppTimers.h"
+#include "playerdata/PlayerData.h"
+#include "playerdata/SoftCurrencyManager.h"
+#include "shell/ports/IAdverts.h"
+#include "shell/ports/IAnalytics.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/store/UIStoreSocialButton.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -383,6 +383,7 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     SocialTile(list, style, "MailingList", "Mailing list", "SOCIAL_MAILING_LIST", Platform::MailingList);
     SocialTile(list, style, "Facebook", "Like our page", "SOCIAL_FACEBOOK", Platform::Facebook);
     SocialTile(list, style, "Twitter", "Follow us", "SOCIAL_TWITTER", Platform::Twitter);
+    SocialTile(list, style, "Share", "Share the game", "SOCIAL_SHARE", Platform::Share);
     GameObject* debugRow = FixedRow("DebugCoins", list, style.buttonHeight);
     PopupParts::PillButton("Button", debugRow, style, Kind::Secondary, "Debug coins", 412, [self] {
         if (UIPopup_Store* s = self.Get()) s->OnClick_FreeCoinsDebug();
