@@ -209,7 +209,13 @@ TEST_F(SharingTest, TheStoreShareGoesThroughThePort) {
                                              [&answers](bool shared) { answers.push_back(shared); });
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(answers, std::vector<bool>{true});
-    ASSERT_EQ(Records().size(), 1u);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    // The share text sits in a box of the theme's primary colour.
+    const engine::Bitmap picture =
+        engine::Bitmap::LoadFile(LocalShareSheet::Folder() / records[0]["file"].get<std::string>());
+    const engine::Rgba8 box = picture.At(picture.Width() / 8, picture.Height() / 2);
+    EXPECT_LT(box.r, 200) << "the box is not white";
     // A name that climbs out of the resources is refused.
     Services::Get<ISharing>().ShowShareSheet("", std::string("../secret"),
                                              [&answers](bool shared) { answers.push_back(shared); });

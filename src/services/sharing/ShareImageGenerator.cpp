@@ -225,7 +225,8 @@ ShareImageGenerator* ShareImageGenerator::Build(GameObject* parent, const ShareC
         PopupParts::Place("TextBox", socialRect->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, -style.spacing),
                           Vector2(style.width - 2 * style.padding, style.streakHeight * 0.5f));
     textBox->SetPivot(Vector2(0.5f, 0.5f));
-    FitCard(textBox->gameObject()->AddComponent<engine::ui::Image>(), style.cardRadius);
+    generator->socialBox = textBox->gameObject()->AddComponent<engine::ui::Image>();
+    FitCard(generator->socialBox.Get(), style.cardRadius);
     RectTransform* textArea = PopupParts::Stretch("Text", textBox->gameObject());
     textArea->SetSizeDelta(Vector2(-2 * style.boxPadding, -2 * style.boxPadding));
     generator->socialText = CardText("Label", textArea->gameObject(), style.heading, true);
@@ -276,12 +277,7 @@ void ShareImageGenerator::ApplyTheme() {
     for (auto* label : {phraseWords.Get(), socialText.Get()}) {
         if (label) label->SetColor(engine::Color::white());
     }
-    if (auto* label = socialText.Get()) {
-        if (auto* box = label->gameObject()->transform()->parent()) {
-            if (auto* image = box->gameObject()->GetComponent<engine::ui::Image>())
-                image->SetColor(theme.primaryColour);
-        }
-    }
+    if (auto* box = socialBox.Get()) box->SetColor(theme.primaryColour);
     if (auto* streak = streakShareText.Get()) {
         streak->SetColor(engine::Color::white());
         if (auto* badge = streak->gameObject()->transform()->parent()) {

@@ -85,6 +85,7 @@ public:
     // The social share picture of the store, news and settings screens.
     engine::Weak<engine::GameObject> socialRoot;
     engine::Weak<engine::ui::RectTransform> socialRect;
+    engine::Weak<engine::ui::Image> socialBox;
     engine::Weak<engine::ui::Label> socialText;
     ShareCardStyle style;
 
