@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "config/AppSettings.h"
-#include "config/BusinessModelConfig.h"
-#include "config/DebugFlags.h"
 #include "engine/core/Log.h"
-#include "gameplay/ports/IGameService.h"
-#include "gameplay/ports/ISoundEvents.h"
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/SoftCurrencyManager.h"
+#include "config/AppSettings.h"
+#include "config/BusinessModelConfig.h"
+#include "config/DebugFlags.h"
 #include "shell/ports/IAdverts.h"
 #include "shell/ports/IAnalytics.h"
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "utility/Services.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/store/UIStoreSocialButton.h"
-#include "utility/Services.h"
 
 namespace zelto::ui {
 
