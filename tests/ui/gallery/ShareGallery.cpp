@@ -13,11 +13,13 @@
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/model/ZLXPuzzleModel.h"
+#include "gameplay/ports/ISharing.h"
 #include "platform/review/LocalReviewCard.h"
 #include "platform/share/LocalShareSheet.h"
 #include "platform/storage/Storage.h"
 #include "services/sharing/ShareImageGenerator.h"
 #include "services/sharing/Sharing.h"
+#include "services/sharing/SharingService.h"
 #include "shell/level/LevelContext.h"
 #include "shell/ports/IThemeManager.h"
 #include "support/TestSupport.h"
@@ -67,18 +69,25 @@ class ShareReadBack : public engine::Component {
 public:
     engine::Weak<ShareImageGenerator> generator;
     engine::Weak<engine::ui::RawImage> image;
+    bool social = false;  // the store's share picture rather than a made card
     bool shared = false;
     bool shown = false;
 
 protected:
     void Update() override {
         ShareImageGenerator* source = generator.Get();
-        if (!source || source->isRendering() || shared || !source->shareTexture()) return;
-        shared = true;
+        if (shared || !source || source->isRendering()) return;
         const engine::Weak<ShareReadBack> self = this;
-        zelto::services::Sharing::Instance()->ShowShareSheet("", source->shareTexture(), [self](bool ok) {
+        auto show = [self](bool ok) {
             if (ShareReadBack* me = self.Get(); me && ok) me->Show();
-        });
+        };
+        if (social) {
+            shared = true;
+            Services::Get<ISharing>().ShowShareSheet("", std::string("ShareImage"), show);
+        } else if (source->shareTexture()) {
+            shared = true;
+            zelto::services::Sharing::Instance()->ShowShareSheet("", source->shareTexture(), show);
+        }
     }
 
 private:
@@ -119,7 +128,7 @@ protected:
     }
 
     // A card made by `generate`, read back from share/, in the middle of the screen.
-    static void Card(const gallery::Shot& shot, void (*generate)(ShareImageGenerator&)) {
+    static void Card(const gallery::Shot& shot, void (*generate)(ShareImageGenerator&), bool social = false) {
         if (engine::GameObject* old = engine::GameObject::Find("Global")) engine::DestroyImmediate(old);
         UseTheme(shot.theme);
         ShareImageGenerator* generator =
@@ -135,7 +144,8 @@ protected:
         auto* readBack = frame->gameObject()->AddComponent<ShareReadBack>();
         readBack->generator = generator;
         readBack->image = image;
-        generate(*generator);
+        readBack->social = social;
+        if (generate) generate(*generator);
     }
 
     testsupport::TempDir dir;
@@ -154,8 +164,14 @@ TEST_F(ShareGallery, CardsReadBackFromTheShareFolder) {
         },
         0.6f);
     ASSERT_EQ(streak.size(), 4u);
+    // The store's share picture: no such file among the resources, so drawn.
+    zelto::services::InstallSharing();
+    const auto social = Render(
+        "share_social_card", [](const gallery::Shot& shot) { Card(shot, nullptr, true); }, 0.4f);
+    Services::Install<ISharing>(nullptr);
+    ASSERT_EQ(social.size(), 4u);
     // Every picture went through the sheet: one record per card.
-    EXPECT_EQ(testsupport::ReadJsonLines(platform::LocalShareSheet::RecordFile()).size(), 8u);
+    EXPECT_EQ(testsupport::ReadJsonLines(platform::LocalShareSheet::RecordFile()).size(), 12u);
     // The card shows at the centre, not the gallery's backdrop.
     for (const auto& frame : {phrase[kLightPortrait], streak[kDarkLandscape]}) {
         EXPECT_NE(frame.At(frame.Width() / 2, frame.Height() / 2), frame.At(2, 2));
