@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/review/LocalReviewCard.h"
 #include "platform/review/LocalStoreReview.h"
@@ -141,6 +142,12 @@ protected:
         return answers;
     }
     platform::LocalReviewCard* Card() { return platform::LocalReviewCard::Host(); }
+    // The card's button of that name, as a click on it raises it.
+    void Press(const std::string& name) {
+        engine::GameObject* button = engine::GameObject::Find("LocalReviewCard/Card/Panel/" + name);
+        ASSERT_NE(button, nullptr) << name;
+        button->GetComponent<engine::ui::Button>()->onClick.Raise();
+    }
 
     LocalStoreReview review;
     std::vector<std::string> launched;
@@ -151,7 +158,7 @@ TEST_F(LocalReview, TheCardRecordsEachAnswerAndEndsTheLaunch) {
     ASSERT_TRUE(Card()->isShowing());
     EXPECT_TRUE(engine::GameObject::Find("LocalReviewCard/Card/Panel/Rate"));
     EXPECT_TRUE(launched.empty()) << "the launch waits for the player";
-    Card()->Answer(platform::LocalReviewCard::kNotNow);
+    Press("NotNow");
     EXPECT_FALSE(Card()->isShowing());
     Frame();
     EXPECT_EQ(launched, std::vector<std::string>{platform::kNoError});
@@ -160,7 +167,7 @@ TEST_F(LocalReview, TheCardRecordsEachAnswerAndEndsTheLaunch) {
     Escape();
     Frame();
     ASSERT_EQ(RequestAndLaunch(), platform::kNoError);
-    Card()->Answer(platform::LocalReviewCard::kRate);
+    Press("Rate");
     Frame();
     EXPECT_EQ(Answers(), (std::vector<std::string>{"not_now", "closed", "rate"}));
     EXPECT_EQ(launched.size(), 3u);
