@@ -8,6 +8,7 @@
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
@@ -18,16 +19,45 @@
 #include "services/sharing/ShareImageGenerator.h"
 #include "services/sharing/SharingService.h"
 #include "shell/level/GameBoard.h"
+#include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/admin/UIAdmin.h"
+#include "ui/admin/UIAdminNavBar.h"
+#include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/kit/BoardTheme.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
 #include "utility/Services.h"
 
 namespace zelto {
+
+namespace {
+
+constexpr int kAdminOverlayOrder = 50;
+
+// The debugging screens of the menus: the caption preview, opened by the
+// title's debug button. Until the title screen exists the start-up still
+// hands over to the latest classic puzzle.
+void BuildDebugScreens(engine::GameObject& menuRoot) {
+    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
+}
+
+// The administration bar over the board, on its own canvas above the
+// in-game interface; it shows in admin mode only.
+void BuildAdminOverlay(GameController& game) {
+    engine::GameObject* overlay = ui::PopupParts::PopupRoot("AdminOverlay", game.gameObject());
+    if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>()) {
+        canvas->SetSortingLayerName(ui::SpriteLayers::UI);
+        canvas->SetSortingOrder(kAdminOverlayOrder);
+    }
+    ui::UIAdminNavBar::Create(overlay, ui::PopupStyle::Light());
+}
+
+}  // namespace
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
@@ -56,6 +86,8 @@ void ComposeGame() {
         // The share cards are rendered under the global popups.
         global->shareImageGenerator =
             services::ShareImageGenerator::Build(global->gameObject(), services::ShareCardStyle{});
+        // The administration window opens over the menus and the board alike.
+        ui::UIAdmin::Create(nullptr, ui::PopupStyle::Light());
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
@@ -63,6 +95,11 @@ void ComposeGame() {
         const GameBoard::Parts board = GameBoard::Build(game);
         // Each level's theme switches on the board's background.
         ui::BoardTheme::Attach(game, board.view, board.background);
+        BuildAdminOverlay(game);
+    };
+    contents.buildMenus = [](engine::GameObject& menuRoot) {
+        BuildDebugScreens(menuRoot);
+        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }

@@ -161,6 +161,13 @@ bool TokenRepository::Load() {
                 engine::Log::Error(where + "set '" + set->id + "': " + reason + "; the token is left out");
                 continue;
             }
+            // A display shows at most SIZE tokens of a set.
+            if (static_cast<int>(set->tokens.size()) >= TokenSetModel::SIZE) {
+                engine::Log::Error(where + "set '" + set->id + "' has more than " +
+                                   std::to_string(TokenSetModel::SIZE) + " tokens; token '" + *token->id +
+                                   "' is left out");
+                continue;
+            }
             AttachSprite(*token, sheets);
             set->tokens.push_back(token);
             // A later token of the same id replaces the earlier one here; both stay in their sets.

@@ -182,3 +182,22 @@ TEST(TokenSheetsTest, CountsSquareCellsAndLeavesOutFilesThatAreNotSheets) {
     EXPECT_EQ(log.Errors(), 2);
     EXPECT_TRUE(TokenSheets::FromFolder(folder / "missing").empty());
 }
+
+namespace {
+
+TEST_F(TokenRepositoryTest, ASetKeepsAtMostTheDisplaysFiveTokens) {
+    std::string tokens;
+    for (int i = 0; i < 7; ++i) {
+        tokens += std::string(i ? "," : "") + R"({"id": "t)" + std::to_string(i) +
+                  R"(", "sheet": "animals", "setIndex": )" + std::to_string(i) + R"(, "sheetIndex": 0})";
+    }
+    testsupport::WriteFile(PackCache::EMBEDDED_ASSET_PATH() / "tokens/tokens.json",
+                           R"([{"id": "many", "gameMode": 0, "themeId": null, "tokens": [)" + tokens + "]}]");
+    testsupport::LogCapture log;
+    ASSERT_TRUE(TokenRepository::Load());
+    EXPECT_EQ(TokenRepository::GetSet("many")->tokens.size(), static_cast<std::size_t>(TokenSetModel::SIZE));
+    EXPECT_EQ(log.Count(LogLevel::Error, "has more than 5 tokens"), 2);
+    EXPECT_FALSE(TokenRepository::Get("t5"));
+}
+
+}  // namespace

@@ -3,11 +3,13 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "ui/PopupsFixture.h"
+#include "ui/collection/UIPopup_Collection.h"
 #include "ui/popups/UIFader.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
 #include "ui/store/UIPopup_Bundle.h"
 #include "ui/store/UIPopup_RemoveAds.h"
 #include "ui/store/UIPopup_Store.h"
@@ -48,13 +50,13 @@ TEST_F(UIGlobalTest, RegistryHandsOutItsPopupsAndLeavesLaterSlotsEmpty) {
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(d->isOpen());
     }
-    for (UIPopup* offer :
-         std::initializer_list<UIPopup*>{UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(),
-                                         UIGlobal::BundleCoinPromo(), UIGlobal::BundleValue()}) {
+    for (UIPopup* offer : std::initializer_list<UIPopup*>{
+             UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(), UIGlobal::BundleCoinPromo(),
+             UIGlobal::BundleValue(), UIGlobal::PrizeMachine(), UIGlobal::Collection()}) {
         ASSERT_NE(offer, nullptr);
         EXPECT_FALSE(offer->isOpen());
     }
-    EXPECT_EQ(UIGlobal::PrizeMachine(), nullptr);
+    EXPECT_EQ(UIGlobal::ComingSoon(), nullptr);
     EXPECT_EQ(UIGlobal::Header(), nullptr);
 
     // A second registry (the other scene's) removes itself.

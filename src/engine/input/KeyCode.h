@@ -80,6 +80,10 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    Comma,
+    Period,
+    LeftBracket,
+    RightBracket,
     Count
 };
 

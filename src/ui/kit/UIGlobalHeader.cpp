@@ -14,12 +14,13 @@
 #include "gameplay/ports/ISoundEvents.h"
 #include "playerdata/PlayerData.h"
 #include "shell/ports/ITitleUI.h"
+#include "ui/admin/UIDebugAdTimer.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
-#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -346,7 +347,8 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     noAdsRect->gameObject()->SetActive(false);
 
     RectTransform* debug = PopupParts::Place("DebugAdTimer", root, Vector2(0.5f, 0), Vector2(0, -24), Vector2(200, 24));
-    PopupParts::Text("Text", debug->gameObject(), "", style.small, false, style.muted);
+    engine::ui::Label* debugText = PopupParts::Text("Text", debug->gameObject(), "", style.small, false, style.muted);
+    debugText->gameObject()->AddComponentWith<UIDebugAdTimer>([&](UIDebugAdTimer& t) { t.timerText = debugText; });
     debug->gameObject()->SetActive(false);
 
     return root->AddComponentWith<UIGlobalHeader>([&](UIGlobalHeader& header) {

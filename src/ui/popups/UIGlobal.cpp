@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "shell/startup/MainCamera.h"
+#include "ui/collection/UIPopup_Collection.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/UIPopup.h"
@@ -14,6 +15,7 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
 #include "ui/store/UIPopup_Bundle.h"
 #include "ui/store/UIPopup_FreeCoins.h"
 #include "ui/store/UIPopup_RemoveAds.h"
@@ -73,7 +75,7 @@ UIPopup_Dialog* UIGlobal::StreakPopup() {
 UIPopup_Busy* UIGlobal::BusyIndicator() {
     return Slot(&UIGlobal::busyIndicator);
 }
-UIPopup* UIGlobal::Collection() {
+UIPopup_Collection* UIGlobal::Collection() {
     return Slot(&UIGlobal::collection);
 }
 UIPopup* UIGlobal::ComingSoon() {
@@ -82,7 +84,7 @@ UIPopup* UIGlobal::ComingSoon() {
 UIPopup_PlaceholderAd* UIGlobal::PlaceholderAd() {
     return Slot(&UIGlobal::placeholderAd);
 }
-UIPopup* UIGlobal::PrizeMachine() {
+UIPopup_PrizeMachine* UIGlobal::PrizeMachine() {
     return Slot(&UIGlobal::prizeMachine);
 }
 UIPopup_RemoveAds* UIGlobal::RemoveAds() {
@@ -277,6 +279,8 @@ UIGlobal* UIGlobal::Create(engine::GameObject* parent, const PopupStyle& style) 
         g.bundleValue = UIPopup_Bundle::Create(root, style, BundleValueLayout());
         g.busyIndicator = UIPopup_Busy::Create(root, style);
         g.placeholderAd = UIPopup_PlaceholderAd::Create(root, style);
+        g.prizeMachine = UIPopup_PrizeMachine::Create(root, style);
+        g.collection = UIPopup_Collection::Create(root, style);
         g.fader = UIFader::Create(root, style);
         g.blinger = UIBlinger::Create(root, style);
     });

@@ -26,6 +26,8 @@ class UIPopup_Busy;
 class UIPopup_Dialog;
 class UIPopup_DynamicDialog;
 class UIPopup_PlaceholderAd;
+class UIPopup_PrizeMachine;
+class UIPopup_Collection;
 class UIPopup_Bundle;
 class UIPopup_RemoveAds;
 class UIPopup_Store;
@@ -47,10 +49,10 @@ public:
     engine::Weak<UIPopup_Dialog> streakPopup;
     engine::Weak<UIPopup_Busy> busyIndicator;
     // Slots the screens of later issues fill; empty until then.
-    engine::Weak<UIPopup> collection;
+    engine::Weak<UIPopup_Collection> collection;
     engine::Weak<UIPopup> comingSoon;
     engine::Weak<UIPopup_PlaceholderAd> placeholderAd;
-    engine::Weak<UIPopup> prizeMachine;
+    engine::Weak<UIPopup_PrizeMachine> prizeMachine;
     engine::Weak<UIPopup_RemoveAds> removeAds;
     engine::Weak<UIPopup_Store> store;
     engine::Weak<UIPopup_Bundle> bundleWelcome;
@@ -75,10 +77,10 @@ public:
     static UIPopup_Dialog* NotificationRequestDialog();
     static UIPopup_Dialog* StreakPopup();
     static UIPopup_Busy* BusyIndicator();
-    static UIPopup* Collection();
+    static UIPopup_Collection* Collection();
     static UIPopup* ComingSoon();
     static UIPopup_PlaceholderAd* PlaceholderAd();
-    static UIPopup* PrizeMachine();
+    static UIPopup_PrizeMachine* PrizeMachine();
     static UIPopup_RemoveAds* RemoveAds();
     static UIPopup_Store* Store();
     static UIPopup_Bundle* BundleWelcome();

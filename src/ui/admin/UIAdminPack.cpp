@@ -1,0 +1,15 @@
+#include "ui/admin/UIAdminPack.h"
+
+#include "config/AppSettings.h"
+#include "shell/level/GameContext.h"
+#include "shell/level/Main.h"
+
+namespace zelto::ui {
+
+void UIAdminPack::GoTo() {
+    if (!AppSettings::isAdminMode()) return;
+    GameContext::current().SetNavigation(NavigationContext::Admin);
+    Main::LoadPuzzle(index, 0, 0, std::nullopt, nullptr, false, false);
+}
+
+}  // namespace zelto::ui
