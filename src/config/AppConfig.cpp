@@ -165,6 +165,20 @@ std::pair<float, float> AppConfig::PhraseConfig::GetScaleLimits(int numLines) co
     return {startScaleLine1, minScaleLine1};
 }
 
+namespace {
+
+// A flight along a curve that stays below 1 at its end never arrives, and the
+// board waits for every flight: such a curve is refused for the linear one.
+void CheckFlightCurve(const char* key, engine::AnimationCurve& curve) {
+    const float end = curve.Evaluate(1.0f);
+    if (end >= 1.0f) return;
+    engine::Log::Error(std::string("AppConfig::PhraseConfig::Read() ") + key + " reaches " + std::to_string(end) +
+                       " at 1, so a flight along it would never arrive; using the linear curve");
+    curve = AppConfig::LinearCurve();
+}
+
+}  // namespace
+
 void AppConfig::PhraseConfig::Read(const ConfigReader& r) {
     r.Read("startScaleLine1", startScaleLine1);
     r.Read("startScaleLine2", startScaleLine2);
@@ -201,6 +215,8 @@ void AppConfig::PhraseConfig::Read(const ConfigReader& r) {
     r.Read("blingTemplateAlphaCurve", blingTemplateAlphaCurve);
     r.Read("blingStartSizeCurve", blingStartSizeCurve);
     r.Read("circleFlashRef", circleFlashRef);
+    CheckFlightCurve("collectCurve", collectCurve);
+    CheckFlightCurve("hintCollectCurve", hintCollectCurve);
 }
 
 void AppConfig::TokenConfig::Read(const ConfigReader& r) {

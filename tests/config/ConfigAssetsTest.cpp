@@ -171,6 +171,24 @@ TEST_F(ConfigAssetsTest, CurvesVectorsAndColours) {
     EXPECT_EQ(log.Errors(), 6);
 }
 
+// A flight along a curve that stays below 1 at its end would never arrive, and the board would wait for it for
+// ever: such curves are logged and the straight default flies instead; a curve past 1 arrives early and stays.
+TEST_F(ConfigAssetsTest, FlightCurvesThatNeverReachOneAreReplacedByTheStraightOne) {
+    WriteAsset("AppConfig", R"({
+        "phrase": {
+            "collectCurve": [{"time": 0, "value": 0}, {"time": 1, "value": 0.8}],
+            "hintCollectCurve": [{"time": 0, "value": 0, "outTangent": 3}, {"time": 1, "value": 1.5}]
+        }
+    })");
+    testsupport::LogCapture log;
+    const auto& phrase = AppConfig::Get().phrase;
+    EXPECT_FLOAT_EQ(phrase.collectCurve.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(phrase.collectCurve.Evaluate(0.3f), 0.3f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "collectCurve reaches 0.8"));
+    EXPECT_FLOAT_EQ(phrase.hintCollectCurve.Evaluate(1.0f), 1.5f);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
 TEST_F(ConfigAssetsTest, AdMediationKeysAreNeverLogged) {
     WriteAsset("ServiceConfig", R"({"adMediation": {"androidAppKey": "KEY-4F2A-SECRET", "iOSAppKey": ["KEY-99-SECRET"],
                                                      "childDirected": "yes"}})");

@@ -302,7 +302,10 @@ void Label::DrawGraphic(const UIDrawContext& context) {
         drawValid_ = true;
     }
 
-    const Rgba8 base = Rgba8::FromFloats(tintColour.r, tintColour.g, tintColour.b, 1.0f);
+    const float inner = std::clamp(glowInner, 0.0f, 1.0f);
+    const Rgba8 base = Rgba8::FromFloats(tintColour.r + (glowColor.r - tintColour.r) * inner,
+                                         tintColour.g + (glowColor.g - tintColour.g) * inner,
+                                         tintColour.b + (glowColor.b - tintColour.b) * inner, 1.0f);
     const Vector2 origin = BlockOrigin();
     const float block = ((key_.wrap && key_.width > 0) ? key_.width : layout_.width) * ppu;
     TextLayout placed;
@@ -339,17 +342,47 @@ void Label::DrawGraphic(const UIDrawContext& context) {
             if (g.color == kBaseColour) g.color = base;
         unitsPerPixel = 1.0f;
     }
+    const auto toTarget = [&](std::vector<TextBatch>& batches) {
+        for (TextBatch& b : batches) {
+            for (RenderVertex& v : b.mesh.vertices) {
+                const Vector3 local(origin.x + v.x * unitsPerPixel, origin.y - v.y * unitsPerPixel, 0);
+                const Vector2 p = context.ToTarget(m.MultiplyPoint3x4(local));
+                v.x = p.x;
+                v.y = p.y;
+            }
+        }
+    };
+    const float outer = std::clamp(glowOuter, 0.0f, 1.0f);
+    if (outer > 0.0f) {
+        // The halo: the glyphs in the glow colour, spread around their place
+        // by about a tenth of the text size.
+        TextLayout halo = placed;
+        const Rgba8 glow = Rgba8::FromFloats(glowColor.r, glowColor.g, glowColor.b, 1.0f);
+        for (PlacedGlyph& g : halo.glyphs) g.color = glow;
+        const float haloAlpha = std::clamp(glowColor.a, 0.0f, 1.0f) * outer * alpha * 0.45f;
+        std::vector<TextBatch> glowBatches;
+        BuildTextBatches(context.renderer, halo, 0, 0, 1.0f, Rgba8::White().WithAlpha(Rgba8::ToByte(haloAlpha)), -1,
+                         glowBatches);
+        toTarget(glowBatches);
+        const float radius = 0.1f * static_cast<float>(drawSize);
+        constexpr int kDirections = 8;
+        for (int d = 0; d < kDirections; ++d) {
+            const float angle = 6.2831853f * static_cast<float>(d) / kDirections;
+            const float dx = std::cos(angle) * radius, dy = std::sin(angle) * radius;
+            for (const TextBatch& b : glowBatches) {
+                std::vector<RenderVertex> moved = b.mesh.vertices;
+                for (RenderVertex& v : moved) {
+                    v.x += dx;
+                    v.y += dy;
+                }
+                context.Draw(b.texture, moved, b.mesh.indices);
+            }
+        }
+    }
     std::vector<TextBatch> batches;
     BuildTextBatches(context.renderer, placed, 0, 0, 1.0f, Rgba8::White().WithAlpha(Rgba8::ToByte(alpha)), -1, batches);
-    for (TextBatch& b : batches) {
-        for (RenderVertex& v : b.mesh.vertices) {
-            const Vector3 local(origin.x + v.x * unitsPerPixel, origin.y - v.y * unitsPerPixel, 0);
-            const Vector2 p = context.ToTarget(m.MultiplyPoint3x4(local));
-            v.x = p.x;
-            v.y = p.y;
-        }
-        context.Draw(b.texture, b.mesh.vertices, b.mesh.indices);
-    }
+    toTarget(batches);
+    for (const TextBatch& b : batches) context.Draw(b.texture, b.mesh.vertices, b.mesh.indices);
 }
 
 void Label::SetText(std::string text) {

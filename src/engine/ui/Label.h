@@ -50,6 +50,12 @@ public:
     // negative: all are.
     int maxVisibleCharacters = -1;
     float lineSpacing = 1.0f;
+    // A glow of `glowColor` on the glyphs: `glowInner` (0 to 1) tints the
+    // glyphs themselves towards it, `glowOuter` (0 to 1) draws a halo of it
+    // around them. Both 0 (the default) draw no glow.
+    Color glowColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    float glowInner = 0.0f;
+    float glowOuter = 0.0f;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);

@@ -89,6 +89,8 @@ ZLXBoardBuilder::Board ZLXBoardBuilder::Build(engine::GameObject* parent,
     board.safeZone = ZLXBoardTemplates::SafeZone(parent, *board.camera.camera);
 
     const ZLXBoardStyle style;
+    // The 2D burst effects draw on their own layer object, unscaled by the board.
+    engine::GameObject* bursts = engine::GameObject::Create("BurstEffects", parent);
     auto* object = engine::GameObject::Create("Board", parent);
     board.view = object->AddComponentWith<ZLXGameView>([&](ZLXGameView& v) {
         v.tileViewTemplate = ZLXBoardTemplates::TileTemplate(style);
@@ -97,6 +99,7 @@ ZLXBoardBuilder::Board ZLXBoardBuilder::Build(engine::GameObject* parent,
         v.playZoneSize.safeZone = board.safeZone;
         v.safeZoneSource = board.safeZone;
         v.boardCamera = board.camera.gameCamera;
+        v.burstEffectLayer = bursts;
         if (configure) configure(v);
     });
     Tarnwick::ZeltoCore::IGameCameraContext::Install(std::make_unique<BoardCameraContext>(board.view));

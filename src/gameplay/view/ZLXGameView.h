@@ -65,7 +65,8 @@ public:
     GameCamera* boardCamera = nullptr;  // the board camera given to Load
     // The scene's answers about the level; the neutral host when unset.
     IZLXBoardHost* host = nullptr;
-    IUIHintSelector* hintSelector = nullptr;  // neutral stand-in when unset
+    IUIHintSelector* hintSelector = nullptr;         // neutral stand-in when unset
+    engine::GameObject* burstEffectLayer = nullptr;  // the bursts' parent; the board itself when unset
 
     // News for the scene above. A level (or its next phrase) started loading; a hint was used ("hint" or
     // "powerup"); a herring was shown; the solved phrase's pieces have left and its results are due; a burst
@@ -148,6 +149,8 @@ public:
     void FindWordEffect(const std::vector<ZLXChainResult>& chains);
     void MeldEffect(const std::vector<ZLXChainResult>& chains, ZLXPieceView* pieceView, bool isNextPuzzle);
     engine::Vector3 GetChainCOM(const std::vector<ZLXChainResult>& chains) const;
+    // Draws burst effect number `index` at a world position of the board (and tells onBurstEffect).
+    void AddBurstEffect(int index, engine::Vector2 at);
     // Charges and gives a hint on the word; false (nothing charged, nothing given) when there is nothing to give
     // or the player cannot pay for it.
     bool ShowHint(IUIClassicPhraseWord& word, HintType hintType);

@@ -30,6 +30,7 @@
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/TutorialView.h"
+#include "gameplay/view/ZLXBurstEffect.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
@@ -185,13 +186,18 @@ void ZLXGameView::MeldEffect(const std::vector<ZLXChainResult>& chains, ZLXPiece
     (void)chains;
     if (pieceView) {
         const engine::Vector3 centre = pieceView->GetCOM();
-        onBurstEffect.Raise(1, {centre.x, centre.y});
+        AddBurstEffect(1, {centre.x, centre.y});
         pieceView->Pulse();
     }
     const ZLXGameModel* m = model();
     const float progress = isNextPuzzle ? 1.0f : (m ? m->GetProgress() : 0.0f);
     // The melody's note follows the progress: floor(progress clamped to [0, 1] x 7).
     Services::Get<ISoundEvents>().PlayMeld(progress);
+}
+
+void ZLXGameView::AddBurstEffect(int index, engine::Vector2 at) {
+    ZLXBurstEffect::Spawn(burstEffectLayer ? burstEffectLayer : gameObject(), index, at);
+    onBurstEffect.Raise(index, at);
 }
 
 engine::Vector3 ZLXGameView::GetChainCOM(const std::vector<ZLXChainResult>& chains) const {

@@ -245,4 +245,52 @@ TEST_F(LabelTest, DrawsOnlyTheVisibleCharacters) {
     EXPECT_TRUE(DrawnGlyphCentres().empty());
 }
 
+// The glow: the outer strength draws a halo of the glow colour around each glyph (eight copies spread around it,
+// fainter the weaker it is); the inner strength tints the glyphs themselves towards the glow colour.
+TEST_F(LabelTest, TheGlowDrawsAHaloAroundAndATintIntoTheGlyphs) {
+    Label* label = MakeLabel("ab", Vector2(400, 100));
+    label->SetColor(Color(0, 0, 1, 1));
+    label->glowColor = Color(1, 0, 0, 1);
+    struct Quad {
+        Rgba8 colour;
+        Vector2 centre;
+    };
+    auto quads = [&] {
+        NullRenderer renderer;
+        renderer.SetRecording(true);
+        RenderPipeline::RenderFrame(renderer);
+        std::vector<Quad> out;
+        for (const auto& r : renderer.Records())
+            for (std::size_t i = 0; i + 3 < r.vertices.size(); i += 4)
+                out.push_back({r.vertices[i].color, Vector2((r.vertices[i].x + r.vertices[i + 2].x) / 2,
+                                                            (r.vertices[i].y + r.vertices[i + 2].y) / 2)});
+        return out;
+    };
+    ASSERT_EQ(quads().size(), 2u);  // no glow: the two glyphs only
+
+    label->glowOuter = 0.5f;
+    std::vector<Quad> drawn = quads();
+    ASSERT_EQ(drawn.size(), 2u * 9u);
+    // The halo comes first, under the glyphs, in the glow colour and faint; the glyphs keep their own colour.
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(drawn[i].colour.r, 255);
+        EXPECT_EQ(drawn[i].colour.b, 0);
+        EXPECT_LT(drawn[i].colour.a, 160);
+    }
+    EXPECT_EQ(drawn[16].colour, Rgba8(0, 0, 255));
+    EXPECT_GT(Vector2::Distance(drawn[0].centre, drawn[16].centre), 1.0f);
+    const std::uint8_t halfAlpha = drawn[0].colour.a;
+    label->glowOuter = 1.0f;
+    EXPECT_GT(quads()[0].colour.a, halfAlpha);
+
+    label->glowOuter = 0.0f;
+    label->glowInner = 1.0f;
+    drawn = quads();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].colour, Rgba8(255, 0, 0));
+    label->glowInner = 0.5f;
+    EXPECT_NEAR(quads()[0].colour.r, 128, 1);
+    EXPECT_NEAR(quads()[0].colour.b, 128, 1);
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+#include "ui/game/UIClassicPhrasePip.h"
+
+namespace zelto::ui {
+
+void UIClassicPhrasePip::SetState(State state) {
+    state_ = state;
+    gameObject()->SetActive(state != State::Hidden);
+    if (engine::GameObject* f = fill.Get()) f->SetActive(state == State::Filled);
+}
+
+}  // namespace zelto::ui
