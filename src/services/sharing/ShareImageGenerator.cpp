@@ -1,9 +1,9 @@
 #include "services/sharing/ShareImageGenerator.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
+#include "config/AppConfig.h"
 #include "content/Translation.h"
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
@@ -20,6 +20,8 @@
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "shell/level/LevelContext.h"
 #include "shell/ports/IThemeManager.h"
+#include "ui/game/UIClassicPhrase.h"
+#include "ui/game/UIClassicPhraseStyle.h"
 #include "ui/kit/ThemeData.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupStyle.h"
@@ -119,29 +121,23 @@ void Brand(GameObject* card, const ShareCardStyle& style) {
     CardText(ShareImageGenerator::kBrandLabel, rt->gameObject(), style.small, true);
 }
 
-std::string JoinWords(const std::vector<std::string>& words) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < words.size(); ++i) out << (i ? " " : "") << words[i];
-    return out.str();
-}
-
 }  // namespace
 
 void BuildPhraseContent(ShareImageGenerator& generator, GameObject* layout, const ShareCardStyle& style) {
-    auto* heading = CardText("Heading", layout, style.heading, true);
-    generator.phraseHeading = heading;
-
-    GameObject* box = PopupParts::Rect("PhraseBox", layout)->gameObject();
-    generator.phraseBox = box->AddComponent<engine::ui::Image>();
-    auto* boxLayout = box->AddComponent<engine::ui::VerticalLayoutGroup>();
-    const float inset = style.boxPadding;
-    boxLayout->padding = {inset, inset, inset, inset};
-    boxLayout->childControlHeight = true;
-    boxLayout->childForceExpandHeight = false;
-    auto* words = CardText("Words", box, style.words, true);
-    generator.phraseWords = words;
-
-    generator.phraseCaption = CardText("Caption", layout, style.body, false);
+    // A phrase box of the card's own, across the whole room it is given: the
+    // room's height follows the box once it is laid out.
+    RectTransform* room = PopupParts::Rect("PhraseBoxRoom", layout);
+    generator.phraseBoxRoom = room->gameObject()->AddComponent<engine::ui::LayoutElement>();
+    ui::UIClassicPhraseStyle box;
+    box.margin = 0;
+    box.top = 0;
+    box.clueHeight = style.heading * 1.2f;
+    box.clueText = style.heading * 0.8f;
+    box.captionSize = style.small;
+    box.slotHeight = style.words * 1.2f;
+    box.slotText = style.words * 0.65f;
+    box.cardRadius = style.cardRadius;
+    generator.phraseBox = ui::UIClassicPhrase::Build(room->gameObject(), box);
 }
 
 ShareImageGenerator* ShareImageGenerator::Build(GameObject* parent, const ShareCardStyle& style) {
@@ -268,15 +264,16 @@ void ShareImageGenerator::ApplyTheme() {
     for (const auto& root : {streakRoot, phraseRoot, socialRoot}) {
         GameObject* go = root.Get();
         if (!go) continue;
-        for (auto* label : go->GetComponentsInChildren<Label>(true)) label->SetColor(ink);
+        // The card's own texts; the phrase box colours its own.
+        const ui::UIClassicPhrase* box = phraseBox.Get();
+        for (auto* label : go->GetComponentsInChildren<Label>(true)) {
+            if (!box || !label->transform()->IsChildOf(box->transform())) label->SetColor(ink);
+        }
         for (auto* image : go->GetComponentsInChildren<engine::ui::RawImage>(true)) PaintBackground(image, theme);
     }
     // The phrase box and the social text box are cards in the theme's
     // primary colour with white words; the streak badge in its accent.
-    if (auto* box = phraseBox.Get()) box->SetColor(theme.primaryColour);
-    for (auto* label : {phraseWords.Get(), socialText.Get()}) {
-        if (label) label->SetColor(engine::Color::white());
-    }
+    if (auto* label = socialText.Get()) label->SetColor(engine::Color::white());
     if (auto* box = socialBox.Get()) box->SetColor(theme.primaryColour);
     if (auto* streak = streakShareText.Get()) {
         streak->SetColor(engine::Color::white());
@@ -333,29 +330,36 @@ engine::Routine ShareImageGenerator::StreakRoutine(std::string streakText, std::
     co_await CacheAndDisposeRenderTexture(streakRect);
 }
 
-bool ShareImageGenerator::ShowPhrase() {
-    if (!LevelContext::hasGameModel()) return false;
-    const ZLXPuzzleModel* puzzle = LevelContext::current().gameModel->puzzleModel.get();
-    const ZLXPhraseModel* phrase = puzzle ? puzzle->phrase() : nullptr;
-    if (!phrase) return false;
-    if (auto* heading = phraseHeading.Get()) {
-        heading->SetText(puzzle->prefix.empty() ? Translation::Get(kPhraseTitleId) : puzzle->prefix);
-    }
-    if (auto* words = phraseWords.Get()) words->SetText(JoinWords(phrase->phraseWords));
-    if (auto* caption = phraseCaption.Get()) {
-        caption->SetText(puzzle->caption);
-        caption->gameObject()->SetActive(!puzzle->caption.empty());
-    }
-    return true;
-}
-
 engine::Routine ShareImageGenerator::PhraseRoutine() {
-    if (!ShowPhrase()) {
+    ui::UIClassicPhrase* box = phraseBox.Get();
+    if (!box || !LevelContext::hasGameModel() || !LevelContext::current().gameModel->puzzleModel ||
+        !LevelContext::current().gameModel->puzzleModel->phrase()) {
         engine::Log::Error("ShareImageGenerator::GeneratePhraseImage() no solved phrase to show");
         Finish();
         co_return;
     }
+    box->Load(true);
+    PaintBackground(phraseBackground.Get(), ActiveTheme());
+    co_await box->GenerateLines();
+    box = phraseBox.Get();
+    if (!box) {
+        Finish();
+        co_return;
+    }
+    box->ShowLines(true, true);
+    box->ShowCaptionIfAvailable(true);
+    box->ShowClueImmediate();
+    const float padding = AppConfig::Get().phrase.classicResultsPadding;
+    box->ShareSheetSolvePhraseImmediate();
+    if (auto* grow = box->lineResultsGrow.Get()) grow->Reset(false);
     co_await engine::NextFrame{};
+    if ((box = phraseBox.Get())) box->RefreshLayout(padding, false, true, true);
+    co_await engine::NextFrame{};
+    // The card is read back pixel for pixel: its box is drawn whole at its size.
+    if ((box = phraseBox.Get())) FitCard(box->background.Get(), style.cardRadius);
+    if (auto* room = phraseBoxRoom.Get(); room && (box = phraseBox.Get())) {
+        room->SetPreferredHeight(box->GetSizeWithPadding(padding, true));
+    }
     // Lays the card out anew with the phrase in it.
     if (auto* group = phraseLayoutGroup.Get()) {
         group->SetEnabled(false);
@@ -373,7 +377,6 @@ engine::Routine ShareImageGenerator::PhraseRoutine() {
     const float scaleY = scale->localScale().y;
     engine::Log::Info("Rect Height: " + std::to_string(height) + " Scale: " + std::to_string(scaleY) + ")");
     rect->SetSizeDelta(Vector2(rect->rect().width, height * scaleY));
-    FitCard(phraseBox.Get(), style.cardRadius);
     co_await engine::NextFrame{};
     co_await CacheAndDisposeRenderTexture(phraseRect);
 }

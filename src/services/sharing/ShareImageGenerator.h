@@ -27,9 +27,11 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/ISharing.h"
+#include "ui/game/UIClassicPhrase.h"
 
 namespace zelto::services {
 
@@ -77,11 +79,10 @@ public:
     engine::Weak<engine::ui::RectTransform> phraseLayout;
     engine::Weak<engine::ui::RawImage> phraseBackground;
     engine::Weak<engine::ui::VerticalLayoutGroup> phraseLayoutGroup;
-    // What the phrase card shows of the solved phrase (BuildPhraseContent).
-    engine::Weak<engine::ui::Label> phraseHeading;
-    engine::Weak<engine::ui::Image> phraseBox;
-    engine::Weak<engine::ui::Label> phraseWords;
-    engine::Weak<engine::ui::Label> phraseCaption;
+    // A phrase box of its own that shows the solved phrase on the card, and
+    // the room it takes in the card's layout (BuildPhraseContent).
+    engine::Weak<ui::UIClassicPhrase> phraseBox;
+    engine::Weak<engine::ui::LayoutElement> phraseBoxRoom;
     // The social share picture of the store, news and settings screens.
     engine::Weak<engine::GameObject> socialRoot;
     engine::Weak<engine::ui::RectTransform> socialRect;
@@ -107,8 +108,6 @@ private:
     engine::Routine StreakRoutine(std::string streakText, std::string bestStreakText);
     engine::Routine PhraseRoutine();
     engine::Routine CacheAndDisposeRenderTexture(engine::Weak<engine::ui::RectTransform> sourceRect);
-    // Fills the phrase card from the current level; false when there is none.
-    bool ShowPhrase();
     void ApplyTheme();
     // Draws the card canvas through the share camera at the size of
     // `sourceRect` and reads it back; an empty picture on failure.
@@ -120,8 +119,8 @@ private:
     bool rendering_ = false;
 };
 
-// Builds the phrase card's content into `layout` (a vertical layout): the
-// clue heading, the phrase in its box and the caption.
+// Builds the phrase card's content into `layout` (a vertical layout): a
+// phrase box of the card's own (clue heading, the solved words, caption).
 void BuildPhraseContent(ShareImageGenerator& generator, engine::GameObject* layout, const ShareCardStyle& style);
 
 }  // namespace zelto::services
