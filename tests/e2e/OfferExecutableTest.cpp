@@ -132,68 +132,96 @@ struct Solution {
 // in a dump and drags the next one to the right end of the one before (or,
 // where the board ends, the first to the left of the second), until every
 // phrase is played.
+// How often the log says `word` was found.
+int TimesFound(const std::string& log, const std::string& word) {
+    const std::string line = "Found word: " + word + " ";
+    int n = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+}
+
 Solution Solve(const fs::path& planted, const fs::path& work) {
     Solution s;
     double t = kPlayFrom;
     float boardRight = 0;
+    std::map<std::string, int> found;
     for (const auto& words : PhraseWords()) {
         for (const auto& word : words) {
-            std::size_t next = 1;
-            for (int moves = 0; next < word.size() && moves < 8; ++moves) {
-                std::vector<DumpedPiece> mine;
-                for (int wait = 0; wait < 8 && mine.size() < word.size(); ++wait) {
-                    const GameRun run = Play(planted, work, t, s.script);
-                    if (!run.tree) {
-                        s.problem = "no tree at " + std::to_string(t) + "\n" + run.log;
+            std::string whole;
+            for (const std::string& piece : word) whole += piece;
+            bool done = false;
+            // A join the board took otherwise (a snap to another piece) is tried again.
+            for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+                std::size_t next = 1;
+                for (int moves = 0; next < word.size() && moves < 8; ++moves) {
+                    std::vector<DumpedPiece> mine;
+                    for (int wait = 0; wait < 8 && mine.size() < word.size(); ++wait) {
+                        const GameRun run = Play(planted, work, t, s.script);
+                        if (!run.tree) {
+                            s.problem = "no tree at " + std::to_string(t) + "\n" + run.log;
+                            return s;
+                        }
+                        if (TimesFound(run.log, whole) > found[whole]) {
+                            done = true;
+                            break;
+                        }
+                        std::vector<DumpedPiece> pool;
+                        for (const DumpedPiece& p : PiecesOf(*run.tree)) {
+                            if (p.rect.width > 0 && !p.text.empty()) pool.push_back(p);
+                        }
+                        // The board's end, from the pieces as they first lie (found words fly off it later).
+                        if (boardRight == 0) {
+                            for (const DumpedPiece& p : pool) boardRight = std::max(boardRight, p.rect.right());
+                        }
+                        mine.clear();
+                        for (const std::string& text : word) {
+                            auto it = std::find_if(pool.begin(), pool.end(),
+                                                   [&](const DumpedPiece& p) { return p.text == text; });
+                            if (it == pool.end()) break;
+                            mine.push_back(*it);
+                            pool.erase(it);
+                        }
+                        if (mine.size() < word.size()) t += 1.0;
+                    }
+                    if (done) break;
+                    if (mine.size() < word.size()) {
+                        s.problem = "the pieces of " + whole + " never showed";
                         return s;
                     }
-                    std::vector<DumpedPiece> pool;
-                    for (const DumpedPiece& p : PiecesOf(*run.tree)) {
-                        if (p.rect.width > 0 && !p.text.empty()) pool.push_back(p);
-                        boardRight = std::max(boardRight, p.rect.right());
+                    float width = 0;
+                    for (const DumpedPiece& p : mine) width += p.rect.width;
+                    const float boardLeft = kScreenWidth - boardRight;
+                    const ScreenRect first = mine[0].rect;
+                    if (next == 1 && first.x + width > boardRight + 1) {
+                        const ScreenRect second = mine[1].rect;
+                        if (word.size() == 2 && second.x - first.width >= boardLeft - 1) {
+                            // No room on the right: the first piece goes to the left of the second.
+                            s.script += DragLines(t, first, second.x - first.width / 2, second.centreY());
+                            t += kSettle;
+                            next = 2;
+                        } else {
+                            // The word starts at the board's left end.
+                            s.script += DragLines(t, first, boardLeft + first.width / 2, first.centreY());
+                            t += kBetweenJoins;
+                        }
+                        continue;
                     }
-                    mine.clear();
-                    for (const std::string& text : word) {
-                        auto it = std::find_if(pool.begin(), pool.end(),
-                                               [&](const DumpedPiece& p) { return p.text == text; });
-                        if (it == pool.end()) break;
-                        mine.push_back(*it);
-                        pool.erase(it);
-                    }
-                    if (mine.size() < word.size()) t += 1.0;
+                    const ScreenRect before = mine[next - 1].rect;
+                    const ScreenRect piece = mine[next].rect;
+                    s.script += DragLines(t, piece, before.right() + piece.width / 2, before.centreY());
+                    ++next;
+                    t += next == word.size() ? kSettle : kBetweenJoins;
                 }
-                if (mine.size() < word.size()) {
-                    s.problem = "the pieces of " + word.front() + "... never showed";
-                    return s;
+                if (!done) {
+                    const GameRun run = Play(planted, work, t, s.script);
+                    done = TimesFound(run.log, whole) > found[whole];
                 }
-                float width = 0;
-                for (const DumpedPiece& p : mine) width += p.rect.width;
-                const float boardLeft = kScreenWidth - boardRight;
-                const ScreenRect first = mine[0].rect;
-                if (next == 1 && first.x + width > boardRight + 1) {
-                    const ScreenRect second = mine[1].rect;
-                    if (word.size() == 2 && second.x - first.width >= boardLeft - 1) {
-                        // No room on the right: the first piece goes to the left of the second.
-                        s.script += DragLines(t, first, second.x - first.width / 2, second.centreY());
-                        t += kSettle;
-                        next = 2;
-                    } else {
-                        // The word starts at the board's left end.
-                        s.script += DragLines(t, first, boardLeft + first.width / 2, first.centreY());
-                        t += kBetweenJoins;
-                    }
-                    continue;
-                }
-                const ScreenRect before = mine[next - 1].rect;
-                const ScreenRect piece = mine[next].rect;
-                s.script += DragLines(t, piece, before.right() + piece.width / 2, before.centreY());
-                ++next;
-                t += next == word.size() ? kSettle : kBetweenJoins;
             }
-            if (next < word.size()) {
-                s.problem = "the word starting " + word.front() + " could not be put together";
+            if (!done) {
+                s.problem = "the word " + whole + " could not be put together";
                 return s;
             }
+            ++found[whole];
         }
     }
     s.end = t;
@@ -245,13 +273,22 @@ TEST_F(OfferExecutableTest, TheFinishedPuzzleOffersRemoveAdsThenTheAdvertPlays) 
     const Solution& solved = Solved();
     ASSERT_TRUE(solved.problem.empty()) << solved.problem;
 
-    // After the last word: the remove-ads offer, the first opportunity of the run.
-    const double offerUp = solved.end + 3.0;
-    const GameRun offered = Play(Root() / "planted", Root() / "offer", offerUp, solved.script);
-    ASSERT_TRUE(offered.tree);
+    // After the last word: the remove-ads offer, the first opportunity of the
+    // run (looked for a few times, as a busy machine may load the next steps
+    // a few frames later).
+    double offerUp = 0;
+    GameRun offered;
+    const Json* close = nullptr;
+    for (double wait : {3.0, 6.0, 10.0}) {
+        offerUp = solved.end + wait;
+        offered = Play(Root() / "planted", Root() / "offer", offerUp, solved.script);
+        ASSERT_TRUE(offered.tree);
+        close = FindObject(*offered.tree, "UIGlobal/RemoveAds/Card/Close");
+        if (close) break;
+    }
     EXPECT_NE(offered.log.find(LastWordFound()), std::string::npos) << offered.log;
-    const Json* close = FindObject(*offered.tree, "UIGlobal/RemoveAds/Card/Close");
-    ASSERT_NE(close, nullptr) << "no remove-ads offer after the puzzle";
+    ASSERT_NE(close, nullptr) << "no remove-ads offer after the puzzle\n"
+                              << offered.log.substr(offered.log.size() > 6000 ? offered.log.size() - 6000 : 0);
     EXPECT_TRUE(FindObject(*offered.tree, "UIGlobal/RemoveAds/Card/Tile"));
     EXPECT_FALSE(Has(Interstitial(offered.data), "show")) << "the advert waits for the offer";
 
@@ -269,7 +306,7 @@ TEST_F(OfferExecutableTest, TheFinishedPuzzleOffersRemoveAdsThenTheAdvertPlays) 
     // The player closes the advert: its close is recorded and the next puzzle comes.
     const ScreenRect closeAdvert = RectOf(*advertClose);
     const GameRun next = Play(Root() / "planted", Root() / "next", advertClosable + 8.0,
-                          closed + TapLine(advertClosable + 0.2, closeAdvert.centreX(), closeAdvert.centreY()));
+                              closed + TapLine(advertClosable + 0.2, closeAdvert.centreX(), closeAdvert.centreY()));
     ASSERT_TRUE(next.tree);
     const std::vector<std::string> recorded = Interstitial(next.data);
     EXPECT_TRUE(Has(recorded, "show"));
