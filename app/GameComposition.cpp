@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
-#include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIGlobal.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "playerdata/PlayerData.h"
@@ -26,9 +25,10 @@
 #include "ui/admin/UIAdmin.h"
 #include "ui/admin/UIAdminNavBar.h"
 #include "ui/admin/UIScreen_CaptionPreview.h"
+#include "ui/game/UIClassicMode.h"
 #include "ui/game/UIClassicPhrase.h"
 #include "ui/game/UICollectablePools.h"
-#include "ui/kit/BoardTheme.h"
+#include "ui/game/UIGame.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeManager.h"
 #include "ui/popups/PopupParts.h"
@@ -41,67 +41,21 @@ namespace zelto {
 
 namespace {
 
-// The game screen's phrase box and collectables as the board reaches them, until the game screen's HUD hosts them;
-// every other call goes on to the game screen the board had (the level theme switch), and through it to the neutral
-// parts of the HUD.
-class PhraseBoxHost : public engine::Component, public IUIGame, public IUIClassicMode {
-public:
-    engine::Weak<ui::UIClassicPhrase> box;
-    engine::Weak<ui::UICollectablePools> pools;
-    IUIGame* inner = nullptr;  // on the same game root
-
-    // IUIClassicMode
-    IUIClassicMode& classic() override { return *this; }
-    IUIClassicHeader& header() override { return Inner().classic().header(); }
-    IUIClassicPhrase& phrase() override {
-        if (ui::UIClassicPhrase* b = box.Get()) return *b;
-        return Inner().classic().phrase();
-    }
-    IUIClassicTutorial& tutorial() override { return Inner().classic().tutorial(); }
-    IUIWordCollectable* GetWordCollectable() override {
-        ui::UICollectablePools* p = pools.Get();
-        return p ? p->GetWordCollectable() : nullptr;
-    }
-    // Both interfaces hand out the same containers.
-    engine::GameObject* clueButtonContainer() override { return Inner().clueButtonContainer(); }
-    engine::GameObject* powerupButtonContainer() override { return Inner().powerupButtonContainer(); }
-
-    // IUIGame
-    IUIHintButton& hintClue() override { return Inner().hintClue(); }
-    IUIHintButton& hintPowerup() override { return Inner().hintPowerup(); }
-    engine::GameObject* dailyPuzzleHeader() override { return Inner().dailyPuzzleHeader(); }
-    engine::GameObject* dailyPuzzleHeaderRoot() override { return Inner().dailyPuzzleHeaderRoot(); }
-    engine::GameObject* specialEventHeaderRoot() override { return Inner().specialEventHeaderRoot(); }
-    void ShowFooter(bool isShown) override { Inner().ShowFooter(isShown); }
-    engine::ui::CanvasGroup* footerCanvas() override { return Inner().footerCanvas(); }
-    void LoadTheme(const ThemeData* theme) override { Inner().LoadTheme(theme); }
-    void Hide() override { Inner().Hide(); }
-    void SetFooterVisible() override { Inner().SetFooterVisible(); }
-    void SetPlayAreaOffset(float heightChange) override { Inner().SetPlayAreaOffset(heightChange); }
-
-private:
-    IUIGame& Inner() { return inner ? *inner : neutral_; }
-    IUIGame neutral_;
-};
-
-// The phrase box on the game scene's HUD canvas, above the board, shrinking the board's safe zone as it grows; the
-// board view drives it through its IUIGame.
-void HostPhraseBox(GameController& game, const GameBoard::Parts& board) {
-    engine::ui::RectTransform* hud = ui::PopupParts::Rect("PhraseHud", game.gameObject());
-    ui::PopupParts::ScreenCanvas(hud->gameObject(), engine::ui::RenderMode::ScreenSpaceOverlay);
-    ui::UIClassicPhrase* box = ui::UIClassicPhrase::Build(hud->gameObject(), ui::UIClassicPhraseStyle{});
-    ui::UICollectablePools* pools = ui::UICollectablePools::Build(hud->gameObject());
+// The phrase box and its collectables in the HUD's phrase box host, over the board; the box shrinks the board's
+// safe zone as it grows, and its slots' markers hand the chosen slot to the hint selector.
+void HostPhraseBox(ui::UIGame& hud, const GameBoard::Parts& board) {
+    ui::UIClassicMode* classic = hud.uiClassic.Get();
+    if (!classic || !classic->phraseRoot.Get()) return;
+    ui::UIClassicPhrase* box = ui::UIClassicPhrase::Build(classic->phraseRoot.Get()->gameObject(), {});
+    ui::UICollectablePools* pools = ui::UICollectablePools::Build(classic->gameObject());
     engine::ui::RectTransform* safeZone = board.view->playZoneSize.safeZone;
     if (auto* zoneCanvas = safeZone ? safeZone->gameObject()->GetComponentInParent<engine::ui::Canvas>(true) : nullptr)
         pools->boardCamera = zoneCanvas->rootCanvas()->worldCamera;
     box->puzzleSafezone = safeZone;
     box->boardView = board.view;
     box->collectables = pools;
-    auto* host = hud->gameObject()->AddComponent<PhraseBoxHost>();
-    host->box = box;
-    host->pools = pools;
-    host->inner = board.view->uiGame;
-    board.view->uiGame = host;
+    classic->HostPhrase(*box, *box);
+    classic->HostCollectables(*pools);
 }
 
 constexpr int kAdminOverlayOrder = 50;
@@ -160,9 +114,9 @@ void ComposeGame() {
     };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
-        // Each level's theme switches on the board's background.
-        ui::BoardTheme::Attach(game, board.view, board.background);
-        HostPhraseBox(game, board);
+        // The in-game interface over the board; each level's theme switches on the board's background.
+        ui::UIGame* hud = ui::UIGame::Attach(game, board.view, board.background);
+        HostPhraseBox(*hud, board);
         BuildAdminOverlay(game);
     };
     contents.buildMenus = [](engine::GameObject& menuRoot) {

@@ -34,7 +34,7 @@ TEST(PhraseBoxExecutableTest, ADraggedWordsSlotShowsTheWordInTheDumpedTree) {
     const auto board = ReadTree(before);
     ASSERT_TRUE(board);
     // Two empty slots, GOOD and LUCK, wait in the box; nothing is filled yet.
-    const engine::json::Json* box = FindObject(*board, "PhraseHud/PhraseBox/Phrase");
+    const engine::json::Json* box = FindObject(*board, "PhraseBox/Phrase");
     ASSERT_TRUE(box);
     EXPECT_EQ(FilledSlotsReading(*board, "GOOD"), 0);
     const std::vector<DumpedPiece> pieces = PiecesOf(*board);
@@ -55,7 +55,7 @@ TEST(PhraseBoxExecutableTest, ADraggedWordsSlotShowsTheWordInTheDumpedTree) {
     ASSERT_TRUE(played);
     ASSERT_EQ(FilledSlotsReading(*played, "GOOD"), 1) << testsupport::ReadFile(dir / "second.log");
     // The filled slot lies inside the box on screen.
-    const engine::json::Json* filledBox = FindObject(*played, "PhraseHud/PhraseBox/Phrase");
+    const engine::json::Json* filledBox = FindObject(*played, "PhraseBox/Phrase");
     ASSERT_TRUE(filledBox);
     const ScreenRect boxRect = RectOf(*filledBox);
     for (const engine::json::Json* object : FindByText(*played, "GOOD")) {

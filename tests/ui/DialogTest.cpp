@@ -6,17 +6,17 @@
 
 #include "content/Translation.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "playerdata/SoftCurrencyManager.h"
+#include "shell/ports/IAdverts.h"
 #include "ui/PopupsFixture.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobalService.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
-#include "shell/ports/IAdverts.h"
-#include "gameplay/ports/IUIGlobal.h"
-#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
 
 using namespace zelto::ui;
 using Tarnwick::ZeltoCore::UIScreenController;
@@ -175,7 +175,8 @@ TEST_F(DialogTest, ASecondOpenIsRefusedAndAnsweredWhileTheFirstKeepsItsButtons) 
 
 TEST_F(DialogTest, SceneLaidDialogAnswersEachRequestOnce) {
     Services::Install<IAdverts>(std::make_unique<uitest::LoadedVideoAdverts>());
-    UIPopup_Dialog* streak = UIGlobal::StreakPopup();
+    // The VIP free-coins dialog has one button.
+    UIPopup_Dialog* single = UIGlobal::FreeCoinVIPDialog();
     UIPopup_Dialog* freeCoins = UIGlobal::FreeCoinDialog();
     std::vector<Result> answers;
     auto record = [&](Result r) { answers.push_back(r); };
@@ -191,16 +192,16 @@ TEST_F(DialogTest, SceneLaidDialogAnswersEachRequestOnce) {
     // A second request while open is refused and answered; the first stays.
     answers.clear();
     std::vector<Result> second;
-    streak->Confirm(record);
-    streak->Confirm([&](Result r) { second.push_back(r); });
+    single->Confirm(record);
+    single->Confirm([&](Result r) { second.push_back(r); });
     EXPECT_EQ(second, std::vector<Result>{Result::Dismissed});
     EXPECT_TRUE(answers.empty());
     // The back key presses its only button.
     engine.Step(kStep);
     PressKey(engine::KeyCode::Escape);
-    EXPECT_FALSE(streak->isOpen());
+    EXPECT_FALSE(single->isOpen());
     EXPECT_EQ(answers, std::vector<Result>{Result::Confirm});
-    EXPECT_FALSE(streak->hasPendingCallback());
+    EXPECT_FALSE(single->hasPendingCallback());
 
     // The back key on a dialog with a cancel button dismisses it.
     answers.clear();

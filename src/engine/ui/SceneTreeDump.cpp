@@ -102,6 +102,7 @@ Json ObjectJson(const GameObject& go) {
     }
     if (const Label* label = go.GetComponent<Label>()) {
         o["text"] = label->text();
+        if (label->maxVisibleCharacters >= 0) o["visibleCharacters"] = label->maxVisibleCharacters;
     } else if (const TextRenderer* t = go.GetComponent<TextRenderer>()) {
         o["text"] = t->text();
     }

@@ -17,7 +17,9 @@
 // "rect" is the object's screen rectangle in pixels from the bottom-left
 // (the screen points of input scripts): the bounds of a UI rectangle under
 // a canvas, or of a sprite seen by the front-most camera (the highest
-// depth). "text" is the text of a label or world text. "sortingLayer" and
+// depth). "text" is the text of a label or world text; "visibleCharacters"
+// how many of a label's characters show, when it shows only the first ones.
+// "sortingLayer" and
 // "sortingOrder" are those of the object's renderer or canvas, or of the
 // canvas that draws its graphic. Keys that do not apply are left out;
 // component types are class names without namespaces.

@@ -15,6 +15,9 @@ public:
     // Plays the current soundscape's event for `e` (its sound and haptic);
     // nothing for None, PreLightning, PunchlineSting or an unknown value.
     virtual void Play(SoundscapeEvents /*e*/) {}
+    // Plays the current soundscape's own event for `e`, even when it is marked
+    // to use the default soundscape's; nothing without a current soundscape.
+    virtual void PlayOwn(SoundscapeEvents /*e*/) {}
     // The meld of a found word: the meld melody's step follows the phrase's
     // progress (0..1, clamped; step floor(progress x 7)), then it plays.
     virtual void PlayMeld(float /*progress*/) {}

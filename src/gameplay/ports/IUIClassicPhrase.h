@@ -10,6 +10,9 @@
 #include "engine/scene/Routine.h"
 
 class ZLXPieceModel;
+namespace engine::ui {
+class RectTransform;
+}
 
 // One word slot of the phrase box.
 class IUIClassicPhraseWord {
@@ -24,6 +27,15 @@ public:
     virtual void SetSolved(bool /*isSolved*/, bool /*isToken*/, bool /*animate*/) {}
     // Where a collectable flying to this word lands.
     virtual engine::Vector3 worldPosition() const { return {}; }
+
+    // For the hint selector: a claimed word (solved, or being solved) takes
+    // no hint, and a word whose letters clues have all revealed takes no more
+    // clues. The slot's rectangle is where its selection marker goes; the
+    // slot may change its look while the marker shows.
+    virtual bool isClaimed() const { return isSolved(); }
+    virtual bool hintComplete() const { return false; }
+    virtual engine::ui::RectTransform* slotRect() { return nullptr; }
+    virtual void ShowHintSelector(bool /*isShown*/) {}
 };
 
 // A word collectable of the classic block's pool: flies a found word from the

@@ -10,6 +10,8 @@ public:
     virtual ~IUIDailyPuzzleLanding() = default;
     virtual void Show(DateTime /*date*/) {}
     virtual void Hide() {}
+    // True while the landing is open.
+    virtual bool isOpen() const { return false; }
 };
 
 class IUISpecialEventLanding {
@@ -23,6 +25,8 @@ public:
     virtual ~IUIClassicResults() = default;
     // The puzzle-complete sequence or the next-phrase transition.
     virtual void Show() {}
+    // True while the sequence shows; taps on the in-game buttons wait for it.
+    virtual bool isShowing() const { return false; }
 };
 
 class IUIChapterComplete {

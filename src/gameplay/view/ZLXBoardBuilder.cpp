@@ -19,6 +19,7 @@
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "gameplay/ports/IZLXGame.h"
 #include "gameplay/ports/IZLXPieceLabel.h"
+#include "gameplay/view/TutorialView.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "utility/Services.h"
 
@@ -102,6 +103,13 @@ ZLXBoardBuilder::Board ZLXBoardBuilder::Build(engine::GameObject* parent,
         v.burstEffectLayer = bursts;
         if (configure) configure(v);
     });
+    // The first puzzle's drag target: the point the tutorial's finger slides to.
+    if (!board.view->tutorialView) {
+        engine::GameObject* tutorial = engine::GameObject::Create("Tutorial", object);
+        board.view->tutorialView = tutorial->AddComponentWith<TutorialView>(
+            [&](TutorialView& t) { t.dragTarget = engine::GameObject::Create("DragTarget", tutorial)->transform(); });
+        tutorial->SetActive(false);
+    }
     Tarnwick::ZeltoCore::IGameCameraContext::Install(std::make_unique<BoardCameraContext>(board.view));
     return board;
 }

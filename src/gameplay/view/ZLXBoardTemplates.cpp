@@ -257,8 +257,9 @@ engine::ui::RectTransform* ZLXBoardTemplates::SafeZone(engine::GameObject* paren
     auto* zone = static_cast<engine::ui::RectTransform*>(zoneObject->transform());
     zone->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
     zone->SetAnchorMax(engine::Vector2(1.0f, 0.5f));
-    zone->SetSizeDelta(engine::Vector2(-4.0f, 44.0f));
-    zone->SetAnchoredPosition(engine::Vector2(0.0f, -6.0f));
+    // 14 units at the top for the header and the phrase box, 8 at the bottom for the footer's buttons.
+    zone->SetSizeDelta(engine::Vector2(-4.0f, 38.0f));
+    zone->SetAnchoredPosition(engine::Vector2(0.0f, -3.0f));
     canvas->UpdateRootRect();
     return zone;
 }

@@ -51,9 +51,9 @@ public:
     };
     static BoardCamera BuildBoardCamera(engine::GameObject* parent);
     // Builds the board's screen area under the parent: a canvas on the board camera, 60 units high whatever the
-    // zoom, holding a rect 44 units high, 2 units in from each side and 6 units below the middle (the phrase box
-    // sits above it). It follows the camera's pan and zoom, so its world corners always mark the same part of
-    // the screen.
+    // zoom, holding a rect 38 units high, 2 units in from each side and 3 units below the middle (the header and the
+    // phrase box sit above it, the footer below). It follows the camera's pan and zoom, so its world corners always
+    // mark the same part of the screen.
     static engine::ui::RectTransform* SafeZone(engine::GameObject* parent, engine::Camera& boardCamera);
     // The board camera's view height in canvas units of the safe zone's canvas.
     static constexpr float kSafeZoneCanvasHeight = 60.0f;

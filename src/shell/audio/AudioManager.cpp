@@ -21,6 +21,9 @@ namespace {
 class SoundscapeSoundEvents : public ISoundEvents {
 public:
     void Play(SoundscapeEvents e) override { Soundscape::Play(e); }
+    void PlayOwn(SoundscapeEvents e) override {
+        if (AudioEvent* event = SoundscapeLookup::GetOwn(e)) event->Play();
+    }
     void PlayMeld(float progress) override {
         AudioMelodyEvent& meld = Soundscape::Meld();
         meld.SetAlignment(static_cast<int>(std::floor(std::clamp(progress, 0.0f, 1.0f) * 7.0f)), false);

@@ -51,6 +51,68 @@ TEvent& Resolve(TEvent Soundscape::*field) {
     return fallback ? fallback->*field : own;
 }
 
+// The soundscape's own event for a value; none for None, PreLightning,
+// PunchlineSting and any other value.
+AudioEvent* EventOf(Soundscape& s, SoundscapeEvents e) {
+    switch (e) {
+        case SoundscapeEvents::PurchaseComplete:
+            return &s.PurchaseCompleteEvent;
+        case SoundscapeEvents::PrizeMachineSpin:
+            return &s.PrizeMachineSpinEvent;
+        case SoundscapeEvents::PrizeMachineFinish:
+            return &s.PrizeMachineFinishEvent;
+        case SoundscapeEvents::Lightning:
+            return &s.LightningEvent;
+        case SoundscapeEvents::TokenSpawn:
+            return &s.TokenSpawnEvent;
+        case SoundscapeEvents::TokenSpawnLand:
+            return &s.TokenSpawnLandEvent;
+        case SoundscapeEvents::CompleteChapter:
+            return &s.CompleteChapterEvent;
+        case SoundscapeEvents::PickUp:
+            return &s.PickUpEvent;
+        case SoundscapeEvents::Drop:
+            return &s.DropEvent;
+        case SoundscapeEvents::StartPuzzle:
+            return &s.StartPuzzleEvent;
+        case SoundscapeEvents::Meld:
+            return &s.MeldEvent;
+        case SoundscapeEvents::Herring:
+            return &s.HerringEvent;
+        case SoundscapeEvents::CollectWord1:
+            return &s.CollectWord1Event;
+        case SoundscapeEvents::CollectWord2:
+            return &s.CollectWord2Event;
+        case SoundscapeEvents::UI1:
+            return &s.UI1Event;
+        case SoundscapeEvents::UI2:
+            return &s.UI2Event;
+        case SoundscapeEvents::UI3:
+            return &s.UI3Event;
+        case SoundscapeEvents::ButtonPress:
+            return &s.ButtonPressEvent;
+        case SoundscapeEvents::ResultsSparkle:
+            return &s.ResultsSparkleEvent;
+        case SoundscapeEvents::Coin:
+            return &s.CoinEvent;
+        case SoundscapeEvents::CoinFinal:
+            return &s.CoinFinalEvent;
+        case SoundscapeEvents::RewardReady:
+            return &s.RewardReadyEvent;
+        case SoundscapeEvents::Hint0:
+            return &s.Hint0Event;
+        case SoundscapeEvents::Hint1:
+            return &s.Hint1Event;
+        case SoundscapeEvents::Hint2:
+            return &s.Hint2Event;
+        case SoundscapeEvents::None:
+        case SoundscapeEvents::PreLightning:
+        case SoundscapeEvents::PunchlineSting:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Soundscape* Soundscape::defaultSoundscape() const {
@@ -101,61 +163,20 @@ void Soundscape::Play(SoundscapeEvents e) {
 }
 
 AudioEvent* SoundscapeLookup::Get(SoundscapeEvents e) {
-    switch (e) {
-        case SoundscapeEvents::PurchaseComplete:
-            return &Soundscape::PurchaseComplete();
-        case SoundscapeEvents::PrizeMachineSpin:
-            return &Soundscape::PrizeMachineSpin();
-        case SoundscapeEvents::PrizeMachineFinish:
-            return &Soundscape::PrizeMachineFinish();
-        case SoundscapeEvents::Lightning:
-            return &Soundscape::Lightning();
-        case SoundscapeEvents::TokenSpawn:
-            return &Soundscape::TokenSpawn();
-        case SoundscapeEvents::TokenSpawnLand:
-            return &Soundscape::TokenSpawnLand();
-        case SoundscapeEvents::CompleteChapter:
-            return &Soundscape::CompleteChapter();
-        case SoundscapeEvents::PickUp:
-            return &Soundscape::PickUp();
-        case SoundscapeEvents::Drop:
-            return &Soundscape::Drop();
-        case SoundscapeEvents::StartPuzzle:
-            return &Soundscape::StartPuzzle();
-        case SoundscapeEvents::Meld:
-            return &Soundscape::Meld();
-        case SoundscapeEvents::Herring:
-            return &Soundscape::Herring();
-        case SoundscapeEvents::CollectWord1:
-            return &Soundscape::CollectWord1();
-        case SoundscapeEvents::CollectWord2:
-            return &Soundscape::CollectWord2();
-        case SoundscapeEvents::UI1:
-            return &Soundscape::UI1();
-        case SoundscapeEvents::UI2:
-            return &Soundscape::UI2();
-        case SoundscapeEvents::UI3:
-            return &Soundscape::UI3();
-        case SoundscapeEvents::ButtonPress:
-            return &Soundscape::ButtonPress();
-        case SoundscapeEvents::ResultsSparkle:
-            return &Soundscape::ResultsSparkle();
-        case SoundscapeEvents::Coin:
-            return &Soundscape::Coin();
-        case SoundscapeEvents::CoinFinal:
-            return &Soundscape::CoinFinal();
-        case SoundscapeEvents::RewardReady:
-            return &Soundscape::RewardReady();
-        case SoundscapeEvents::Hint0:
-            return &Soundscape::Hint0();
-        case SoundscapeEvents::Hint1:
-            return &Soundscape::Hint1();
-        case SoundscapeEvents::Hint2:
-            return &Soundscape::Hint2();
-        case SoundscapeEvents::None:
-        case SoundscapeEvents::PreLightning:
-        case SoundscapeEvents::PunchlineSting:
-            return nullptr;
+    Soundscape* current = Soundscape::current.get();
+    if (!current) {
+        if (e == SoundscapeEvents::Meld) return &Silent<AudioMelodyEvent>();
+        static Soundscape none;
+        return EventOf(none, e) ? &Silent<AudioClipEvent>() : nullptr;
     }
-    return nullptr;
+    AudioEvent* own = EventOf(*current, e);
+    if (!own || !own->useDefault) return own;
+    Soundscape* fallback = current->defaultSoundscape();
+    // The default's own event is used whatever its useDefault says.
+    return fallback ? EventOf(*fallback, e) : own;
+}
+
+AudioEvent* SoundscapeLookup::GetOwn(SoundscapeEvents e) {
+    Soundscape* current = Soundscape::current.get();
+    return current ? EventOf(*current, e) : nullptr;
 }

@@ -100,4 +100,7 @@ public:
     // The resolved event for a value; none for None, PreLightning,
     // PunchlineSting and any other value.
     static AudioEvent* Get(SoundscapeEvents e);
+    // The current soundscape's own event for a value, without the fall-back
+    // to the default soundscape; none without a current soundscape.
+    static AudioEvent* GetOwn(SoundscapeEvents e);
 };

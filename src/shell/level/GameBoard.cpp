@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "gameplay/ports/IUIGlobal.h"
+#include "gameplay/ports/IUIHintSelector.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
 #include "gameplay/view/ZLXGameView.h"
 #include "shell/level/EndOfPhraseStandIn.h"
@@ -53,6 +54,9 @@ public:
     }
     engine::Routine DoFooterFade(bool isShown) override { return Fade(view, isShown); }
     Tarnwick::ZeltoCore::GameView* GetView() override { return view.Get(); }
+    void HideHintSelector() override {
+        if (ZLXGameView* v = view.Get(); v && v->hintSelector) v->hintSelector->Hide();
+    }
 
     // IZLXBoardHost
     IUIChapterComplete* ChapterScreen() override { return game ? &game->chapterComplete() : nullptr; }

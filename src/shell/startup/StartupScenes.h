@@ -44,12 +44,15 @@ public:
 
 // Starts play on the latest classic puzzle once the splash has let go, the
 // start-up has loaded the content and the player data, and the board is there.
-// It stands where the title screen will stand.
+// It stands where the title screen will stand: each time the menus come up
+// again (Main::LoadMain, the game's back button) it hands over once more, so
+// the menus never leave an empty scene.
 class StartupHandover : public engine::Component {
 public:
     bool handedOver() const { return handedOver_; }
 
 protected:
+    void OnEnable() override { handedOver_ = false; }
     void Update() override;
 
 private:

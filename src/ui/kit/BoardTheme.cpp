@@ -4,8 +4,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/view/ZLXBoardTemplates.h"
-#include "gameplay/view/ZLXGameView.h"
-#include "shell/level/GameController.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/ThemeData.h"
 #include "ui/kit/ThemeManager.h"
@@ -53,13 +51,6 @@ BoardTheme* BoardTheme::Build(engine::GameObject* root, engine::SpriteRenderer* 
         t.background = background;
         t.backgroundFX = fx;
     });
-}
-
-BoardTheme* BoardTheme::Attach(GameController& game, ZLXGameView* view, engine::SpriteRenderer* background) {
-    BoardTheme* theme = Build(game.gameObject(), background);
-    game.uiGame = theme;
-    if (view) view->uiGame = theme;
-    return theme;
 }
 
 }  // namespace zelto::ui

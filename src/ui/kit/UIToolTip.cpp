@@ -1,15 +1,19 @@
 #include "ui/kit/UIToolTip.h"
 
+#include "core/camera/GameCamera.h"
 #include "core/view/GameView.h"
 #include "core/view/PieceView.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/Art.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "gameplay/view/ZLXGameView.h"
 #include "shell/level/GameController.h"
 #include "ui/kit/LocalizedLabel.h"
 
@@ -203,6 +207,23 @@ void UIToolTip::MoveAboveTopPiece() {
     }
     if (!top) return;
     const engine::Vector3 own = transform()->position();
+    const engine::Vector3 boardPoint(top->transform()->position().x, topY + topPieceOffset.y, 0);
+    // On a canvas the board's point goes through the screen into the canvas's
+    // world; off any canvas the tooltip stands in the board's world.
+    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* parent = rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;
+    const auto* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>(true);
+    const auto* board = dynamic_cast<const ZLXGameView*>(view);
+    const engine::Camera* camera = board && board->boardCamera ? board->boardCamera->camera : nullptr;
+    engine::Vector2 local;
+    if (parent && canvas && camera &&
+        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *parent, engine::ui::RectTransformUtility::WorldToScreenPoint(camera, boardPoint),
+            canvas->rootCanvas()->drawCamera(), local)) {
+        const engine::Vector3 world = parent->TransformPoint(engine::Vector3(local.x, local.y, 0));
+        transform()->SetPosition(engine::Vector3(own.x + topPieceOffset.x, world.y, own.z));
+        return;
+    }
     transform()->SetPosition(engine::Vector3(own.x + topPieceOffset.x, topY + topPieceOffset.y, own.z));
 }
 

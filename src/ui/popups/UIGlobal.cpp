@@ -212,10 +212,13 @@ UIPopup_Dialog::Layout StreakLayout() {
     UIPopup_Dialog::Layout l;
     l.name = "StreakPopup";
     l.header = "Daily streak";
-    l.badge = "3";
-    l.message = "You are on a 3 day streak!";
-    l.message2 = "Best streak: 7 days";
-    l.confirm = "Ok";
+    l.badge = "Repair";
+    l.message = "3";
+    l.message2 = "Best: 7";
+    // Confirm shares the streak card, the alternative opens the past puzzles.
+    l.confirm = "Share";
+    l.alternative = "Past puzzles";
+    l.cancel = "Close";
     return l;
 }
 
