@@ -56,7 +56,6 @@ struct ShareCardStyle {
 class ShareImageGenerator : public engine::Component, public IShareImageGenerator {
 public:
     // Ids of the cards' own texts in the translation table.
-    static constexpr const char* kPhraseTitleId = "share_card_phrase_title";
     static constexpr const char* kStreakTitleId = "share_card_streak_title";
     static constexpr const char* kBrandId = "share_card_brand";
     // The labels showing the game's name.
