@@ -19,12 +19,12 @@
 #include "services/notifications/NotificationsService.h"
 #include "services/sharing/ShareImageGenerator.h"
 #include "services/sharing/SharingService.h"
+#include "services/sharing/StoreRating.h"
 #include "shell/level/GameBoard.h"
 #include "shell/level/GameController.h"
 #include "shell/startup/StartupScenes.h"
 #include "ui/admin/UIAdmin.h"
 #include "ui/admin/UIAdminNavBar.h"
-#include "ui/admin/UIScreen_CaptionPreview.h"
 #include "ui/game/UIClassicMode.h"
 #include "ui/game/UIClassicPhrase.h"
 #include "ui/game/UICollectablePools.h"
@@ -35,11 +35,39 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIGlobalService.h"
+#include "ui/results/IStoreReview.h"
+#include "ui/results/ResultsStyle.h"
+#include "ui/results/UIChapterComplete.h"
+#include "ui/results/UIClassicResults.h"
+#include "ui/screens/MenuScene.h"
+#include "ui/screens/MenuStyle.h"
+#include "ui/screens/TitleUI.h"
 #include "utility/Services.h"
 
 namespace zelto {
 
 namespace {
+
+// The results panel's question before the next puzzle: the puzzle's review
+// tags decide; the request itself goes on at once until the platform's
+// review flow is connected here.
+class StoreReviewLink : public ui::IStoreReview {
+public:
+    bool ShouldRequestReview() override { return StoreRating::ShouldRequestReview(); }
+};
+
+// The end-of-puzzle screens of the game scene: the results panel and the
+// chapter-progress screen, set as the game root's views.
+void BuildResultsScreens(GameController& game) {
+    const ui::ResultsStyle style = ui::ResultsStyle::Light();
+    ui::UIClassicResults* results = ui::UIClassicResults::Create(game.gameObject(), style);
+    results->game = &game;
+    game.uiResults = results;
+    game.uiResultsObject = results->gameObject();
+    ui::UIChapterComplete* chapter = ui::UIChapterComplete::Create(game.gameObject(), style);
+    game.uiChapterComplete = chapter;
+    game.uiChapterCompleteObject = chapter->gameObject();
+}
 
 // The phrase box and its collectables in the HUD's phrase box host, over the board; the box shrinks the board's
 // safe zone as it grows, and its slots' markers hand the chosen slot to the hint selector.
@@ -60,13 +88,6 @@ void HostPhraseBox(ui::UIGame& hud, const GameBoard::Parts& board) {
 
 constexpr int kAdminOverlayOrder = 50;
 
-// The debugging screens of the menus: the caption preview, opened by the
-// title's debug button. Until the title screen exists the start-up still
-// hands over to the latest classic puzzle.
-void BuildDebugScreens(engine::GameObject& menuRoot) {
-    ui::UIScreen_CaptionPreview::Create(&menuRoot, ui::PopupStyle::Light());
-}
-
 // The administration bar over the board, on its own canvas above the
 // in-game interface; it shows in admin mode only.
 void BuildAdminOverlay(GameController& game) {
@@ -82,9 +103,9 @@ void BuildAdminOverlay(GameController& game) {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads, the reminder notifications, the sharing services and the global popups are the real ones; the rest of
-    // the interface and the other platform services answer their neutral stand-ins until their subsystems install
-    // theirs here.
+    // the ads, the reminder notifications, the sharing services, the global popups and the menus are the real ones;
+    // the rest of the interface and the other platform services answer their neutral stand-ins until their
+    // subsystems install theirs here.
     ui::SpriteLayers::Apply();
     PlayerData::Install();
     ui::ThemeManager::Install();
@@ -94,6 +115,7 @@ void ComposeGame() {
     services::InstallNotifications();
     services::InstallSharing();
     Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
+    Services::Install<ui::IStoreReview>(std::make_unique<StoreReviewLink>());
     // The token pictures are the sheets of the built-in resources; the tokens
     // look their sheets up there when they load.
     TokenRepository::SetSpriteSheetSource(TokenSheets::FromResources);
@@ -112,16 +134,16 @@ void ComposeGame() {
         // The ad service and its two flows live for the whole run from here.
         engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
     };
+    // The menus: the title, the welcome screen and the screens they open.
+    ui::TitleUI::Install();
+    contents.buildMenus = [](engine::GameObject& menuRoot) { ui::MenuScene::Build(&menuRoot, ui::MenuStyle::Light()); };
     contents.buildGame = [](GameController& game) {
         const GameBoard::Parts board = GameBoard::Build(game);
         // The in-game interface over the board; each level's theme switches on the board's background.
         ui::UIGame* hud = ui::UIGame::Attach(game, board.view, board.background);
         HostPhraseBox(*hud, board);
+        BuildResultsScreens(game);
         BuildAdminOverlay(game);
-    };
-    contents.buildMenus = [](engine::GameObject& menuRoot) {
-        BuildDebugScreens(menuRoot);
-        menuRoot.AddComponent<StartupHandover>();
     };
     StartupScenes::Register(std::move(contents));
 }

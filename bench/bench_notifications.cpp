@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "GameComposition.h"
+#include "StartupSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
@@ -50,7 +51,7 @@ struct Game {
         engine = std::make_unique<engine::Engine>();
         zelto::ComposeGame();
         engine::SceneManager::LoadScene(GameScenes::Preload);
-        ready = StepUntilInteractive(*engine);
+        ready = bench::StartPlayFromMenus(*engine) >= 0 && StepUntilInteractive(*engine);
     }
     ~Game() {
         engine->Shutdown();

@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "GameComposition.h"
+#include "StartupSupport.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -63,6 +64,7 @@ void BM_PlayFirstPuzzles(benchmark::State& state) {
             e2e::TestPlayer player(engine);
             zelto::ComposeGame();
             engine::SceneManager::LoadScene(GameScenes::Preload);
+            if (bench::StartPlayFromMenus(engine) < 0) ++stuck;
             const ZLXGameModel* tutorial = player.WaitForPlay(20.0f) ? player.model() : nullptr;
             if (!tutorial || !PlayPuzzle(player)) ++stuck;
             // The puzzle after the tutorial comes by itself.

@@ -13,12 +13,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "BenchSupport.h"
 #include "GameComposition.h"
+#include "StartupSupport.h"
 #include "content/PackCache.h"
 #include "content/PackRepository.h"
 #include "content/SpecialEventRepository.h"
@@ -50,7 +53,7 @@ void BM_StartupToBoard(benchmark::State& state) {
         engine::Engine engine;
         StartupScenes::Register({});
         engine::SceneManager::LoadScene(GameScenes::Preload);
-        int n = 0;
+        int n = std::max(bench::StartPlayFromMenus(engine), 0);
         while (
             !(LevelContext::hasGameModel() && GameController::Instance() && GameController::Instance()->isLoaded()) &&
             n < 60 * 20) {
@@ -81,7 +84,7 @@ void BM_StartupToInteractiveBoard(benchmark::State& state) {
         engine::Engine engine;
         zelto::ComposeGame();
         engine::SceneManager::LoadScene(GameScenes::Preload);
-        int n = 0;
+        int n = std::max(bench::StartPlayFromMenus(engine), 0);
         const auto interactive = [] {
             const ZLXGameView* view = engine::FindObjectOfType<ZLXGameView>();
             return view && view->model() && view->isPlaying() && !view->isAddingPieces() && view->allPiecesReady();

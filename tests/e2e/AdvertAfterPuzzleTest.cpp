@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "config/GameTime.h"
 #include "e2e/GameFixture.h"
 #include "engine/core/Json.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/model/ZLXGameModel.h"
+#include "gameplay/ports/IPlayerData.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "platform/ads/LocalAdvert.h"
 #include "platform/prefs/Preferences.h"
-#include "config/GameTime.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
-#include "gameplay/ports/IPlayerData.h"
-#include "utility/Services.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/store/UIPopup_RemoveAds.h"
+#include "utility/Services.h"
 
 namespace e2e {
 namespace {
@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
         ASSERT_EQ(LevelContext::current().packIndex, 1);
     }
-    // Plays every phrase of the puzzle on the board.
+    // Plays every phrase of the puzzle on the board (the results then wait for their continue tap).
     void FinishThePuzzle() {
         const ZLXGameModel* puzzle = player.model();
         for (int phrase = 0; phrase < 12; ++phrase) {
@@ -86,6 +86,7 @@ TEST_F(AdvertAfterPuzzleTest, TheFirstOpportunityOffersThenTheAdvertPlays) {
     StartInChapterOne();
     FinishThePuzzle();
     const ZLXGameModel* solved = player.model();
+    ASSERT_TRUE(TapToContinue()) << "the results never offered their continue";
     auto* offer = UIGlobal::RemoveAds();
     ASSERT_TRUE(engine.RunUntil([&] { return offer->isOpen(); }, 5.0f)) << "no remove-ads offer after the puzzle";
     Picture("ads_remove_ads_offer");
@@ -107,6 +108,7 @@ TEST_F(AdvertAfterPuzzleTest, WithoutFillTheNextPuzzleLoadsWithoutAnAdvert) {
     StartInChapterOne();
     FinishThePuzzle();
     const ZLXGameModel* solved = player.model();
+    ASSERT_TRUE(TapToContinue()) << "the results never offered their continue";
     ASSERT_TRUE(player.WaitForNewModel(solved, 20.0f)) << "the next puzzle never loaded";
     EXPECT_FALSE(UIGlobal::RemoveAds()->isOpen());
     EXPECT_FALSE(Shown("LocalAdvert/Card"));

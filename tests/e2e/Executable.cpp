@@ -106,13 +106,14 @@ fs::path E2eData(const std::string& name) {
     return fs::path(ZELTO_TEST_DATA).parent_path() / "e2e" / "data" / name;
 }
 
-// An input script that presses the piece at its middle at kBoardUp, moves it in
-// ten steps and lets go with its middle at (toX, toY).
-std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY) {
+std::string StartLine() {
+    return KeyLine(kMenuUp, "Return");
+}
+
+std::string DragLines(const DumpedPiece& piece, float toX, float toY, double start) {
     const float fromX = piece.rect.centreX(), fromY = piece.rect.centreY();
     std::ostringstream script;
-    script << "# " << title << "\n";
-    double t = kBoardUp;
+    double t = start;
     script << t << " press " << fromX << " " << fromY << "\n";
     for (int i = 1; i <= 10; ++i) {
         t += 0.05;
@@ -121,6 +122,10 @@ std::string DragScript(const std::string& title, const DumpedPiece& piece, float
     }
     script << t + 0.05 << " release " << toX << " " << toY << "\n";
     return script.str();
+}
+
+std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY) {
+    return "# " + title + "\n" + StartLine() + DragLines(piece, toX, toY, kBoardUp);
 }
 
 const engine::json::Json* FindObject(const engine::json::Json& tree, const std::string& pathSuffix) {

@@ -49,12 +49,21 @@ ScreenRect RectOf(const engine::json::Json& object);
 // A fixture of tests/e2e/data.
 fs::path E2eData(const std::string& name);
 
-// Long enough for the splash, the loads and the pieces to come in.
-constexpr float kBoardUp = 6.0f;
+// Long enough for the splash and the loads: the first screen of the menus
+// (the welcome screen on a first run) takes keys.
+constexpr float kMenuUp = 3.0f;
+// Long enough, after the start line, for the board's pieces to come in.
+constexpr float kBoardUp = 7.0f;
 
-// An input script that presses the piece at its middle at kBoardUp, moves it in
-// ten steps and lets go with its middle at (toX, toY).
+// The script line that starts play from the first screen at kMenuUp: Return
+// presses its selected button (the welcome's start, the title's play).
+std::string StartLine();
+
+// An input script that starts play (StartLine), presses the piece at its
+// middle at kBoardUp, moves it in ten steps and lets go with its middle at (toX, toY).
 std::string DragScript(const std::string& title, const DumpedPiece& piece, float toX, float toY);
+// The lines of one such drag alone, pressing at `start` seconds.
+std::string DragLines(const DumpedPiece& piece, float toX, float toY, double start);
 // Script lines: a tap (press, release 0.05 s later) at a screen point, and a key press.
 std::string TapLine(double seconds, float x, float y);
 std::string KeyLine(double seconds, const std::string& key);

@@ -1,7 +1,8 @@
 // The zelto executable driven from outside, as a player would: one headless
-// run dumps the scene tree once the first board is up, a second run from the
-// same first start plays a drag read from that tree through --input-script
-// and dumps the tree again while the piece is held.
+// run starts play from the welcome screen and dumps the scene tree once the
+// first board is up, a second run from the same first start plays a drag read
+// from that tree through --input-script and dumps the tree again while the
+// piece is held.
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,12 @@ protected:
     // OD pressed at its middle and let go with its left end at GO's right end.
     void DumpTheBoardAndScriptTheTutorialMove() {
         const fs::path before = dir / "before.json";
-        ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
-                           "--dump-tree", before.string()},
-                          dir / "first.log"),
-                  0)
+        testsupport::WriteFile(dir / "start.txt", StartLine());
+        ASSERT_EQ(
+            RunGame({"--headless", "--data-dir", (dir / "first").string(), "--input-script",
+                     (dir / "start.txt").string(), "--after", std::to_string(kBoardUp), "--dump-tree", before.string()},
+                    dir / "first.log"),
+            0)
             << testsupport::ReadFile(dir / "first.log");
         const auto read = ReadTree(before);
         ASSERT_TRUE(read);
@@ -150,8 +153,11 @@ TEST_F(ExecutableTest, ThePuzzleLoadPlansTheRemindersAndTheStartClearsTheShownOn
       "shown": [{"id": 2, "channel": "phrases_default_channel", "title": "old", "text": "",
                  "smallIcon": "", "largeIcon": "", "fireTime": "2000-01-01 00:00:00", "seconds": 1}],
       "settingsOpened": 0, "nextId": 3})");
-    ASSERT_EQ(
-        RunGame({"--headless", "--data-dir", data.string(), "--after", std::to_string(kBoardUp)}, dir / "run.log"), 0)
+    testsupport::WriteFile(dir / "start.txt", StartLine());
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.string(), "--input-script", (dir / "start.txt").string(),
+                       "--after", std::to_string(kBoardUp)},
+                      dir / "run.log"),
+              0)
         << testsupport::ReadFile(dir / "run.log");
     const auto file = engine::json::Parse(testsupport::ReadFile(data / "notifications.json"), "test");
     ASSERT_TRUE(file);
@@ -169,19 +175,23 @@ TEST_F(ExecutableTest, ThePuzzleLoadPlansTheRemindersAndTheStartClearsTheShownOn
 }
 
 // Saves that once stopped every start: each is put in a fresh data folder, and
-// the game must start, say what is wrong and show a board.
-TEST_F(ExecutableTest, HostileSavesAreReportedAndTheGameReachesABoard) {
+// the game must start, say what is wrong and show its menus.
+TEST_F(ExecutableTest, HostileSavesAreReportedAndTheGameReachesItsMenus) {
     struct Case {
         const char* fixture;
         std::vector<std::string> logged;
+        std::string script;  // what the player does on the first screen
+        bool board;          // play begins
     };
+    // The title offers its bundle first: Escape declines it, Return plays.
+    const std::string play = KeyLine(kMenuUp, "Escape") + KeyLine(kMenuUp + 0.5, "Return");
     const Case cases[] = {
-        // 60,000 nested arrays: refused as unreadable and moved aside.
-        {"deep_nesting.save", {"invalid JSON (nested", "moved the unreadable zeltophrases.save"}},
+        // 60,000 nested arrays: refused as unreadable and moved aside; a first run.
+        {"deep_nesting.save", {"invalid JSON (nested", "moved the unreadable zeltophrases.save"}, "", false},
         // Chapter 2147483647: every chapter done, and one report per chapter achievement.
-        {"huge_chapter.save", {"the saved chapter index 2147483647 lies past the 26 chapter achievements"}},
-        // Puzzle 999 of the tutorial chapter: the next puzzle that exists is played.
-        {"missing_position.save", {"(chapter 0 puzzle 999 phrase 0) is not in the content"}},
+        {"huge_chapter.save", {"the saved chapter index 2147483647 lies past the 26 chapter achievements"}, "", false},
+        // Puzzle 999 of the tutorial chapter: the title's play plays the next puzzle that exists.
+        {"missing_position.save", {"(chapter 0 puzzle 999 phrase 0) is not in the content"}, play, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -190,8 +200,10 @@ TEST_F(ExecutableTest, HostileSavesAreReportedAndTheGameReachesABoard) {
         fs::copy_file(E2eData(c.fixture), data / "savegames" / "zeltophrases.save");
         const fs::path tree = dir / (std::string(c.fixture) + ".json");
         const fs::path log = dir / (std::string(c.fixture) + ".log");
-        ASSERT_EQ(RunGame({"--headless", "--data-dir", data.string(), "--after", std::to_string(kBoardUp),
-                           "--dump-tree", tree.string()},
+        const fs::path script = dir / (std::string(c.fixture) + ".txt");
+        testsupport::WriteFile(script, c.script);
+        ASSERT_EQ(RunGame({"--headless", "--data-dir", data.string(), "--input-script", script.string(), "--after",
+                           std::to_string(kBoardUp), "--dump-tree", tree.string()},
                           log),
                   0)
             << testsupport::ReadFile(log);
@@ -199,7 +211,12 @@ TEST_F(ExecutableTest, HostileSavesAreReportedAndTheGameReachesABoard) {
         for (const std::string& line : c.logged) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
         const auto dumped = ReadTree(tree);
         ASSERT_TRUE(dumped);
-        EXPECT_FALSE(PiecesOf(*dumped).empty()) << "no board came up";
+        if (c.board) {
+            EXPECT_FALSE(PiecesOf(*dumped).empty()) << "no board came up";
+        } else {
+            EXPECT_TRUE(FindObject(*dumped, "Screens/Title") || FindObject(*dumped, "Screens/Welcome"))
+                << "no menu came up";
+        }
     }
 }
 

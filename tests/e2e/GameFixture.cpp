@@ -10,16 +10,22 @@
 #include "content/SpecialEventsManager.h"
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
+#include "core/screens/UIScreenController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "shell/level/GameContext.h"
+#include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
+#include "ui/results/UIClassicResults.h"
+#include "ui/screens/UIScreen_Title.h"
+#include "ui/screens/UIScreen_Welcome.h"
 
 namespace e2e {
 
@@ -44,6 +50,20 @@ void GameFixture::TearDown() {
 
 void GameFixture::StartUp() {
     engine::SceneManager::LoadScene(GameScenes::Preload);
+    ASSERT_NO_FATAL_FAILURE(ReachMenus());
+    // Play starts as a player starts it: the welcome's button on a first run,
+    // else the title's chapter button once its bundle offer is dismissed.
+    using Tarnwick::ZeltoCore::UIScreenController;
+    if (auto* welcome = UIScreenController::GetScreen<zelto::ui::UIScreen_Welcome>(); welcome && welcome->isOpen()) {
+        welcome->OnClick_StartGame();
+    } else {
+        engine.RunFor(0.5f);
+        for (int i = 0; i < 5 && UIScreenController::isPopupOpen(); ++i) {
+            UIScreenController::Instance()->GetFocusedScreen()->Back();
+            engine.RunFor(0.5f);
+        }
+        UIScreenController::GetScreen<zelto::ui::UIScreen_Title>()->OnClick_Chapter();
+    }
     ASSERT_TRUE(engine.RunUntil(
         [] {
             return LevelContext::hasGameModel() && !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid();
@@ -51,6 +71,42 @@ void GameFixture::StartUp() {
         15.0f))
         << "the start-up did not reach a board";
     ASSERT_TRUE(player.WaitForPlay()) << "the first board never took moves";
+}
+
+bool GameFixture::ContinueOffered() {
+    auto* results = GameController::hasInstance()
+                        ? dynamic_cast<zelto::ui::UIClassicResults*>(GameController::Instance()->uiResults)
+                        : nullptr;
+    engine::GameObject* trigger = results ? results->tapToContinueTrigger.Get() : nullptr;
+    return trigger && trigger->activeInHierarchy();
+}
+
+void GameFixture::TapTheScreen() {
+    const engine::Vector2 middle(static_cast<float>(engine::Screen::width()) / 2,
+                                 static_cast<float>(engine::Screen::height()) / 2);
+    engine::Input::InjectMouseDown(0, middle);
+    engine.Step();
+    engine::Input::InjectMouseUp(0, middle);
+    engine.Step();
+}
+
+bool GameFixture::TapToContinue(float limitSeconds) {
+    if (!engine.RunUntil([] { return ContinueOffered(); }, limitSeconds)) return false;
+    TapTheScreen();
+    return true;
+}
+
+void GameFixture::ReachMenus() {
+    using Tarnwick::ZeltoCore::UIScreenController;
+    ASSERT_TRUE(engine.RunUntil(
+        [] {
+            return UIScreenController::Instance() &&
+                   (UIScreenController::IsOpen<zelto::ui::UIScreen_Welcome>() ||
+                    UIScreenController::IsOpen<zelto::ui::UIScreen_Title>()) &&
+                   !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid();
+        },
+        15.0f))
+        << "the start-up did not reach the menus";
 }
 
 void GameFixture::Picture(const std::string& name) {

@@ -20,10 +20,21 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads the splash and steps until the first board takes moves.
+    // Loads the splash and steps until the first board takes moves, started
+    // from the menus as a player starts it.
     void StartUp();
+    // Steps until the welcome or the title screen is open and the splash gone.
+    void ReachMenus();
     // Writes the frame shown now to the build folder as `name`.png.
     void Picture(const std::string& name);
+    // The results panel's continue: steps until the panel offers its tap,
+    // then taps the middle of the screen as a player would. False when the
+    // tap was never offered.
+    bool TapToContinue(float limitSeconds = 15.0f);
+    // Whether the results panel offers its continue tap now.
+    static bool ContinueOffered();
+    // A tap in the middle of the screen.
+    void TapTheScreen();
 
     testsupport::TempDir data;
     std::unique_ptr<engine::SdlRenderer> renderer;

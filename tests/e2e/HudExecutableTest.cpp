@@ -1,7 +1,7 @@
 // The in-game interface of the zelto executable driven from outside: a player
-// in chapter 1 (a planted save with coins and held hints) taps the clue button
-// and then a slot's marker, both read from the dumped tree, and the back
-// button, and the dumped tree shows what followed.
+// in chapter 1 (a planted save with coins and held hints) starts play from the
+// title, taps the clue button and then a slot's marker, both read from the
+// dumped tree, and the back button, and the dumped tree shows what followed.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,11 @@ protected:
         std::vector<std::string> args = {"--headless",          "--seed",      "7",
                                          "--data-dir",          data.string(), "--after",
                                          std::to_string(after), "--dump-tree", (dir / (name + ".json")).string()};
-        if (!script.empty()) {
-            testsupport::WriteFile(dir / (name + ".txt"), script);
-            args.push_back("--input-script");
-            args.push_back((dir / (name + ".txt")).string());
-        }
+        // The title offers its bundle first: the back key declines it, Return plays.
+        testsupport::WriteFile(dir / (name + ".txt"),
+                               KeyLine(kMenuUp, "Escape") + KeyLine(kMenuUp + 0.3, "Return") + script);
+        args.push_back("--input-script");
+        args.push_back((dir / (name + ".txt")).string());
         EXPECT_EQ(RunGame(args, dir / (name + ".log")), 0) << testsupport::ReadFile(dir / (name + ".log"));
         auto tree = ReadTree(dir / (name + ".json"));
         EXPECT_TRUE(tree) << name;
@@ -98,16 +98,16 @@ TEST_F(HudExecutableTest, AClueThroughASlotMarkerRevealsLettersAndSpendsAClue) {
     EXPECT_NE(PhraseTexts(after), PhraseTexts(board)) << "the slot shows its revealed letters";
 }
 
-TEST_F(HudExecutableTest, BackLandsOnABoard) {
+TEST_F(HudExecutableTest, BackReturnsToTheTitle) {
     const engine::json::Json board = Run("board", kBoardUp);
     const engine::json::Json* back = FindObject(board, "GameUI/Footer/Back");
     ASSERT_TRUE(back);
     const ScreenRect rect = RectOf(*back);
     const engine::json::Json after =
-        Run("back", kBoardUp + 6.0, TapLine(kBoardUp + 0.2, rect.centreX(), rect.centreY()) + "\n");
-    EXPECT_TRUE(FindObject(after, "GameController/GameUI/Footer/Back")) << "the in-game interface is up again";
-    EXPECT_FALSE(PiecesOf(after).empty()) << "back left an empty scene";
-    EXPECT_EQ(TextOf(after, "Classic/Header/Label"), TextOf(board, "Classic/Header/Label"));
+        Run("back", kBoardUp + 3.0, TapLine(kBoardUp + 0.2, rect.centreX(), rect.centreY()) + "\n");
+    EXPECT_TRUE(FindObject(after, "Screens/Title")) << "back did not return to the title";
+    EXPECT_FALSE(FindObject(after, "GameController/GameUI/Footer/Back")) << "the in-game interface stayed up";
+    EXPECT_TRUE(PiecesOf(after).empty()) << "the board stayed up";
     const std::string log = testsupport::ReadFile(dir / "back.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }

@@ -9,6 +9,7 @@
 
 #include "content/TokenModel.h"
 #include "content/TokenRepository.h"
+#include "core/screens/UIScreenController.h"
 #include "e2e/GameFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +26,7 @@
 #include "ui/game/UIGame.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
+#include "ui/screens/UIScreen_Title.h"
 #include "utility/Services.h"
 
 namespace e2e {
@@ -122,7 +124,7 @@ TEST_F(HudInGameTest, TheStreakPopupShowsTheStreaksAndItsAnswersLeadOn) {
     EXPECT_EQ(shares->asked, 1);
 }
 
-TEST_F(HudInGameTest, BackWaitsForTheEntranceAndLandsOnABoard) {
+TEST_F(HudInGameTest, BackWaitsForTheEntranceAndReturnsToTheTitle) {
     StartUp();
     Ready();
     engine::ui::CanvasGroup* footer = ui->footerCanvas();
@@ -140,11 +142,11 @@ TEST_F(HudInGameTest, BackWaitsForTheEntranceAndLandsOnABoard) {
     ASSERT_TRUE(ui->GetCanClickBack());
     ui->OnClick_Back();
     engine.Step();
-    // The menus come up and, with no title screen, hand over to a board again.
-    ASSERT_TRUE(
-        engine.RunUntil([&] { return GameController::Instance()->isLoaded() && player.WaitForPlay(0.05f); }, 20.0f))
-        << "back left an empty scene";
-    EXPECT_TRUE(LevelContext::hasGameModel());
+    // The menus come up on the title; the board's root is switched off.
+    ASSERT_TRUE(engine.RunUntil(
+        [] { return Tarnwick::ZeltoCore::UIScreenController::IsOpen<zelto::ui::UIScreen_Title>(); }, 5.0f))
+        << "back did not return to the title";
+    EXPECT_FALSE(GameController::Instance()->isLoaded());
 }
 
 TEST_F(HudInGameTest, TheCollectionButtonShowsOnceATokenIsUnlocked) {

@@ -57,6 +57,7 @@ TEST_F(LevelAnalyticsTest, EachLevelStartReachesTheProductAndAttributionFiles) {
     ASSERT_TRUE(player.WaitForPlay());
     ASSERT_TRUE(player.PlayPhrase());
     EXPECT_EQ(player.solvedPhrases, (std::vector<int>{0}));
+    ASSERT_TRUE(TapToContinue());
     ASSERT_TRUE(player.WaitForNewModel(tutorial, 20.0f)) << "the next puzzle never reached the board";
     starts = Events("analytics_product.jsonl", "startClassicPuzzle");
     ASSERT_EQ(starts.size(), 2u);

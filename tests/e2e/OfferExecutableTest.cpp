@@ -123,7 +123,8 @@ GameRun Play(const fs::path& planted, const fs::path& work, double after, const 
 constexpr float kScreenWidth = 540.0f;
 
 struct Solution {
-    std::string script;
+    // The title opens with its bundle offer: the back key declines it, Return plays.
+    std::string script = KeyLine(kMenuUp, "Escape") + KeyLine(kMenuUp + 0.3, "Return");
     double end = 0;  // when the last word has been found
     std::string problem;
 };

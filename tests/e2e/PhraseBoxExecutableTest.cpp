@@ -26,10 +26,12 @@ int FilledSlotsReading(const engine::json::Json& tree, const std::string& text) 
 TEST(PhraseBoxExecutableTest, ADraggedWordsSlotShowsTheWordInTheDumpedTree) {
     testsupport::TempDir dir;
     const fs::path before = dir / "before.json";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", (dir / "first").string(), "--after", std::to_string(kBoardUp),
-                       "--dump-tree", before.string()},
-                      dir / "first.log"),
-              0)
+    testsupport::WriteFile(dir / "start.txt", StartLine());
+    ASSERT_EQ(
+        RunGame({"--headless", "--data-dir", (dir / "first").string(), "--input-script", (dir / "start.txt").string(),
+                 "--after", std::to_string(kBoardUp), "--dump-tree", before.string()},
+                dir / "first.log"),
+        0)
         << testsupport::ReadFile(dir / "first.log");
     const auto board = ReadTree(before);
     ASSERT_TRUE(board);

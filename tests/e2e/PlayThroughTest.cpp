@@ -10,6 +10,9 @@
 #include "config/GameTime.h"
 #include "content/SpecialEventsManager.h"
 #include "e2e/GameFixture.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +24,13 @@
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
+#include "shell/ports/IThemeManager.h"
 #include "shell/startup/GameScenes.h"
+#include "ui/kit/ThemeData.h"
+#include "ui/popups/UIGlobal.h"
+#include "ui/prize/UIPopup_PrizeMachine.h"
+#include "ui/results/UIChapterComplete.h"
+#include "ui/results/UIClassicResults.h"
 #include "utility/Services.h"
 
 namespace e2e {
@@ -29,14 +38,60 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The results panel is a stand-in in the composed scene; this one counts its
-// showings, and the test presses its continue as a player would.
-struct CountingResults : IUIClassicResults {
-    void Show() override { ++shown; }
-    int shown = 0;
+// The game's results panel, played with injected taps: a tap in the middle
+// of the screen once its continue is offered.
+class PlayThroughTest : public GameFixture {
+protected:
+    zelto::ui::UIClassicResults* Results() const {
+        return GameController::hasInstance()
+                   ? dynamic_cast<zelto::ui::UIClassicResults*>(GameController::Instance()->uiResults)
+                   : nullptr;
+    }
+    // Waits for the panel's continue, taps it and waits for the next board.
+    void ContinueToTheNextPuzzle(const ZLXGameModel* solved) {
+        ASSERT_TRUE(TapToContinue()) << "the results never offered the tap";
+        ASSERT_TRUE(player.WaitForNewModel(solved, 20.0f)) << "the next puzzle never reached the board";
+        EXPECT_FALSE(Results()->isShowing());
+    }
+    zelto::ui::UIChapterComplete* ChapterScreen() const {
+        return dynamic_cast<zelto::ui::UIChapterComplete*>(GameController::Instance()->uiChapterComplete);
+    }
+    // The chapter prize, when the result has one: the tap opens the capsule,
+    // the collect button takes the prize and the machine closes.
+    void CollectAnyPrize() {
+        if (!LevelContext::current().result->hasPrize()) return;
+        zelto::ui::UIPopup_PrizeMachine* machine = zelto::ui::UIGlobal::PrizeMachine();
+        ASSERT_TRUE(machine && machine->isOpen()) << "the chapter prize did not open the prize machine";
+        Picture("chapter_prize");
+        TapTheScreen();
+        ASSERT_TRUE(engine.RunUntil([&] { return machine->isWaitingForCollect; }, 5.0f));
+        machine->OnClick_Collect();
+        ASSERT_TRUE(engine.RunUntil([&] { return !machine->isOpen(); }, 10.0f));
+    }
+    bool NextChapterShows() const { return ChapterScreen()->chapterNumberEnter.Get()->gameObject()->activeSelf(); }
+    // Plays every phrase of a level: each phrase but the last bridges to the
+    // next without a tap; after the last one the panel offers its continue.
+    void PlayLevel(int levelNumber) {
+        const ZLXGameModel* before = player.model();
+        ASSERT_TRUE(Main::SkipToLevel(levelNumber, false));
+        ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
+        model_ = player.model();
+        const auto phraseCount = static_cast<int>(model_->puzzleModel->phrases.size());
+        for (int phrase = 0; phrase + 1 < phraseCount; ++phrase) {
+            SCOPED_TRACE("phrase " + std::to_string(phrase));
+            EXPECT_EQ(LevelContext::current().phraseIndex, phrase);
+            ASSERT_TRUE(player.PlayPhrase(150));
+            ASSERT_TRUE(engine.RunUntil([&] { return Results()->isShowing(); }, 10.0f));
+            EXPECT_FALSE(LevelContext::current().result->didCompletePuzzle);
+            ASSERT_TRUE(player.WaitForPhrase(model_, phrase + 1)) << "the next phrase never entered the board";
+            EXPECT_FALSE(Results()->isShowing());
+        }
+        ASSERT_TRUE(player.PlayPhrase(150));
+        ASSERT_TRUE(engine.RunUntil([&] { return ContinueOffered(); }, 15.0f));
+        EXPECT_TRUE(LevelContext::current().result->didCompletePuzzle);
+    }
+    ZLXGameModel* model_ = nullptr;
 };
-
-class PlayThroughTest : public GameFixture {};
 
 TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
     StartUp();
@@ -52,9 +107,7 @@ TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
     Picture("tutorial_start");
 
     ZLXGameModel* tutorial = player.model();
-    CountingResults results;
-    ASSERT_TRUE(GameController::hasInstance());
-    GameController::Instance()->uiResults = &results;
+    ASSERT_TRUE(Results()) << "the game root has no results panel";
     ASSERT_EQ(player.AnswerPieces(0).size(), 2u);
     ASSERT_TRUE(player.BuildWord(0));
     ASSERT_TRUE(engine.RunUntil([&] { return tutorial->tileGraph()->pieces().empty(); }, 5.0f))
@@ -72,13 +125,13 @@ TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
     EXPECT_EQ(player.foundWords, (Strings{"GOOD", "LUCK"}));
     EXPECT_EQ(player.solvedPhrases, (std::vector<int>{0}));
     EXPECT_TRUE(player.herrings.empty());
-    ASSERT_TRUE(engine.RunUntil([&] { return results.shown > 0; }, 10.0f)) << "no results after the tutorial";
+    ASSERT_TRUE(engine.RunUntil([&] { return Results()->isShowing(); }, 10.0f)) << "no results after the tutorial";
     ASSERT_TRUE(LevelContext::current().result);
     EXPECT_TRUE(LevelContext::current().result->didCompletePuzzle);
+    ASSERT_TRUE(engine.RunUntil([&] { return ContinueOffered(); }, 15.0f));
     Picture("tutorial_solved");
 
-    ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
-    ASSERT_TRUE(player.WaitForNewModel(tutorial, 20.0f)) << "the next puzzle never reached the board";
+    ASSERT_NO_FATAL_FAILURE(ContinueToTheNextPuzzle(tutorial));
     EXPECT_EQ(LevelContext::current().packId(), "classic_0");
     EXPECT_EQ(LevelContext::current().puzzleIndex, 1);
     EXPECT_FALSE(player.view()->isTutorial());
@@ -86,66 +139,85 @@ TEST_F(PlayThroughTest, TheFirstStartPlaysTheTutorialThroughToTheSecondPuzzle) {
 }
 
 // A classic puzzle of several phrases played to its end: each solved phrase
-// shows the results, whose continue brings the next phrase, and the last one
-// moves the level on to the next puzzle.
+// but the last bridges to the next phrase without a tap; after the last one
+// the results wait for the continue tap, which brings the next puzzle.
 TEST_F(PlayThroughTest, EveryPhraseOfAClassicPuzzleAdvancesToTheNextPuzzle) {
     StartUp();
-    CountingResults results;
-    GameController::Instance()->uiResults = &results;
-    const ZLXGameModel* before = player.model();
-    ASSERT_TRUE(Main::SkipToLevel(3, false));
-    ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
-    const int puzzle = LevelContext::current().puzzleIndex;
-    EXPECT_EQ(puzzle, 2);
-    ZLXGameModel* model = player.model();
-    const auto phraseCount = static_cast<int>(model->puzzleModel->phrases.size());
-    ASSERT_GT(phraseCount, 1) << "the puzzle has a single phrase";
-    Picture("classic_first_phrase");
-    for (int phrase = 0; phrase < phraseCount; ++phrase) {
-        SCOPED_TRACE("phrase " + std::to_string(phrase));
-        EXPECT_EQ(player.model()->puzzleModel->phraseIndex, phrase);
-        EXPECT_EQ(LevelContext::current().phraseIndex, phrase);
-        const int shown = results.shown;
-        ASSERT_TRUE(player.PlayPhrase());
-        ASSERT_EQ(player.solvedPhrases.size(), static_cast<std::size_t>(phrase + 1));
-        ASSERT_TRUE(engine.RunUntil([&] { return results.shown > shown; }, 10.0f));
-        const bool last = phrase + 1 == phraseCount;
-        EXPECT_EQ(LevelContext::current().result->didCompletePuzzle, last);
-        if (!last) {
-            ZLXGameModel* current = player.model();
-            ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
-            ASSERT_TRUE(player.WaitForNewModel(current, 20.0f));
-            EXPECT_EQ(LevelContext::current().puzzleIndex, puzzle);
-        }
-    }
-    EXPECT_EQ(player.solvedPhrases.size(), static_cast<std::size_t>(phraseCount));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(2));
     Picture("classic_solved");
-    const ZLXGameModel* solved = player.model();
-    ASSERT_TRUE(Main::LoadCurrentClassicPuzzle());
-    ASSERT_TRUE(player.WaitForNewModel(solved, 20.0f));
-    EXPECT_EQ(LevelContext::current().levelNumber(), 4);  // the tutorial pack has three puzzles
+    // Without the tap the panel stays.
+    engine.RunFor(3.0f);
+    EXPECT_TRUE(Results()->isShowing());
+    EXPECT_EQ(LevelContext::current().levelNumber(), 3);
+    ASSERT_NO_FATAL_FAILURE(ContinueToTheNextPuzzle(model_));
+    EXPECT_EQ(LevelContext::current().levelNumber(), 3);
+    EXPECT_EQ(LevelContext::current().puzzleIndex, 2);
     EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
 }
 
-// Without a results screen the game goes on by itself: after a beat the next
-// phrase enters the board, and the puzzle's last phrase brings the next puzzle.
-TEST_F(PlayThroughTest, WithoutAResultsScreenTheNextPhraseAndTheNextPuzzleFollowByThemselves) {
+// The last puzzle of the first chapter: the continue tap shows the chapter
+// screen, whose tap goes back to the menus; from there the next puzzle is
+// the second chapter's first.
+TEST_F(PlayThroughTest, TheEndOfTheFirstChapterGoesToTheMenusAndOnToTheNextChapter) {
     StartUp();
-    const ZLXGameModel* before = player.model();
-    ASSERT_TRUE(Main::SkipToLevel(3, false));
-    ASSERT_TRUE(player.WaitForNewModel(before, 20.0f));
-    ZLXGameModel* model = player.model();
-    const auto phraseCount = static_cast<int>(model->puzzleModel->phrases.size());
-    ASSERT_GT(phraseCount, 1);
-    for (int phrase = 0; phrase + 1 < phraseCount; ++phrase) {
-        SCOPED_TRACE("phrase " + std::to_string(phrase));
-        ASSERT_TRUE(player.PlayPhrase());
-        ASSERT_TRUE(player.WaitForPhrase(model, phrase + 1)) << "the next phrase never entered the board";
-    }
-    ASSERT_TRUE(player.PlayPhrase());
-    ASSERT_TRUE(player.WaitForNewModel(model, 20.0f)) << "the next puzzle never reached the board";
-    EXPECT_EQ(LevelContext::current().levelNumber(), 4);
-    EXPECT_EQ(player.model()->puzzleModel->phraseIndex, 0);
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(3));
+    ASSERT_TRUE(LevelContext::current().isChapterComplete());
+    TapTheScreen();
+    ASSERT_TRUE(engine.RunUntil([&] { return ChapterScreen()->gameObject()->activeSelf(); }, 5.0f));
+    ASSERT_TRUE(engine.RunUntil([&] { return !ChapterScreen()->isShowingChapterComplete(); }, 10.0f));
+    engine.RunFor(0.5f);
+    Picture("chapter_1_complete");
+    ASSERT_TRUE(GameController::Instance()->isLoaded());
+    ASSERT_NO_FATAL_FAILURE(CollectAnyPrize());
+    if (!LevelContext::current().result->hasPrize()) TapTheScreen();
+    ASSERT_TRUE(engine.RunUntil([&] { return !GameController::Instance()->isLoaded(); }, 5.0f))
+        << "the chapter screen did not go back to the menus";
+    EXPECT_EQ(LevelContext::current().packIndex, 1);
+    // The chapter button of the menus: the second chapter's intro, then its first puzzle.
+    ASSERT_TRUE(Main::LoadLatestClassicPuzzle(true));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return ChapterScreen()->gameObject()->activeSelf() && NextChapterShows(); }, 10.0f))
+        << "no chapter intro";
+    EXPECT_TRUE(ChapterScreen()->nextChapterNumber.Get()->sprite);
+    engine.RunFor(0.4f);
+    Picture("chapter_2_intro");
+    ASSERT_TRUE(player.WaitForNewModel(nullptr, 20.0f));
+    EXPECT_FALSE(ChapterScreen()->gameObject()->activeSelf());
+    EXPECT_EQ(LevelContext::current().packIndex, 1);
+    EXPECT_EQ(LevelContext::current().puzzleIndex, 0);
+}
+
+// The last puzzle of the second chapter: the chapter screen moves into the
+// third chapter with its theme and title, and its first puzzle follows.
+TEST_F(PlayThroughTest, TheEndOfTheSecondChapterMovesIntoTheThirdWithItsTheme) {
+    engine::Random::SeedAll(2);
+    StartUp();
+    const int last = Services::Get<IPlayerData>().GetLevelProgress(2, 0) - 1;
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(last));
+    ASSERT_TRUE(LevelContext::current().isChapterComplete());
+    EXPECT_EQ(LevelContext::current().packIndex, 2);
+    TapTheScreen();
+    ASSERT_TRUE(engine.RunUntil([&] { return ChapterScreen()->gameObject()->activeSelf(); }, 5.0f));
+    ASSERT_TRUE(engine.RunUntil([&] { return !ChapterScreen()->isShowingChapterComplete(); }, 10.0f));
+    Picture("chapter_2_complete");
+    // A chapter prize waits for a tap; without one the screen goes on by itself.
+    ASSERT_NO_FATAL_FAILURE(CollectAnyPrize());
+    const ThemeData* next = AppConfig::Get().theme.GetPackTheme(ZLXGameMode::Classic, 2);
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const ThemeData* active = Services::Get<IThemeManager>().activeTheme();
+            return active && active->name == next->name;
+        },
+        5.0f))
+        << "the third chapter's theme never became active";
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return ChapterScreen()->chapterNumberEnter.Get()->gameObject()->activeSelf(); }, 5.0f));
+    engine.RunFor(0.5f);
+    Picture("chapter_3_title");
+    ASSERT_TRUE(player.WaitForNewModel(model_, 20.0f)) << "the third chapter's first puzzle never came";
+    EXPECT_EQ(LevelContext::current().packIndex, 2);
+    EXPECT_EQ(LevelContext::current().puzzleIndex, 0);
 }
 
 // A wrong word: in "HOME IS WHERE THE HEART IS" the T and the HE of HEART

@@ -1,7 +1,8 @@
 // The start-up through its three scenes, headless with a stepped clock: the
 // splash holds the main scene back for its designer-set waits, the main scene
-// loads the content and the player data, the game scene takes the board, and
-// play begins on the first unfinished classic puzzle.
+// loads the content and the player data, the game scene takes the board, the
+// menus come up, and play begins on the first unfinished classic puzzle when
+// the menus start it (here, as the title's button would).
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,19 @@ protected:
         StartupScenes::Register({});
     }
 
-    // Runs the start-up until play has begun; the simulated seconds it took.
+    // Steps until the start-up has ended and the splash let go.
+    static bool StartupEnded() {
+        return !PreloadManager::isShowing() && Main::Instance() && Main::Instance()->isStartupComplete() &&
+               Main::Instance()->isPlayerDataReady() && GameController::Instance();
+    }
+
+    // Runs the start-up, then starts play as the title does; the simulated
+    // seconds it took.
     float StartUp() {
         engine::SceneManager::LoadScene(GameScenes::Preload);
         const double start = engine::Time::timeAsDouble();
+        EXPECT_TRUE(engine.RunUntil([] { return StartupEnded(); }, 10.0f)) << "the start-up did not end";
+        Main::LoadLatestClassicPuzzle(true);
         const bool done = engine.RunUntil(
             [] {
                 return LevelContext::hasGameModel() &&
@@ -50,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(StartupTest, TheSplashHoldsTheMainSceneForItsWaitsThenPlayStartsOnTheFirstUnfinishedPuzzle) {
+TEST_F(StartupTest, TheSplashHoldsTheMainSceneForItsWaitsThenTheMenusStartTheFirstUnfinishedPuzzle) {
     player->classic = IPlayerData::ClassicMode(0, 1, 0);
     engine::SceneManager::LoadScene(GameScenes::Preload);
     engine.Step();
@@ -67,6 +77,12 @@ TEST_F(StartupTest, TheSplashHoldsTheMainSceneForItsWaitsThenPlayStartsOnTheFirs
     EXPECT_TRUE(loader->activeSelf());  // loading finished early: the busy indicator shows
 
     ASSERT_TRUE(engine.RunUntil([] { return !PreloadManager::isShowing(); }, 1.0f));
+    // The menus come up; nothing plays until they start it.
+    ASSERT_TRUE(engine.RunUntil([] { return StartupEnded(); }, 5.0f));
+    EXPECT_TRUE(MainController::isLoaded());
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(LevelContext::hasGameModel());
+    ASSERT_TRUE(Main::LoadLatestClassicPuzzle(true));
     EXPECT_TRUE(engine.RunUntil([] { return LevelContext::hasGameModel(); }, 5.0f));
     EXPECT_TRUE(
         engine.RunUntil([] { return !engine::SceneManager::GetSceneByName(GameScenes::Preload).IsValid(); }, 5.0f));
@@ -115,6 +131,7 @@ TEST_F(StartupTest, WithoutAnyPackTheStartUpEndsAndRefusesTheLevel) {
     ASSERT_TRUE(engine.RunUntil([] { return Main::Instance() && Main::Instance()->isStartupComplete(); }, 5.0f));
     engine.RunFor(1.0f);
     EXPECT_FALSE(PreloadManager::isShowing());
+    EXPECT_FALSE(Main::LoadLatestClassicPuzzle(true));
     EXPECT_FALSE(LevelContext::hasGameModel());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Main::ConfigurePuzzle()"));
 }

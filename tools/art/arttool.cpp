@@ -9,6 +9,9 @@
 // game counts a sheet's pictures as its width divided by its height.
 // Chapter titles: ChapterTitles/fancyText_CHAPTER_00.png ("TUTORIAL") up to
 // fancyText_CHAPTER_15.png ("CHAPTER 15").
+// Title animation: TitleAnimation/title_00.png onwards, the frames of the
+// title's flip-book: the letter tiles of the game's name drop in one after
+// another, then the word under them fades in; the last frame is the still title.
 //
 // Exit status 0 on success, 1 when something could not be drawn or written,
 // 2 for a bad command line.
@@ -200,6 +203,96 @@ bool DrawChapterTitle(int chapter, const std::string& boldFont, Bitmap& out) {
     return true;
 }
 
+// The title flip-book: the frame's size, the tiles and the word, laid out as
+// the title screen lays out its still title.
+constexpr int kTitleWidth = 480;
+constexpr int kTitleHeight = 240;
+constexpr int kTitleFrames = 30;
+constexpr float kTitleTile = 80.0f;
+constexpr float kTitleGap = 6.0f;
+
+float EaseOutBack(float t) {
+    const float c = 1.7f;
+    const float u = t - 1.0f;
+    return 1.0f + (c + 1.0f) * u * u * u + c * u * u;
+}
+
+bool DrawTitleFrame(int frame, TTF_Font* letters, TTF_Font* word, Bitmap& out) {
+    const std::string name = "ZELTO";
+    const Rgba8 tileTop = Rgba8::White();
+    const Rgba8 border(196, 204, 224);
+    const Rgba8 tileBottom = Rgba8::Lerp(tileTop, border, 0.25f);
+    const Rgba8 ink(38, 42, 58);
+    const Rgba8 primary(76, 104, 214);
+    out = Bitmap(kTitleWidth, kTitleHeight);
+    const float time = static_cast<float>(frame) / static_cast<float>(kTitleFrames - 1);  // 0..1
+    const float width = name.size() * kTitleTile + (name.size() - 1) * kTitleGap;
+    const float left = (kTitleWidth - width) / 2.0f;
+    // Each tile takes 0.4 of the book to land, one after another.
+    constexpr float kTileSpan = 0.4f;
+    constexpr float kTileStagger = 0.1f;
+    bool ok = true;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const float local = std::clamp((time - kTileStagger * static_cast<float>(i)) / kTileSpan, 0.0f, 1.0f);
+        if (local <= 0.0f) continue;
+        const float rest = 84.0f - kTitleTile / 2 + (i % 2 == 0 ? 0.0f : 6.0f);
+        const float y = rest - (1.0f - EaseOutBack(local)) * 90.0f;
+        const RectF rect{left + i * (kTitleTile + kTitleGap), y, kTitleTile, kTitleTile};
+        const float opacity = std::min(1.0f, local * 3.0f);
+        Bitmap tile(kTitleWidth, kTitleHeight);
+        Art::DrawShadow(tile, RectF{rect.x, rect.y + 4, rect.w, rect.h},
+                        engine::CornerRadii::Uniform(kTitleTile * 0.18f), 6.0f, Rgba8(10, 12, 30, 60));
+        Art::FillRoundedRect(tile, rect, engine::CornerRadii::Uniform(kTitleTile * 0.18f),
+                             Paint::Vertical(tileTop, tileBottom), 2.0f, Paint::Solid(border));
+        const Bitmap mask = RenderMask(letters, std::string(1, name[i]));
+        if (mask.Empty()) {
+            ok = false;
+            continue;
+        }
+        DrawMask(tile, mask, static_cast<int>(rect.x + (rect.w - mask.Width()) / 2),
+                 static_cast<int>(rect.y + (rect.h - mask.Height()) / 2), Paint::Solid(ink));
+        for (int py = 0; py < kTitleHeight; ++py)
+            for (int px = 0; px < kTitleWidth; ++px) {
+                Rgba8 c = tile.At(px, py);
+                if (c.a == 0) continue;
+                c.a = static_cast<std::uint8_t>(std::lround(c.a * opacity));
+                out.Blend(px, py, c);
+            }
+    }
+    // The word fades in over the last third.
+    const float wordOpacity = std::clamp((time - 0.66f) / 0.34f, 0.0f, 1.0f);
+    if (wordOpacity > 0.0f) {
+        const Bitmap mask = RenderMask(word, "PHRASES");
+        if (mask.Empty()) return false;
+        DrawMask(out, mask, (kTitleWidth - mask.Width()) / 2, static_cast<int>(172 - mask.Height() / 2.0f),
+                 Paint::Solid(primary), wordOpacity);
+    }
+    return ok;
+}
+
+bool DrawTitleAnimation(const std::string& boldFont, const fs::path& folder) {
+    TtfFont letters(boldFont, static_cast<int>(kTitleTile * 0.62f));
+    TtfFont word(boldFont, 44);
+    if (!letters.font || !word.font) {
+        std::cerr << "zelto_arttool: cannot open " << boldFont << ": " << TTF_GetError() << "\n";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    bool ok = true;
+    for (int frame = 0; frame < kTitleFrames; ++frame) {
+        Bitmap image;
+        char name[32];
+        std::snprintf(name, sizeof name, "title_%02d.png", frame);
+        const fs::path file = folder / name;
+        if (!DrawTitleFrame(frame, letters.font, word.font, image) || !image.SavePng(file)) {
+            std::cerr << "zelto_arttool: " << file << " not written\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool ReadSheets(const fs::path& tokens, std::map<std::string, int>& sheets) {
     std::ifstream in(tokens);
     std::stringstream text;
@@ -266,6 +359,7 @@ int main(int argc, char** argv) {
             ok = false;
         }
     }
+    if (!DrawTitleAnimation(boldFont, out / "TitleAnimation")) ok = false;
     TTF_Quit();
     return ok ? 0 : 1;
 }

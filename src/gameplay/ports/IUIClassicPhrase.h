@@ -2,6 +2,7 @@
 // The phrase box above the board as the board view drives it. The bases are
 // neutral stand-ins: they show nothing, hold no words and measure 0.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     virtual void SetSolved(bool /*isSolved*/, bool /*isToken*/, bool /*animate*/) {}
     // Where a collectable flying to this word lands.
     virtual engine::Vector3 worldPosition() const { return {}; }
+    // The token word's slot once its token has flown out of it (or back).
+    virtual void SetTokenCollected(bool /*collected*/) {}
+    // The token word's attract pulse: restarted, or stopped and reset.
+    virtual void PlayCollectAttract(bool /*play*/) {}
 
     // For the hint selector: a claimed word (solved, or being solved) takes
     // no hint, and a word whose letters clues have all revealed takes no more
@@ -99,4 +104,16 @@ public:
     // The first unclaimed word whose text equals `wordText`, or none.
     virtual IUIClassicPhraseWord* GetNextUnclaimed(const std::string& /*wordText*/) { return nullptr; }
     virtual void DebugSolvePhraseImmediate() {}
+
+    // After a solved puzzle. The token word's slot, or none.
+    virtual IUIClassicPhraseWord* GetTokenWord() { return nullptr; }
+    // The centre of the line safe zone in screen pixels (bottom-left origin),
+    // where a results coin flight starts; none in the stand-in.
+    virtual std::optional<engine::Vector2> LineSafezoneScreenPoint() const { return std::nullopt; }
+    // The results look: the caption shown (animated), the progress pips
+    // hidden and, with `moveClueHeader`, the clue header's text moved into the
+    // results header while the word lines hide.
+    virtual void ShowResults(bool /*moveClueHeader*/) {}
+    // The share button of a sharable solved phrase.
+    virtual void ShowShareButton() {}
 };

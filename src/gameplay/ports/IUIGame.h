@@ -24,6 +24,8 @@ public:
     virtual void Load() {}
     virtual void Show() {}
     virtual void Hide() {}
+    // Marks the daily puzzle's day complete in the header.
+    virtual void CompleteDailyPuzzle() {}
 };
 
 class IUIClassicMode {
@@ -64,4 +66,11 @@ public:
     // The height change of the play area's offset element (playAreaOffset),
     // in canvas units: 0, or negative to shorten the play area.
     virtual void SetPlayAreaOffset(float /*heightChange*/) {}
+    // The footer shows (UIGame::isShowingFooter).
+    virtual bool isShowingFooter() const { return false; }
+    // The HUD's completion tween of a daily puzzle (dailyPuzzleCompleteTween)
+    // or of a special event (specialEventCompleteTween).
+    virtual void PlayCompleteTween(bool /*isDaily*/) {}
+    // The collection button's collectButtonTween shown or hidden.
+    virtual void ShowCollectButton(bool /*isShown*/) {}
 };

@@ -15,7 +15,6 @@
 #include "gameplay/ports/IUIHintSelector.h"
 #include "gameplay/view/ZLXBoardBuilder.h"
 #include "gameplay/view/ZLXGameView.h"
-#include "shell/level/EndOfPhraseStandIn.h"
 #include "shell/level/GameController.h"
 #include "shell/level/LevelContext.h"
 #include "shell/level/Main.h"
@@ -106,6 +105,5 @@ GameBoard::Parts GameBoard::Build(GameController& game) {
     board.view->gameObject()->SetActive(false);
     link->Listen(*board.view);
     game.gameView = link;
-    EndOfPhraseStandIn::Install(game);
     return Parts{board.view, board.camera.background};
 }

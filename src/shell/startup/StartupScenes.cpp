@@ -266,10 +266,7 @@ void BuildMainScene(const StartupScenes::Contents& contents) {
 
     GameObject* menus = GameObject::Create("MainController");
     menus->AddComponent<MainController>();
-    if (contents.buildMenus)
-        contents.buildMenus(*menus);
-    else
-        menus->AddComponent<StartupHandover>();
+    if (contents.buildMenus) contents.buildMenus(*menus);
 }
 
 void BuildGameScene(const StartupScenes::Contents& contents) {
@@ -285,14 +282,6 @@ void StartupScenes::Register(Contents contents) {
     engine::SceneManager::RegisterScene(GameScenes::Preload, [] { BuildPreloadScene(); });
     engine::SceneManager::RegisterScene(GameScenes::Main, [shared] { BuildMainScene(*shared); });
     engine::SceneManager::RegisterScene(GameScenes::Game, [shared] { BuildGameScene(*shared); });
-}
-
-void StartupHandover::Update() {
-    if (handedOver_ || PreloadManager::isShowing()) return;
-    const Main* main = Main::Instance();
-    if (!main || !main->isPlayerDataReady() || !main->isStartupComplete() || !GameController::Instance()) return;
-    handedOver_ = true;
-    Main::LoadLatestClassicPuzzle(true);
 }
 
 void StartupScenes::ResetGameState() {

@@ -4,8 +4,7 @@
 //   "scene_main"     Main (kept across loads) and the menus' root
 //   "scene_game"     the board's root, GameController
 // The user interface and the board add their objects through the contents'
-// hooks. Without menus, the start-up hands over to the latest classic puzzle
-// once the splash is done and the player data is loaded.
+// hooks; the menus' entry (the title) starts play from there.
 //
 //   StartupScenes::Register({});                      // bare game
 //   engine::SceneManager::LoadScene(GameScenes::Preload);
@@ -40,21 +39,4 @@ public:
     // assets. For a fresh start in the same process (tests, benchmarks), after
     // the engine has shut down.
     static void ResetGameState();
-};
-
-// Starts play on the latest classic puzzle once the splash has let go, the
-// start-up has loaded the content and the player data, and the board is there.
-// It stands where the title screen will stand: each time the menus come up
-// again (Main::LoadMain, the game's back button) it hands over once more, so
-// the menus never leave an empty scene.
-class StartupHandover : public engine::Component {
-public:
-    bool handedOver() const { return handedOver_; }
-
-protected:
-    void OnEnable() override { handedOver_ = false; }
-    void Update() override;
-
-private:
-    bool handedOver_ = false;
 };

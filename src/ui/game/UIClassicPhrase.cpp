@@ -673,6 +673,23 @@ bool UIClassicPhrase::hasAvailableHint() const {
                        [](const UIClassicPhraseWord* w) { return w && !w->isSolved(); });
 }
 
+IUIClassicPhraseWord* UIClassicPhrase::GetTokenWord() {
+    return static_cast<const UIClassicPhrase*>(this)->GetTokenWord();
+}
+
+std::optional<engine::Vector2> UIClassicPhrase::LineSafezoneScreenPoint() const {
+    engine::ui::RectTransform* zone = lineSafezone.Get();
+    if (!zone) return std::nullopt;
+    // The box lives on an overlay canvas: world points are screen pixels.
+    const auto corners = zone->GetWorldCorners();
+    return engine::Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
+void UIClassicPhrase::ShowResults(bool moveClueHeader) {
+    ShowCaptionIfAvailable(false);
+    if (moveClueHeader) ShowLines(false, false);
+}
+
 UIClassicPhraseWord* UIClassicPhrase::GetTokenWord() const {
     for (UIClassicPhraseWord* word : phraseWords_) {
         if (word && word->isTokenWord()) return word;

@@ -149,6 +149,10 @@ public:
     float GetProgress() const;
     bool hasAvailableHint() const;
     UIClassicPhraseWord* GetTokenWord() const;
+    // The results' view of the box (IUIClassicPhrase).
+    IUIClassicPhraseWord* GetTokenWord() override;
+    std::optional<engine::Vector2> LineSafezoneScreenPoint() const override;
+    void ShowResults(bool moveClueHeader) override;
     void ShareSheetSolvePhraseImmediate();
     void OnClick_Phrase();
     float currPadding() const { return currPadding_; }

@@ -275,6 +275,17 @@ void UIClassicPhraseWord::SetSolved(bool solved, bool isToken, bool animate) {
     Refresh();
 }
 
+void UIClassicPhraseWord::PlayCollectAttract(bool play) {
+    CorvitLib::Tween::TweenBehaviour* tween = collectAttract.Get();
+    if (!tween) return;
+    if (play) {
+        tween->ResetAndPlay(true);
+    } else {
+        tween->Stop();
+        tween->Reset(true);
+    }
+}
+
 void UIClassicPhraseWord::SetTokenCollected() {
     if (auto* g = background.Get()) g->SetActive(true);
     if (auto* l = filledLabel.Get()) l->gameObject()->SetActive(true);

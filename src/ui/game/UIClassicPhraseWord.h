@@ -95,6 +95,12 @@ public:
     void Refresh();
     void SetSolved(bool solved, bool isToken, bool animate) override;
     void SetTokenCollected();
+    // The results' token collection: the slot's token has flown out.
+    void SetTokenCollected(bool collected) override {
+        if (collected) SetTokenCollected();
+    }
+    // The attract pulse of the token word on the results.
+    void PlayCollectAttract(bool play) override;
     void ShowHintSelector(bool show);
     // The marker's tap: the slot goes to the hint selector.
     void OnClick_HintSelect();

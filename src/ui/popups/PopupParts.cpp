@@ -9,6 +9,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/kit/ZLXButton.h"
 #include "utility/tween/TweenScale.h"
@@ -20,15 +21,6 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 
 namespace zelto::ui {
-
-namespace {
-
-// Fast at the start, settling at the end.
-engine::AnimationCurve EaseOut() {
-    return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, 2.0f, 2.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
-}
-
-}  // namespace
 
 RectTransform* PopupParts::Rect(const std::string& name, GameObject* parent) {
     return static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
@@ -189,6 +181,26 @@ CorvitLib::Tween::TweenGroup* PopupParts::Backdrop(GameObject* parent, const Pop
     auto* group = dim->gameObject()->AddComponent<CorvitLib::Tween::TweenGroup>();
     group->disableOnHide = false;
     return group;
+}
+
+engine::AnimationCurve PopupParts::EaseOut() {
+    return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, 2.0f, 2.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
+}
+
+engine::ui::ScrollRect* PopupParts::VerticalScroll(GameObject* viewport, float spacing) {
+    Fill(viewport, Rgba8(0, 0, 0, 0), true);
+    viewport->AddComponent<engine::ui::RectMask2D>();
+    auto* scrollRect = viewport->AddComponent<engine::ui::ScrollRect>();
+    scrollRect->horizontal = false;
+    RectTransform* content = Rect("Content", viewport);
+    content->SetAnchors(Vector2(0, 1), Vector2(1, 1));
+    content->SetPivot(Vector2(0.5f, 1));
+    content->SetSizeDelta(Vector2(0, 0));
+    content->SetAnchoredPosition(Vector2(0, 0));
+    StackRows(content->gameObject(), 0, spacing);
+    scrollRect->content = content;
+    scrollRect->viewport = static_cast<RectTransform*>(viewport->transform());
+    return scrollRect;
 }
 
 void PopupParts::EnterTween(GameObject* go, const PopupStyle& style) {

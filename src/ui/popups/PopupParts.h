@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/popups/PopupStyle.h"
 #include "utility/tween/TweenGroup.h"
 
@@ -54,6 +55,11 @@ public:
     static engine::GameObject* PopupRoot(const std::string& name, engine::GameObject* parent);
     // The dimmed screen behind a popup, fading in at once when shown.
     static CorvitLib::Tween::TweenGroup* Backdrop(engine::GameObject* parent, const PopupStyle& style);
+    // Makes `viewport` a masked vertical scroll view whose rows stack in its
+    // child "Content" (as wide as the view, `spacing` apart, fitted to them).
+    static engine::ui::ScrollRect* VerticalScroll(engine::GameObject* viewport, float spacing);
+    // Fast at the start, settling at the end: the house ease-out.
+    static engine::AnimationCurve EaseOut();
     // Scales `go` up from 0.9 and fades it in with an ease-out when shown.
     static void EnterTween(engine::GameObject* go, const PopupStyle& style);
 };

@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "playerdata/AppTimers.h"
-#include "playerdata/PlayerData.h"
-#include "playerdata/SoftCurrencyManager.h"
 #include "config/AppSettings.h"
 #include "config/BusinessModelConfig.h"
 #include "config/DebugFlags.h"
-#include "shell/ports/IAdverts.h"
-#include "shell/ports/IAnalytics.h"
+#include "engine/core/Log.h"
 #include "gameplay/ports/IGameService.h"
 #include "gameplay/ports/ISoundEvents.h"
-#include "utility/Services.h"
+#include "playerdata/AppTimers.h"
+#include "playerdata/PlayerData.h"
+#include "playerdata/SoftCurrencyManager.h"
+#include "shell/ports/IAdverts.h"
+#include "shell/ports/IAnalytics.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/store/UIStoreSocialButton.h"
+#include "utility/Services.h"
 
 namespace zelto::ui {
 
@@ -206,7 +206,6 @@ void UIPopup_Store::OnClick_FreeCoinsDebug() {
 }  // namespace zelto::ui
 
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
 #include "ui/kit/UIFreeCoinTimer.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
@@ -350,20 +349,9 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     const float scrollTop = style.margin / 2 + kTitleHeight + style.spacing;
     scroll->SetSizeDelta(Vector2(-2 * style.margin, -(scrollTop + style.margin)));
     scroll->SetAnchoredPosition(Vector2(0, -(scrollTop - style.margin) / 2));
-    PopupParts::Fill(scroll->gameObject(), engine::Rgba8(0, 0, 0, 0), true);
-    scroll->gameObject()->AddComponent<engine::ui::RectMask2D>();
-    auto* scrollRect = scroll->gameObject()->AddComponent<engine::ui::ScrollRect>();
-    scrollRect->horizontal = false;
-
-    RectTransform* content = PopupParts::Rect("Content", scroll->gameObject());
-    content->SetAnchors(Vector2(0, 1), Vector2(1, 1));
-    content->SetPivot(Vector2(0.5f, 1));
-    content->SetSizeDelta(Vector2(0, 0));
-    content->SetAnchoredPosition(Vector2(0, 0));
-    PopupParts::StackRows(content->gameObject(), 0, style.spacing);
+    engine::ui::ScrollRect* scrollRect = PopupParts::VerticalScroll(scroll->gameObject(), style.spacing);
+    RectTransform* content = scrollRect->content.Get();
     auto* group = content->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    scrollRect->content = content;
-    scrollRect->viewport = scroll;
     store->scrollRect = scrollRect;
     store->contentRoot = content->gameObject();
     store->contentRootCanvasGroup = group;

@@ -1,0 +1,14 @@
+#include "ui/screens/UIAchievementButton.h"
+
+#include "gameplay/ports/IGameService.h"
+#include "gameplay/ports/ISoundEvents.h"
+#include "utility/Services.h"
+
+namespace zelto::ui {
+
+void UIAchievementButton::OnClick_Button() {
+    Services::Get<ISoundEvents>().Play(SoundscapeEvents::UI2);
+    Services::Get<IGameService>().ShowAchievements();
+}
+
+}  // namespace zelto::ui

@@ -1,0 +1,13 @@
+#pragma once
+// The title's achievements button: opens the platform's achievements view.
+
+#include "engine/scene/Component.h"
+
+namespace zelto::ui {
+
+class UIAchievementButton : public engine::Component {
+public:
+    void OnClick_Button();
+};
+
+}  // namespace zelto::ui
