@@ -259,6 +259,21 @@ protected:
     static bool Has(const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     }
+    // The solution followed by a tap on the results' "Tap to continue", read
+    // from a run once the results offer it; `after` is when the tap lands.
+    static std::string ContinuedScript(const fs::path& planted, const std::string& name, double& after) {
+        const Solution& solved = Solved();
+        for (double wait : {8.0, 11.0, 15.0}) {
+            const GameRun run = Play(planted, Root() / name, solved.end + wait, solved.script);
+            if (!run.tree) break;
+            const std::vector<const Json*> prompts = FindByText(*run.tree, "Tap to continue");
+            if (prompts.empty()) continue;
+            const ScreenRect prompt = RectOf(*prompts[0]);
+            after = solved.end + wait + 0.2;
+            return solved.script + TapLine(after, prompt.centreX(), prompt.centreY());
+        }
+        return {};
+    }
     // The log's line for the puzzle's last word.
     static std::string LastWordFound() {
         const auto phrases = PhraseWords();
@@ -277,12 +292,16 @@ TEST_F(OfferExecutableTest, TheFinishedPuzzleOffersRemoveAdsThenTheAdvertPlays) 
     // After the last word: the remove-ads offer, the first opportunity of the
     // run (looked for a few times, as a busy machine may load the next steps
     // a few frames later).
+    // The results come first; their continue tap leads to the gate.
+    double tapped = 0;
+    const std::string continued = ContinuedScript(Root() / "planted", "results", tapped);
+    ASSERT_FALSE(continued.empty()) << "the results never offered Tap to continue";
     double offerUp = 0;
     GameRun offered;
     const Json* close = nullptr;
-    for (double wait : {3.0, 6.0, 10.0}) {
-        offerUp = solved.end + wait;
-        offered = Play(Root() / "planted", Root() / "offer", offerUp, solved.script);
+    for (double wait : {2.0, 4.0, 8.0}) {
+        offerUp = tapped + wait;
+        offered = Play(Root() / "planted", Root() / "offer", offerUp, continued);
         ASSERT_TRUE(offered.tree);
         close = FindObject(*offered.tree, "UIGlobal/RemoveAds/Card/Close");
         if (close) break;
@@ -295,7 +314,7 @@ TEST_F(OfferExecutableTest, TheFinishedPuzzleOffersRemoveAdsThenTheAdvertPlays) 
 
     // Closing the offer plays the advert, which may be closed after 3 s.
     const ScreenRect closeOffer = RectOf(*close);
-    const std::string closed = solved.script + TapLine(offerUp + 0.5, closeOffer.centreX(), closeOffer.centreY());
+    const std::string closed = continued + TapLine(offerUp + 0.5, closeOffer.centreX(), closeOffer.centreY());
     const double advertClosable = offerUp + 0.5 + 4.5;
     const GameRun advert = Play(Root() / "planted", Root() / "advert", advertClosable, closed);
     ASSERT_TRUE(advert.tree);
@@ -321,7 +340,10 @@ TEST_F(OfferExecutableTest, WithoutFillTheNextPuzzleLoadsWithoutOfferOrAdvert) {
     ASSERT_TRUE(solved.problem.empty()) << solved.problem;
     const fs::path planted = Root() / "planted_no_fill";
     PlantChapterOne(planted, "no_fill");
-    const GameRun run = Play(planted, Root() / "no_fill", solved.end + 8.0, solved.script);
+    double tapped = 0;
+    const std::string continued = ContinuedScript(planted, "no_fill_results", tapped);
+    ASSERT_FALSE(continued.empty()) << "the results never offered Tap to continue";
+    const GameRun run = Play(planted, Root() / "no_fill", tapped + 8.0, continued);
     ASSERT_TRUE(run.tree);
     EXPECT_NE(run.log.find(LastWordFound()), std::string::npos) << run.log;
     EXPECT_FALSE(FindObject(*run.tree, "UIGlobal/RemoveAds/Card/Close"));
