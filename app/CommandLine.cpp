@@ -29,6 +29,8 @@ bool ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out, std
         };
         if (flag == "--headless") {
             out.headless = true;
+        } else if (flag == "--simulated-clock") {
+            out.simulatedClock = true;
         } else if (flag == "--help" || flag == "-h") {
             out.help = true;
         } else if (flag == "--data-dir") {
@@ -85,6 +87,7 @@ const char* CommandLineUsage() {
     return "usage: zelto [--headless] [--data-dir DIR] [--after SECONDS]\n"
            "             [--screenshot FILE] [--input-script FILE] [--dump-tree FILE]\n"
            "             [--seed N] [--puzzle PACKID:INDEX] [--date YYYY-MM-DD]\n"
+           "             [--simulated-clock]\n"
            "  --headless           run without a window, simulated time at a fixed step\n"
            "  --data-dir DIR       the private data folder\n"
            "  --after SECONDS      quit after this much simulated time\n"
@@ -93,7 +96,8 @@ const char* CommandLineUsage() {
            "  --dump-tree FILE     write the live scene tree as JSON\n"
            "  --seed N             seed every random source, so that runs repeat\n"
            "  --puzzle PACKID:INDEX  open that puzzle's board\n"
-           "  --date YYYY-MM-DD    run the game clock from noon of that day\n";
+           "  --date YYYY-MM-DD    run the game clock from noon of that day\n"
+           "  --simulated-clock    with --headless: the device clock moves with simulated time\n";
 }
 
 }  // namespace zelto

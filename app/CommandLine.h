@@ -33,6 +33,9 @@ struct LaunchOptions {
     std::string puzzle;  // PACKID:INDEX
     std::optional<std::uint64_t> seed;
     std::optional<DateTime> date;  // --date, at 12:00:00
+    // Headless: the device clock starts at the real time and moves on with
+    // the simulated time, so timers of minutes pass in a short run.
+    bool simulatedClock = false;
 
     // The flags that need the renderer, by name ("--screenshot" ...).
     std::vector<std::string> RendererFlags() const;

@@ -17,6 +17,8 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/gameservice/GameServiceService.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/sharing/ShareImageGenerator.h"
+#include "services/sharing/SharingService.h"
 #include "services/sharing/StoreRating.h"
 #include "shell/level/GameBoard.h"
 #include "shell/level/GameController.h"
@@ -103,8 +105,9 @@ void BuildAdminOverlay(GameController& game) {
 
 void ComposeGame() {
     // The player data, the themes, the analytics events, the game services,
-    // the ads, the reminder notifications, the global popups and the menus are the real ones; the rest of the interface
-    // and the other platform services answer their neutral stand-ins until their subsystems install theirs here.
+    // the ads, the reminder notifications, the sharing services, the global popups and the menus are the real ones;
+    // the rest of the interface and the other platform services answer their neutral stand-ins until their
+    // subsystems install theirs here.
     ui::SpriteLayers::Apply();
     PlayerData::Install();
     ui::ThemeManager::Install();
@@ -112,6 +115,7 @@ void ComposeGame() {
     InstallGameService();
     InstallAdverts();
     services::InstallNotifications();
+    services::InstallSharing();
     Services::Install<IUIGlobal>(std::make_unique<ui::UIGlobalService>());
     Services::Install<ui::IStoreReview>(std::make_unique<StoreReviewLink>());
     // The token pictures are the sheets of the built-in resources; the tokens
@@ -123,7 +127,10 @@ void ComposeGame() {
     StartupScenes::Contents contents;
     contents.buildGlobal = [] {
         engine::GameObject::Create("ScreenController")->AddComponent<Tarnwick::ZeltoCore::UIScreenController>();
-        ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        ui::UIGlobal* global = ui::UIGlobal::Create(nullptr, ui::PopupStyle::Light());
+        // The share cards are rendered under the global popups.
+        global->shareImageGenerator =
+            services::ShareImageGenerator::Build(global->gameObject(), services::ShareCardStyle{});
         // The administration window opens over the menus and the board alike.
         ui::UIAdmin::Create(nullptr, ui::PopupStyle::Light());
         // The ad service and its two flows live for the whole run from here.

@@ -29,6 +29,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/SceneTreeDump.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/storage/Storage.h"
 #include "shell/level/ZLXBoardPreview.h"
 #include "ui/kit/SpriteLayers.h"
@@ -77,6 +78,14 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) platform::Storage::SetDataPath(options.dataDir);
     if (options.seed) engine::Random::SeedAll(*options.seed);
     if (options.date) GameTime::SetDate(*options.date);
+    if (!options.headless && options.simulatedClock) {
+        std::cerr << "zelto: --simulated-clock needs --headless\n" << zelto::CommandLineUsage();
+        return 2;
+    }
+    if (options.simulatedClock) {
+        const auto now = platform::DeviceClock::UtcNow();
+        platform::DeviceClock::SetFake(now, platform::DeviceClock::UtcOffset(now));
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -128,6 +137,10 @@ int main(int argc, char** argv) {
             engine.Step(kHeadlessStep);
             simulated += kHeadlessStep;
             if (options.puzzle.empty()) startup.FrameDone(kHeadlessStep);
+            if (options.simulatedClock) {
+                platform::DeviceClock::AdvanceFake(std::chrono::duration_cast<platform::DeviceClock::Duration>(
+                    std::chrono::duration<float>(kHeadlessStep)));
+            }
         }
         code = engine::Application::exitCode();
     } else {

@@ -17,10 +17,10 @@ bool Parse(std::vector<const char*> args, LaunchOptions& out, std::string& error
 TEST(CommandLine, ReadsEveryFlag) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(
-        Parse({"--headless", "--data-dir", "/tmp/d", "--after", "6.5", "--screenshot", "s.png", "--input-script",
-               "in.json", "--dump-tree", "tree.json", "--seed", "18446744073709551615", "--puzzle", "classic_1:2"},
-              o, error))
+    ASSERT_TRUE(Parse(
+        {"--headless", "--data-dir", "/tmp/d", "--after", "6.5", "--screenshot", "s.png", "--input-script", "in.json",
+         "--dump-tree", "tree.json", "--seed", "18446744073709551615", "--puzzle", "classic_1:2", "--simulated-clock"},
+        o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -29,11 +29,13 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.RendererFlags(), (std::vector<std::string>{"--screenshot", "--input-script", "--dump-tree"}));
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.puzzle, "classic_1:2");
+    EXPECT_TRUE(o.simulatedClock);
 
     ASSERT_TRUE(Parse({}, o, error));
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.afterSeconds.has_value());
     EXPECT_FALSE(o.seed.has_value());
+    EXPECT_FALSE(o.simulatedClock);
     EXPECT_TRUE(o.RendererFlags().empty());
 }
 

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/CanvasGroup.h"
-#include "platform/clock/DeviceClock.h"
 #include "config/AppSettings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "gameplay/ports/ISharing.h"
+#include "platform/clock/DeviceClock.h"
 #include "ui/StoreFixture.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/UIPopup_Dialog.h"
@@ -15,6 +16,7 @@
 #include "ui/store/UIPopup_Store.h"
 #include "ui/store/UIStoreProductButton.h"
 #include "ui/store/UIStoreSocialButton.h"
+#include "utility/Services.h"
 
 namespace {
 
@@ -246,22 +248,45 @@ TEST_F(CoinStoreTest, SocialRewardIsClaimedOnceAndStaysHidden) {
     EXPECT_EQ(data->GetCoinBalance(), before + 80);
 }
 
-// Without a share sheet nothing is shared: the share reward pays nothing and
-// its tile stays.
-TEST_F(CoinStoreTest, CancelledShareGivesNoReward) {
-    engine::GameObject* tile = engine::GameObject::Create("Share", store->contentRoot.Get());
-    auto* share = tile->AddComponentWith<UIStoreSocialButton>([](UIStoreSocialButton& s) {
-        s.rewardId = "SOCIAL_SHARE";
-        s.socialPlatform = UIStoreSocialButton::SocialPlatform::Share;
-    });
+// A share sheet that answers as told and counts what it was asked to show.
+class ScriptedSharing : public ISharing {
+public:
+    void ShowShareSheet(const std::string& /*text*/, const std::string& image,
+                        std::function<void(bool)> callback) override {
+        images.push_back(image);
+        if (callback) callback(answer);
+    }
+    bool answer = false;
+    std::vector<std::string> images;
+};
+
+// The share tile pays once, after a share the sheet closed; a cancelled or
+// failed share pays nothing and leaves the tile.
+TEST_F(CoinStoreTest, OnlyACompletedSharePaysTheShareReward) {
+    ScriptedSharing sheet;
+    Services::Lend<ISharing>(&sheet);
     Open();
+    UIStoreSocialButton* share = Social("Share");
+    ASSERT_NE(share, nullptr);
     const int before = data->GetCoinBalance();
     share->OnClick_Claim();
     EXPECT_EQ(data->GetCoinBalance(), before);
     EXPECT_EQ(data->GetSocialRewardClaimedMask(), 0);
     EXPECT_TRUE(record.shares.empty());
-    EXPECT_TRUE(tile->activeSelf());
-    EXPECT_EQ(record.items, std::vector<std::string>{"share/share"});
+    EXPECT_TRUE(share->gameObject()->activeSelf());
+
+    sheet.answer = true;
+    share->OnClick_Claim();
+    EXPECT_EQ(data->GetCoinBalance(), before + 25);
+    EXPECT_NE(data->GetSocialRewardClaimedMask(), 0);
+    EXPECT_EQ(record.shares, std::vector<std::string>{"store"});
+    EXPECT_FALSE(share->gameObject()->activeSelf());
+    EXPECT_EQ(sheet.images, (std::vector<std::string>{"ShareImage", "ShareImage"}));
+    EXPECT_EQ(record.items, (std::vector<std::string>{"share/share", "share/share"}));
+    // Claimed: a reopened store hides the tile and a stray claim pays nothing.
+    share->OnClick_Claim();
+    EXPECT_EQ(data->GetCoinBalance(), before + 25);
+    Services::Return<ISharing>(&sheet);
 }
 
 TEST_F(CoinStoreTest, UnknownRewardAndProductIdsAreLoggedAndRefused) {

@@ -6,70 +6,18 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Art.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/overlay/DeviceUi.h"
 
 namespace platform {
-namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
-
-// The advert's own look: the device's, not the game's theme.
-const Color kScreen = Color::FromBytes(12, 14, 22, 255);
-const Color kCard = Color::FromBytes(32, 36, 52, 255);
-const Color kInk = Color::FromBytes(240, 242, 250, 255);
-const Color kMuted = Color::FromBytes(150, 156, 180, 255);
-const Color kButton = Color::FromBytes(70, 120, 240, 255);
-
-RectTransform* Place(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform* Stretch(const std::string& name, GameObject* parent) {
-    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
-    rt->SetAnchors(Vector2(0, 0), Vector2(1, 1));
-    rt->SetSizeDelta(Vector2(0, 0));
-    return rt;
-}
-
-engine::ui::Image* Rounded(GameObject* go, float radius, Color colour) {
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = engine::Sprite::FromArt(
-        engine::Art::SlicedRoundedRect(radius, engine::Paint::Solid(engine::Rgba8{255, 255, 255, 255})), 100.0f);
-    image->type = engine::ui::Image::Type::Sliced;
-    image->SetColor(colour);
-    return image;
-}
-
-engine::ui::Label* Text(GameObject* parent, const std::string& text, float size, bool bold, Color colour) {
-    auto* label = Stretch("Text", parent)->gameObject()->AddComponent<engine::ui::Label>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->bold = bold;
-    label->alignment = engine::TextAlign::Center;
-    label->verticalAlignment = engine::ui::VerticalAlign::Middle;
-    label->SetColor(colour);
-    label->raycastTarget = false;
-    return label;
-}
-
-}  // namespace
+using namespace deviceui;
 
 LocalAdvert* LocalAdvert::Host() {
     static engine::Weak<LocalAdvert> host;
@@ -84,35 +32,30 @@ LocalAdvert* LocalAdvert::Host() {
 
 void LocalAdvert::Build() {
     GameObject* root = gameObject();
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
-    canvas->SetSortingLayerID(engine::SortingLayers::Add(kSortingLayer));
-    canvas->SetSortingOrder(kSortingOrder);
-    root->AddComponent<engine::ui::CanvasScaler>();
-    root->AddComponent<engine::ui::GraphicRaycaster>();
+    MakeOverlay(root, kSortingOrder);
 
     GameObject* screen = Stretch("Card", root)->gameObject();
     // Bleeds past the safe-area margins; takes every tap while shown.
     static_cast<RectTransform*>(screen->transform())->SetSizeDelta(Vector2(400, 400));
     auto* back = screen->AddComponent<engine::ui::Image>();
-    back->SetColor(kScreen);
+    back->SetColor(Screen());
     back->raycastTarget = true;
 
     RectTransform* panel = Place("Panel", screen, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 420));
-    Rounded(panel->gameObject(), 32, kCard)->raycastTarget = false;
+    Rounded(panel->gameObject(), 32, Card())->raycastTarget = false;
     Text(Place("Title", panel->gameObject(), Vector2(0.5f, 1), Vector2(0, -40), Vector2(400, 56))->gameObject(),
-         "Advertisement", 40, true, kInk);
+         "Advertisement", 40, true, Ink());
     kind = Text(Place("Kind", panel->gameObject(), Vector2(0.5f, 1), Vector2(0, -110), Vector2(400, 40))->gameObject(),
-                "", 28, false, kMuted);
+                "", 28, false, Muted());
     RectTransform* count =
         Place("Countdown", panel->gameObject(), Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 90));
-    countdown = Text(count->gameObject(), "", 72, true, kInk);
+    countdown = Text(count->gameObject(), "", 72, true, Ink());
 
     RectTransform* close = Place("Close", panel->gameObject(), Vector2(0.5f, 0), Vector2(0, 36), Vector2(240, 72));
-    auto* closeImage = Rounded(close->gameObject(), 36, kButton);
+    auto* closeImage = Rounded(close->gameObject(), 36, Button());
     auto* button = close->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = closeImage;
-    Text(close->gameObject(), "Close", 30, true, kInk);
+    Text(close->gameObject(), "Close", 30, true, Ink());
     static_cast<void>(button->onClick.Add([this] { Close(); }));
     closeButton = close->gameObject();
     card = screen;
@@ -130,9 +73,7 @@ void LocalAdvert::Play(const std::string& title, float length, float closableAft
     elapsed_ = 0;
     playing_ = true;
     // In front of every layer the game has set up since the host was made.
-    if (auto* canvas = gameObject()->GetComponent<engine::ui::Canvas>()) {
-        canvas->SetSortingLayerID(engine::SortingLayers::Add(kSortingLayer));
-    }
+    BringToFront(gameObject());
     if (GameObject* c = card.Get()) c->SetActive(true);
     if (auto* label = kind.Get()) label->SetText(title);
     Refresh();

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
+#include "platform/overlay/DeviceUi.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ class LocalAdvert : public engine::Component {
 public:
     // Sorting of the advert's overlay canvas: a layer of its own, added in
     // front of the game's layers (which keep it in front when reordered).
-    static constexpr const char* kSortingLayer = "DeviceOverlay";
+    static constexpr const char* kSortingLayer = deviceui::kSortingLayer;
     static constexpr int kSortingOrder = 30000;
 
     // The host object (created on first use, kept across scene loads).

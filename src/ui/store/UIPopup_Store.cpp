@@ -371,6 +371,7 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     SocialTile(list, style, "MailingList", "Mailing list", "SOCIAL_MAILING_LIST", Platform::MailingList);
     SocialTile(list, style, "Facebook", "Like our page", "SOCIAL_FACEBOOK", Platform::Facebook);
     SocialTile(list, style, "Twitter", "Follow us", "SOCIAL_TWITTER", Platform::Twitter);
+    SocialTile(list, style, "Share", "Share the game", "SOCIAL_SHARE", Platform::Share);
     GameObject* debugRow = FixedRow("DebugCoins", list, style.buttonHeight);
     PopupParts::PillButton("Button", debugRow, style, Kind::Secondary, "Debug coins", 412, [self] {
         if (UIPopup_Store* s = self.Get()) s->OnClick_FreeCoinsDebug();
