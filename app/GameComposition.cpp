@@ -56,6 +56,14 @@ namespace {
 class StoreReviewLink : public ui::IStoreReview {
 public:
     bool ShouldRequestReview() override { return StoreRating::ShouldRequestReview(); }
+    // The platform's review flow on the results panel; it always ends in `onComplete`.
+    void RequestStoreReview(engine::Component* host, std::function<void()> onComplete) override {
+        if (!host) {
+            if (onComplete) onComplete();
+            return;
+        }
+        host->StartRoutine(Services::Get<ISharing>().RequestStoreReview(std::move(onComplete)));
+    }
 };
 
 // The end-of-puzzle screens of the game scene: the results panel and the

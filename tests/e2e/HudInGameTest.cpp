@@ -41,6 +41,11 @@ struct RecordingSharing : ISharing {
         ++asked;
         if (callback) callback(true);
     }
+    void ShowShareSheet(const std::string&, const std::shared_ptr<engine::Texture>&,
+                        std::function<void(bool)> callback) override {
+        ++asked;
+        if (callback) callback(true);
+    }
 };
 
 struct RecordingAnalytics : IAnalytics {

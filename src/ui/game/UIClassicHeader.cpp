@@ -99,14 +99,16 @@ void UIClassicHeader::OnClick_DailyStreak() {
         message->SetText(Format(kStreakFormat, dailyStreakCurrent));
     if (engine::ui::Label* best = popup->messageText2.Get()) best->SetText(Format(kBestFormat, dailyStreakBest));
     if (!popup->customElements.empty()) {
-        const bool landingOpen =
-            GameController::hasInstance() && GameController::Instance()->dailyPuzzleLanding() &&
-            GameController::Instance()->dailyPuzzleLanding()->isOpen();
+        const bool landingOpen = GameController::hasInstance() && GameController::Instance()->dailyPuzzleLanding() &&
+                                 GameController::Instance()->dailyPuzzleLanding()->isOpen();
         const PlayerData* player = PlayerData::Current();
         const bool canRepair = player && player->CanRepairDailyStreak(GameTime::Now());
         if (engine::GameObject* repair = popup->customElements.front().Get())
             repair->SetActive(landingOpen && canRepair);
     }
+    // The streak card renders while the popup asks; Share sends it.
+    Services::Get<IShareImageGenerator>().GenerateStreakImage(Format(kStreakFormat, dailyStreakCurrent),
+                                                              Format(kBestFormat, dailyStreakBest));
     popup->Confirm(&UIClassicHeader::OnStreakPopupResult);
 }
 
@@ -120,9 +122,11 @@ void UIClassicHeader::OnStreakPopupResult(DialogResult result) {
             }
             break;
         case DialogResult::Confirm:
-            Services::Get<ISharing>().ShowShareSheet("", "streak", [](bool shared) {
-                if (shared) Services::Get<IAnalytics>().Share("streak", nullptr);
-            });
+            Services::Get<ISharing>().ShowShareSheet("", Services::Get<IShareImageGenerator>().shareTexture(),
+                                                     [](bool shared) {
+                                                         if (shared)
+                                                             Services::Get<IAnalytics>().Share("streak", nullptr);
+                                                     });
             break;
         case DialogResult::Dismissed:
             break;

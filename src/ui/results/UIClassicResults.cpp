@@ -182,6 +182,8 @@ engine::Routine UIClassicResults::DoShowPuzzleComplete() {
 
     SetActive(tapToContinueTrigger, true);
     if (result.phrase && result.phrase->isSharable()) {
+        // The card of the solved phrase renders while the player looks at the results.
+        Services::Get<IShareImageGenerator>().GeneratePhraseImage();
         SetActive(shareRoot, true);
         Ui().classic().phrase().ShowShareButton();
     }
@@ -430,7 +432,9 @@ void UIClassicResults::OnClick_Share() {
     if (!level.result || !level.result->phrase) return;
     Services::Get<ISoundEvents>().Play(SoundscapeEvents::UI2);
     Services::Get<IAnalytics>().Share("phrase", &level);
-    Services::Get<ISharing>().ShowShareSheet(level.result->phrase->phrase, "phrase", nullptr);
+    // While the card still renders there is nothing to send, and the sheet says so.
+    Services::Get<ISharing>().ShowShareSheet(level.result->phrase->phrase,
+                                             Services::Get<IShareImageGenerator>().shareTexture(), nullptr);
 }
 
 UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const ResultsStyle& style) {
