@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace zelto;
+
 namespace zelto {
 
 std::vector<std::string> LaunchOptions::RendererFlags() const {

@@ -20,6 +20,8 @@
 
 #include "config/GameTime.h"
 
+using namespace zelto;
+
 namespace zelto {
 
 struct LaunchOptions {

@@ -46,6 +46,8 @@
 #include "ui/screens/TitleUI.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace zelto {
 
 namespace {

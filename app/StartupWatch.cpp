@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/view/ZLXGameView.h"
 
+using namespace zelto;
+
 namespace zelto {
 
 void StartupWatch::FrameDone(double gameSeconds) {

@@ -34,6 +34,8 @@
 #include "shell/level/ZLXBoardPreview.h"
 #include "ui/kit/SpriteLayers.h"
 
+using namespace zelto;
+
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;

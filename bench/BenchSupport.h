@@ -15,6 +15,8 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 
+using namespace zelto;
+
 namespace bench {
 
 // The game running, for the benchmarks that measure pieces as the game does.

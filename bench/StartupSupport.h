@@ -8,6 +8,8 @@
 #include "shell/level/Main.h"
 #include "shell/startup/PreloadManager.h"
 
+using namespace zelto;
+
 namespace bench {
 
 // Steps until the start-up has ended (the splash gone, the content and the

@@ -52,6 +52,8 @@
 #include "shell/startup/StartupScenes.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::json::OrderedJson;

@@ -10,6 +10,8 @@
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 
+using namespace zelto;
+
 namespace {
 
 void Generate(benchmark::State& state, const std::string& phrase, const std::string& token, bool easy) {

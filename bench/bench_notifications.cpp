@@ -28,6 +28,8 @@
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
 
+using namespace zelto;
+
 namespace {
 
 bool Interactive() {

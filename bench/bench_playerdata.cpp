@@ -12,6 +12,8 @@
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
 
+using namespace zelto;
+
 namespace {
 
 DateTime Day(int year, unsigned month, unsigned day) {

@@ -30,6 +30,8 @@
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
 
+using namespace zelto;
+
 namespace {
 
 double MaxRssMegabytes() {

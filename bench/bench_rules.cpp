@@ -26,6 +26,8 @@
 #include "platform/storage/Storage.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::json::OrderedJson;

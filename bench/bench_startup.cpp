@@ -43,6 +43,8 @@
 #include "shell/startup/GameScenes.h"
 #include "shell/startup/StartupScenes.h"
 
+using namespace zelto;
+
 namespace {
 
 void BM_StartupToBoard(benchmark::State& state) {

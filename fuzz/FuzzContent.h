@@ -11,6 +11,8 @@
 #include "support/ContentRoots.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace fuzzsupport {
 
 class ContentRoots {

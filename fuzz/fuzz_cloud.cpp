@@ -20,6 +20,8 @@
 #include "playerdata/PlaySavedGames.h"
 #include "playerdata/SynchronisedData.h"
 
+using namespace zelto;
+
 namespace {
 
 // The version a description names, for its file name; 1 when it names none.

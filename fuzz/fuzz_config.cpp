@@ -20,6 +20,8 @@
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "platform/storage/Storage.h"
 
+using namespace zelto;
+
 namespace {
 
 template <typename T>

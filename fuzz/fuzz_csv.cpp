@@ -11,6 +11,8 @@
 #include "content/CompositeFormat.h"
 #include "platform/csv/CsvReader.h"
 
+using namespace zelto;
+
 namespace {
 
 std::string Quote(const std::string& cell) {

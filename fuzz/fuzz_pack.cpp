@@ -10,6 +10,8 @@
 #include "content/ZLXPackSerializer.h"
 #include "engine/core/Log.h"
 
+using namespace zelto;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);

@@ -16,6 +16,8 @@
 #include "content/server/PackServer.h"
 #include "engine/scene/Engine.h"
 
+using namespace zelto;
+
 namespace {
 
 bool Finish(engine::Engine& engine, const std::shared_ptr<RequestHandler>& handle) {

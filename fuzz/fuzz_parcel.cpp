@@ -13,6 +13,8 @@
 #include "content/ZLXPackData.h"
 #include "content/server/PackParcel.h"
 
+using namespace zelto;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::Quiet();
     static fuzzsupport::ContentRoots roots;

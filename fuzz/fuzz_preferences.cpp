@@ -15,6 +15,8 @@
 #include "platform/storage/Storage.h"
 #include "playerdata/PreferencesSaveStorage.h"
 
+using namespace zelto;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using platform::Preferences;
     fuzzsupport::Quiet();

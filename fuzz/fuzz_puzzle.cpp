@@ -19,6 +19,8 @@
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 class FuzzLabel : public IZLXPieceLabel {

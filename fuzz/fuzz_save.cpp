@@ -13,6 +13,8 @@
 #include "playerdata/SaveFile.h"
 #include "playerdata/SynchronisedData.h"
 
+using namespace zelto;
+
 namespace {
 
 class MemoryStorage : public ISaveStorage {

@@ -15,6 +15,8 @@
 #include "content/TokenRepository.h"
 #include "content/Translation.h"
 
+using namespace zelto;
+
 namespace {
 
 DateTime Day(int year, unsigned month, unsigned day) {

@@ -12,6 +12,8 @@
 #include "content/TokenRepository.h"
 #include "engine/core/Random.h"
 
+using namespace zelto;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::Quiet();
     static fuzzsupport::ContentRoots roots;

@@ -20,6 +20,8 @@
 #include "gameplay/model/ZLXPuzzlePack.h"
 #include "platform/storage/Storage.h"
 
+using namespace zelto;
+
 namespace packtool {
 
 namespace {

@@ -25,6 +25,8 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "platform/storage/Storage.h"
 
+using namespace zelto;
+
 namespace fs = std::filesystem;
 
 namespace {

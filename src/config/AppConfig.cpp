@@ -5,6 +5,8 @@
 #include "config/ConfigReader.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline config {
+
 // Themes
 
 void AppConfig::ThemeConfig::PreloadThemes(ThemeAssets assets) const {
@@ -286,3 +288,5 @@ void AppConfig::Read(const engine::json::Json& j) {
     r.Read("sparkleTrail", sparkleTrail);
     r.ReadObject("puzzlePieces", puzzlePieces);
 }
+
+}  // namespace zelto::inline config

@@ -24,8 +24,13 @@
 #include "engine/core/Math.h"
 #include "utility/SingletonResource.h"
 
-class ConfigReader;
+namespace zelto::inline ui {
 class ThemeData;
+}
+
+namespace zelto::inline config {
+
+class ConfigReader;
 
 struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
     static constexpr const char* kTypeName = "AppConfig";
@@ -278,3 +283,5 @@ struct AppConfig : CorvitLib::SingletonResource<AppConfig> {
 
     void Read(const engine::json::Json& j);
 };
+
+}  // namespace zelto::inline config

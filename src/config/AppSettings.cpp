@@ -5,6 +5,8 @@
 #include "config/DebugFlags.h"
 #include "platform/prefs/Preferences.h"
 
+namespace zelto::inline config {
+
 namespace {
 
 constexpr const char* kHasSeenSplash = "Settings_HasSeenSplash";
@@ -111,3 +113,5 @@ void AppSettings::Reset() {
     onHapticsEnabledChanged.Raise(GetHapticsEnabled());
     onHintsEnabledChanged.Raise(GetHintsEnabled());
 }
+
+}  // namespace zelto::inline config

@@ -7,6 +7,8 @@
 
 #include "engine/core/Event.h"
 
+namespace zelto::inline config {
+
 class AppSettings {
 public:
     // "Settings_HasSeenSplash": not 0 once the splash was seen.
@@ -55,3 +57,5 @@ public:
     static inline engine::Event<bool> onNotificationsEnabledChanged;
     static inline engine::Event<bool> onAdminModeChanged;
 };
+
+}  // namespace zelto::inline config

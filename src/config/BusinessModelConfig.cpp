@@ -3,6 +3,8 @@
 #include "config/ConfigReader.h"
 #include "config/DebugFlags.h"
 
+namespace zelto::inline config {
+
 int BusinessModelConfig::GetFreeCoinsCollectSeconds() const {
     return DebugFlags::SHORT_COIN_COLLECT_TIMEOUT ? FreeCoinsCollectSecondsDebug : FreeCoinsCollectSeconds;
 }
@@ -29,3 +31,5 @@ void BusinessModelConfig::Read(const engine::json::Json& j) {
     r.Read("ExpiryOfWelcomeBundleSeconds", ExpiryOfWelcomeBundleSeconds);
     r.Read("ExpiryOfWelcomeBundleSecondsDebug", ExpiryOfWelcomeBundleSecondsDebug);
 }
+
+}  // namespace zelto::inline config

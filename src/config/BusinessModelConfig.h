@@ -6,6 +6,8 @@
 #include "engine/core/Json.h"
 #include "utility/SingletonResource.h"
 
+namespace zelto::inline config {
+
 struct BusinessModelConfig : CorvitLib::SingletonResource<BusinessModelConfig> {
     static constexpr const char* kTypeName = "BusinessModelConfig";
 
@@ -33,3 +35,5 @@ struct BusinessModelConfig : CorvitLib::SingletonResource<BusinessModelConfig> {
 
     void Read(const engine::json::Json& j);
 };
+
+}  // namespace zelto::inline config

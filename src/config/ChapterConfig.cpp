@@ -3,6 +3,8 @@
 #include "config/ConfigReader.h"
 #include "config/DebugFlags.h"
 
+namespace zelto::inline config {
+
 float ChapterConfig::chapterUnlockTime() {
     return DebugFlags::FAST_CHAPTER_UNLOCKS ? 120.0f : 259200.0f;
 }
@@ -13,3 +15,5 @@ void ChapterConfig::Read(const engine::json::Json& j) {
     r.Read("chapterNumberCap", chapterNumberCap);
     r.Read("firstLockedChapterIndex", firstLockedChapterIndex);
 }
+
+}  // namespace zelto::inline config

@@ -4,6 +4,8 @@
 #include "engine/core/Json.h"
 #include "utility/SingletonResource.h"
 
+namespace zelto::inline config {
+
 struct ChapterConfig : CorvitLib::SingletonResource<ChapterConfig> {
     static constexpr const char* kTypeName = "ChapterConfig";
 
@@ -20,3 +22,5 @@ struct ChapterConfig : CorvitLib::SingletonResource<ChapterConfig> {
 
     void Read(const engine::json::Json& j);
 };
+
+}  // namespace zelto::inline config

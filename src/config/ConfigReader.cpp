@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace zelto::inline config {
+
 ConfigReader::ConfigReader(const Json& object, std::string typeName, std::string path)
     : object_(object), typeName_(std::move(typeName)), path_(std::move(path)) {}
 
@@ -100,3 +102,5 @@ void ConfigReader::WrongKind(std::string_view key, const std::string& expected) 
 void ConfigReader::Skipped(std::string_view key, const std::string& expected) const {
     Error(key, "is not " + expected + "; skipped");
 }
+
+}  // namespace zelto::inline config

@@ -29,6 +29,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 
+namespace zelto::inline config {
+
 class ConfigReader {
 public:
     using Json = engine::json::Json;
@@ -160,3 +162,5 @@ private:
     std::string typeName_;
     std::string path_;
 };
+
+}  // namespace zelto::inline config

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zelto::inline config {
+
 struct DebugFlags {
     static inline bool SHOW_TITLE_DEBUG_BUTTON = false;
     static inline bool SHOW_STREAK_REPAIRED_TOOLTIP = false;
@@ -59,3 +61,5 @@ struct DebugFlags {
     static inline bool MAKE_FIRST_DAILY_EASY = false;
     static inline bool INSERT_DAILY_INTO_STREAM = false;
 };
+
+}  // namespace zelto::inline config

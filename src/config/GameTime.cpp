@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "platform/clock/DeviceClock.h"
 
+namespace zelto::inline config {
+
 namespace {
 
 TimeSpan gDelta{0};
@@ -127,3 +129,5 @@ std::optional<DateTime> GameTime::Parse(std::string_view text) {
     return DateTime{std::chrono::local_days{ymd}.time_since_epoch()} + std::chrono::hours{hour} +
            std::chrono::minutes{minute} + std::chrono::seconds{second};
 }
+
+}  // namespace zelto::inline config

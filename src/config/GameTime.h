@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+namespace zelto::inline config {
+
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 using DateTime = std::chrono::local_time<TimeSpan>;
 using UtcDateTime = std::chrono::sys_time<TimeSpan>;
@@ -64,3 +66,5 @@ public:
     // when the text is not a valid date and time of that form.
     static std::optional<DateTime> Parse(std::string_view text);
 };
+
+}  // namespace zelto::inline config

@@ -3,6 +3,8 @@
 #include "config/ConfigReader.h"
 #include "config/DebugFlags.h"
 
+namespace zelto::inline config {
+
 namespace {
 
 float Pick(float normal, float shortValue) {
@@ -111,3 +113,5 @@ void ServiceConfig::Read(const engine::json::Json& j) {
     r.ReadObject("intervals", intervals);
     r.ReadObject("links", links);
 }
+
+}  // namespace zelto::inline config

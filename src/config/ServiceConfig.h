@@ -8,6 +8,8 @@
 #include "engine/core/Json.h"
 #include "utility/SingletonResource.h"
 
+namespace zelto::inline config {
+
 class ConfigReader;
 
 struct ServiceConfig : CorvitLib::SingletonResource<ServiceConfig> {
@@ -87,3 +89,5 @@ struct ServiceConfig : CorvitLib::SingletonResource<ServiceConfig> {
 
     void Read(const engine::json::Json& j);
 };
+
+}  // namespace zelto::inline config

@@ -2,6 +2,8 @@
 
 #include "config/ConfigReader.h"
 
+namespace zelto::inline config {
+
 namespace {
 
 template <typename Row>
@@ -51,3 +53,5 @@ void StoreConfig::Read(const engine::json::Json& j) {
     r.ReadList("currency", currency);
     r.ReadList("adFreeDays", adFreeDays);
 }
+
+}  // namespace zelto::inline config

@@ -10,6 +10,8 @@
 #include "engine/core/Json.h"
 #include "utility/SingletonResource.h"
 
+namespace zelto::inline config {
+
 class ConfigReader;
 
 struct StoreConfig : CorvitLib::SingletonResource<StoreConfig> {
@@ -42,3 +44,5 @@ struct StoreConfig : CorvitLib::SingletonResource<StoreConfig> {
 
     void Read(const engine::json::Json& j);
 };
+
+}  // namespace zelto::inline config

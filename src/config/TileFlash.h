@@ -8,6 +8,8 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 
+namespace zelto::inline config {
+
 class ConfigReader;
 
 struct TileFlash {
@@ -19,3 +21,5 @@ struct TileFlash {
 
     void Read(const ConfigReader& r);
 };
+
+}  // namespace zelto::inline config

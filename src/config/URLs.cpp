@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "platform/os/OpenUrl.h"
 
+namespace zelto::inline config {
+
 namespace {
 
 constexpr const char* kFeedbackSubject = "?subject=Zelto%20Phrases%20feedback";
@@ -145,3 +147,5 @@ std::string URLs::UrlTypeName(UrlType urlType) {
     }
     return std::to_string(static_cast<int>(urlType));
 }
+
+}  // namespace zelto::inline config

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace zelto::inline config {
+
 class URLs {
 public:
     enum class UrlType : int {
@@ -60,3 +62,5 @@ public:
     // The enumerator's name ("NONE", "FAQ", ...), or its number for another value.
     static std::string UrlTypeName(UrlType urlType);
 };
+
+}  // namespace zelto::inline config

@@ -1,4 +1,6 @@
 #pragma once
+namespace zelto::inline config {
+
 // The kind of a level. A pack's mode follows from its id prefix ("daily_",
 // "special_", otherwise classic).
 
@@ -17,3 +19,5 @@ constexpr const char* ZLXGameModeName(ZLXGameMode mode) {
     }
     return "Unknown";
 }
+
+}  // namespace zelto::inline config

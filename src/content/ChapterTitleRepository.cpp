@@ -3,6 +3,8 @@
 #include "content/CompositeFormat.h"
 #include "platform/storage/Storage.h"
 
+namespace zelto::inline content {
+
 std::string ChapterTitleRepository::GetResourcePath(int chapterNumber) {
     return *CompositeFormat::Format(RESOURCE_PATH, {chapterNumber});
 }
@@ -17,3 +19,5 @@ std::optional<std::filesystem::path> ChapterTitleRepository::Get(int chapterNumb
     }
     return std::nullopt;
 }
+
+}  // namespace zelto::inline content

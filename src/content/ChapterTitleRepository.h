@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace zelto::inline content {
+
 class ChapterTitleRepository {
 public:
     static constexpr const char* RESOURCE_PATH = "ChapterTitles/fancyText_CHAPTER_{0:00}";
@@ -15,3 +17,5 @@ public:
     // The picture's file among the resources, or none when there is none.
     static std::optional<std::filesystem::path> Get(int chapterNumber);
 };
+
+}  // namespace zelto::inline content

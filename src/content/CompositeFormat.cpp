@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace zelto::inline content {
+
 namespace {
 
 // Limits that keep a hostile pattern from asking for huge outputs.
@@ -428,3 +430,5 @@ std::optional<std::string> CompositeFormat::Format(std::string_view pattern, con
     }
     return out;
 }
+
+}  // namespace zelto::inline content

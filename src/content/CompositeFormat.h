@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace zelto::inline content {
+
 class FormatArg {
 public:
     enum class Kind { Integer, Real, Text };
@@ -57,3 +59,5 @@ public:
     // One value with one format string ("00", "N0", "F2", "#,##0.0", "X4" ...).
     static std::optional<std::string> FormatValue(const FormatArg& arg, std::string_view format);
 };
+
+}  // namespace zelto::inline content

@@ -5,6 +5,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 std::chrono::year_month_day DayOf(DateTime date) {
@@ -33,3 +35,5 @@ bool DailyPuzzleRepository::GetDailyComplete(DateTime date) {
 void DailyPuzzleRepository::SetDailyPuzzleComplete(DateTime date) {
     Services::Get<IPlayerData>().SetDailyPuzzleComplete(date);
 }
+
+}  // namespace zelto::inline content

@@ -7,6 +7,8 @@
 
 #include "config/GameTime.h"
 
+namespace zelto::inline content {
+
 class DailyPuzzleRepository {
 public:
     static constexpr const char* DAILY_PACK_ID = "daily_{0:00}_{1:00}";
@@ -21,3 +23,5 @@ public:
     static bool GetDailyComplete(DateTime date);
     static void SetDailyPuzzleComplete(DateTime date);
 };
+
+}  // namespace zelto::inline content

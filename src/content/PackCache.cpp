@@ -8,6 +8,8 @@
 #include "platform/storage/Storage.h"
 #include "utility/io/FileTools.h"
 
+namespace zelto::inline content {
+
 namespace fs = std::filesystem;
 using CorvitLib::IO::FileTools;
 
@@ -319,3 +321,5 @@ void PackCache::ValidateRemoteData(const PackManifestData& manifest) {
         ClearCache(CacheType::Remote, std::nullopt);
     }
 }
+
+}  // namespace zelto::inline content

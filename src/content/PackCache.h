@@ -23,6 +23,8 @@
 #include "content/PackData.h"
 #include "content/PackSerializer.h"
 
+namespace zelto::inline content {
+
 class PackCache {
 public:
     enum class CacheType { Embedded = 0, Remote = 1 };
@@ -89,3 +91,5 @@ public:
 private:
     static std::optional<std::filesystem::path> Resolve(const std::string& path, CacheType cacheType);
 };
+
+}  // namespace zelto::inline content

@@ -6,6 +6,8 @@
 #include "content/PackSerializer.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline content {
+
 std::chrono::sys_seconds PackTimeStamp::TimeStampToDateTime(std::int32_t seconds) {
     return std::chrono::sys_seconds{std::chrono::seconds{seconds}};
 }
@@ -114,3 +116,5 @@ int PackManifestData::GetPackIndex(const PackEntryData& entry) const {
         if (packs[i].get() == &entry) return static_cast<int>(i);
     return -1;
 }
+
+}  // namespace zelto::inline content

@@ -15,6 +15,8 @@
 
 #include "engine/core/Json.h"
 
+namespace zelto::inline content {
+
 using PackJson = engine::json::OrderedJson;
 
 struct PackTimeStamp {
@@ -104,3 +106,5 @@ public:
     bool isDirty() const;
     int GetPackIndex(const PackEntryData& entry) const;
 };
+
+}  // namespace zelto::inline content

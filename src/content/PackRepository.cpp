@@ -5,6 +5,8 @@
 #include "content/PackServerConfig.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 struct State {
@@ -257,3 +259,5 @@ std::vector<std::string> PackRepository::GetPuzzleLoadErrors(bool clear) {
 void PackRepository::Reset() {
     S() = State{};
 }
+
+}  // namespace zelto::inline content

@@ -15,6 +15,8 @@
 #include "content/PackData.h"
 #include "content/ZLXPackEntryData.h"
 
+namespace zelto::inline content {
+
 class PackRepository {
 public:
     // What the start-up waits for: the load runs whole before LoadAsync
@@ -73,3 +75,5 @@ public:
 private:
     static bool LoadManifestAndPacks(bool validate);
 };
+
+}  // namespace zelto::inline content

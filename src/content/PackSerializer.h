@@ -16,6 +16,8 @@
 #include "content/PackData.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline content {
+
 class IPackSerializer {
 public:
     virtual ~IPackSerializer() = default;
@@ -171,3 +173,5 @@ protected:
         return json;
     }
 };
+
+}  // namespace zelto::inline content

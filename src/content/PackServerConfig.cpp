@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 template <typename T>
@@ -52,3 +54,5 @@ void PackServerConfig::Read(const engine::json::Json& json) {
     ReadField(json, "urlDataProduction", urlDataProduction);
     ReadField(json, "urlAssetsProduction", urlAssetsProduction);
 }
+
+}  // namespace zelto::inline content

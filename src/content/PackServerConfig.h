@@ -8,6 +8,8 @@
 
 #include "utility/SingletonResource.h"
 
+namespace zelto::inline content {
+
 struct PackServerConfig : CorvitLib::SingletonResource<PackServerConfig> {
     static constexpr const char* kTypeName = "PackServerConfig";
 
@@ -33,3 +35,5 @@ struct PackServerConfig : CorvitLib::SingletonResource<PackServerConfig> {
     // logged with its key and ignored.
     void Read(const engine::json::Json& json);
 };
+
+}  // namespace zelto::inline content

@@ -6,6 +6,8 @@
 #include "content/TranslationKeys.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 using engine::json::Json;
@@ -102,3 +104,5 @@ engine::json::OrderedJson SpecialEventData::ToJson() const {
     json["tokenSetId"] = text(tokenSetId);
     return json;
 }
+
+}  // namespace zelto::inline content

@@ -11,6 +11,8 @@
 #include "content/ZLXPackEntryData.h"
 #include "engine/core/Json.h"
 
+namespace zelto::inline content {
+
 class SpecialEventData {
 public:
     std::shared_ptr<ZLXPackEntryData> packEntry;  // none until Load() finds the pack
@@ -40,3 +42,5 @@ public:
     static std::shared_ptr<SpecialEventData> FromJson(const engine::json::Json& json, std::string* error = nullptr);
     engine::json::OrderedJson ToJson() const;
 };
+
+}  // namespace zelto::inline content

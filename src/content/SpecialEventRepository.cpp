@@ -5,6 +5,8 @@
 #include "content/TokenRepository.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 std::vector<std::shared_ptr<SpecialEventData>>& Events() {
@@ -69,3 +71,5 @@ void SpecialEventRepository::Validate() {
 void SpecialEventRepository::Reset() {
     Events().clear();
 }
+
+}  // namespace zelto::inline content

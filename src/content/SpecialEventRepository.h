@@ -9,6 +9,8 @@
 
 #include "content/SpecialEventData.h"
 
+namespace zelto::inline content {
+
 class SpecialEventRepository {
 public:
     static constexpr const char* JSON_ASSET = "specialEvents/specialEvents.json";
@@ -25,3 +27,5 @@ public:
 
     static void Reset();
 };
+
+}  // namespace zelto::inline content

@@ -5,6 +5,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 using namespace std::chrono;
@@ -92,3 +94,5 @@ std::string SpecialEventsManager::ToSpecialEventCycleId(int year) {
 void SpecialEventsManager::Reset() {
     Schedule().clear();
 }
+
+}  // namespace zelto::inline content

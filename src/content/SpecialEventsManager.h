@@ -13,6 +13,8 @@
 #include "config/GameTime.h"
 #include "content/SpecialEventData.h"
 
+namespace zelto::inline content {
+
 class SpecialEventsManager {
 public:
     static constexpr int CYCLE_DAYS = 7;
@@ -45,3 +47,5 @@ public:
 };
 
 using SpecialEventContext = SpecialEventsManager::SpecialEventContext;
+
+}  // namespace zelto::inline content

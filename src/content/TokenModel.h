@@ -10,6 +10,8 @@
 
 #include "config/ZLXGameMode.h"
 
+namespace zelto::inline content {
+
 // A picture of a sprite sheet among the built-in resources ("Tokens/<sheet>").
 struct TokenSprite {
     std::string sheet;
@@ -39,3 +41,5 @@ public:
     // None when the sheet or the index does not match a loaded picture.
     std::optional<TokenSprite> sprite;
 };
+
+}  // namespace zelto::inline content

@@ -10,6 +10,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 using engine::json::Json;
@@ -348,3 +350,5 @@ void TokenRepository::Reset() {
     S() = State{};
     S().sheetSource = std::move(source);
 }
+
+}  // namespace zelto::inline content

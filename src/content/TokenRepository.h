@@ -16,6 +16,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 
+namespace zelto::inline content {
+
 class TokenRepository {
 public:
     static constexpr const char* SET_JSON_ASSET = "tokens/tokens.json";
@@ -64,3 +66,5 @@ public:
 
     static void Reset();
 };
+
+}  // namespace zelto::inline content

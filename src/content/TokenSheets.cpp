@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "platform/storage/Storage.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 // Width and height from a PNG's header chunk, without decoding the picture.
@@ -55,3 +57,5 @@ std::map<std::string, int> TokenSheets::FromFolder(const std::filesystem::path& 
     }
     return sheets;
 }
+
+}  // namespace zelto::inline content

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace zelto::inline content {
+
 class TokenSheets {
 public:
     static constexpr const char* FOLDER = "Tokens";
@@ -16,3 +18,5 @@ public:
     static std::map<std::string, int> FromResources();
     static std::map<std::string, int> FromFolder(const std::filesystem::path& folder);
 };
+
+}  // namespace zelto::inline content

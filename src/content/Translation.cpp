@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "platform/csv/CsvReader.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 using Row = std::unordered_map<std::string, std::string>;
@@ -357,3 +359,5 @@ void Translation::Reset() {
     S() = State{};
     S().fontLister = std::move(lister);
 }
+
+}  // namespace zelto::inline content

@@ -19,6 +19,8 @@
 #include "content/CompositeFormat.h"
 #include "engine/core/Event.h"
 
+namespace zelto::inline content {
+
 class Translation {
 public:
     static constexpr const char* COPY_ASSET_ID = "copy.csv";
@@ -123,3 +125,5 @@ private:
     static void LoadTable();
     static std::string ErrorResult(const std::string& key);
 };
+
+}  // namespace zelto::inline content

@@ -1,4 +1,6 @@
 #pragma once
+namespace zelto::inline content {
+
 // The translation keys that code asks for. "{0:00}" is the month number in two digits.
 
 struct TranslationKeys {
@@ -40,3 +42,5 @@ struct TranslationKeys {
     static constexpr const char* NOTIFICATION_UNLOCK_CLASSIC_TITLE = "notification_unlock_classic_title";
     static constexpr const char* NOTIFICATION_UNLOCK_CLASSIC_BODY = "notification_unlock_classic_body";
 };
+
+}  // namespace zelto::inline content

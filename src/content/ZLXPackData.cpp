@@ -6,6 +6,8 @@
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 ZLXPackData::PiecesGenerator& Generator() {
@@ -145,3 +147,5 @@ std::shared_ptr<const ZLXPuzzlePack> ZLXPackData::ToPuzzlePack() const {
     for (const ContentData& record : content) view->content.push_back(record.data);
     return view;
 }
+
+}  // namespace zelto::inline content

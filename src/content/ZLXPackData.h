@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "gameplay/model/ZLXPuzzlePack.h"
 
+namespace zelto::inline content {
+
 class ZLXPackData : public PackData {
 public:
     // The phrase generator of the gameplay library, reached through hooks so
@@ -51,3 +53,5 @@ private:
     // The record of a puzzle within both the entry's size and the content.
     const PackJson* Record(int puzzleIndex) const;
 };
+
+}  // namespace zelto::inline content

@@ -10,6 +10,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline content {
+
 ZLXGameMode ZLXPackEntryData::GameModeFromId(const std::string& id) {
     if (id.rfind(DAILY_PREFIX, 0) == 0) return ZLXGameMode::Daily;
     if (id.rfind(SPECIAL_PREFIX, 0) == 0) return ZLXGameMode::SpecialEvent;
@@ -79,3 +81,5 @@ int ZLXPackEntryData::GetPhraseCount(int puzzleIndex) const {
     if (!pack) return -1;
     return pack->GetPhraseCount(puzzleIndex);
 }
+
+}  // namespace zelto::inline content

@@ -12,6 +12,8 @@
 #include "content/PackData.h"
 #include "content/TokenModel.h"
 
+namespace zelto::inline content {
+
 class ZLXPackEntryData : public PackEntryData {
 public:
     enum class ThrottleState { Unlocked = 0, Locked = 1, Pending = 2, Throttled = 3 };
@@ -40,3 +42,5 @@ public:
     // pack is not loaded or the index is out of range.
     int GetPhraseCount(int puzzleIndex) const;
 };
+
+}  // namespace zelto::inline content

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace zelto::inline content {
+
 namespace {
 
 std::int32_t ParsePhraseKey(const std::string& key) {
@@ -64,3 +66,5 @@ PackJson ZLXPackSerializer::DoPackEntryToJson(const ZLXPackEntryData& entry) con
     json["tokenUnlocks"] = std::move(unlocks);
     return json;
 }
+
+}  // namespace zelto::inline content

@@ -8,6 +8,8 @@
 #include "content/ZLXPackData.h"
 #include "content/ZLXPackEntryData.h"
 
+namespace zelto::inline content {
+
 class ZLXPackSerializer : public PackSerializer<ZLXPackData, ZLXPackEntryData, PackManifestData> {
 public:
     // Kept for the classic ids; the game mode test does not use it.
@@ -19,3 +21,5 @@ protected:
     std::shared_ptr<ZLXPackEntryData> DoPackEntryFromJson(const PackJson& json) const override;
     PackJson DoPackEntryToJson(const ZLXPackEntryData& entry) const override;
 };
+
+}  // namespace zelto::inline content

@@ -11,6 +11,8 @@
 #include "playerdata/PlayerData.h"
 #include "playerdata/SynchronisedData.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 
 using std::chrono::days;
@@ -184,3 +186,5 @@ DateTime AppTimers::GetSessionDate(const std::string& key) const {
 void AppTimers::SetSessionDate(const std::string& key, DateTime date) {
     _sessionDates[key] = date;
 }
+
+}  // namespace zelto::inline playerdata

@@ -15,6 +15,8 @@
 #include "config/GameTime.h"
 #include "gameplay/ports/IPlayerData.h"
 
+namespace zelto::inline playerdata {
+
 class PlayerData;
 class SynchronisedData;
 
@@ -87,3 +89,5 @@ private:
     SynchronisedData* synchronisedData_ = nullptr;
     std::map<std::string, DateTime> _sessionDates;
 };
+
+}  // namespace zelto::inline playerdata

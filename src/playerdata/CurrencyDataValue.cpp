@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Error;
 }
@@ -105,3 +107,5 @@ std::optional<DataValue::Dict> CurrencyDataValue::Merge(const Dict* local, const
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

@@ -5,6 +5,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class CurrencyDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "CURRENCY";
@@ -48,3 +50,5 @@ private:
     int Get(const char* field, const char* where);
     int Balance(const char* earn, const char* spend, const char* where);
 };
+
+}  // namespace zelto::inline playerdata

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Info;
 }
@@ -115,3 +117,5 @@ std::optional<DataValue::Dict> DailyPuzzleDataValue::Merge(const Dict* local, co
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

@@ -6,6 +6,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class DailyPuzzleDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "DAILYPUZZLES";
@@ -41,3 +43,5 @@ private:
     std::optional<std::uint32_t> ReadMask(const std::string& key, const char* where);
     bool SetMask(const std::string& key, std::uint32_t mask, const char* where);
 };
+
+}  // namespace zelto::inline playerdata

@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "platform/storage/Storage.h"
 
+namespace zelto::inline playerdata {
+
 DataFolderLock::Outcome DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
     if (held() && folder_ == folder) return Outcome::Acquired;
     Release();
@@ -57,3 +59,5 @@ void DataFolderLock::AcquireForProcessOrExit() {
     std::fflush(nullptr);
     std::_Exit(1);
 }
+
+}  // namespace zelto::inline playerdata

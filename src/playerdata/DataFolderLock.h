@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace zelto::inline playerdata {
+
 class DataFolderLock {
 public:
     static constexpr const char* LOCK_FILENAME = "zeltophrases.lock";
@@ -41,3 +43,5 @@ private:
     std::filesystem::path folder_;
     std::string failure_;
 };
+
+}  // namespace zelto::inline playerdata

@@ -6,6 +6,8 @@
 
 #include "playerdata/SynchronisedData.h"
 
+namespace zelto::inline playerdata {
+
 namespace savedetail {
 
 std::string Describe(const DataValue::Dict& value) {
@@ -145,3 +147,5 @@ void DataValue::LogFailure(std::string_view where, engine::LogLevel level, const
     } catch (...) {
     }
 }
+
+}  // namespace zelto::inline playerdata

@@ -18,6 +18,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
+namespace zelto::inline playerdata {
+
 class SynchronisedData;
 
 // A stored value that cannot be read as the kind and range its field needs, or
@@ -211,3 +213,5 @@ bool DataValue::GuardDo(std::string_view where, engine::LogLevel level, F&& body
     }
     return false;
 }
+
+}  // namespace zelto::inline playerdata

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Info;
 }
@@ -88,3 +90,5 @@ std::optional<DataValue::Dict> HintsDataValue::Merge(const Dict* local, const Di
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

@@ -5,6 +5,8 @@
 #include "config/HintType.h"
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class HintsDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "HINTS";
@@ -39,3 +41,5 @@ private:
     bool SetFlag(const char* field, const char* where);
     int Get(const char* field, const char* where);
 };
+
+}  // namespace zelto::inline playerdata

@@ -7,6 +7,8 @@
 
 #include "engine/core/Json.h"
 
+namespace zelto::inline playerdata {
+
 class ISaveStorage {
 public:
     using Dict = engine::json::OrderedJson;
@@ -20,3 +22,5 @@ public:
     virtual void SetDict(const std::string& key, const Dict& value) = 0;
     virtual void DeleteAll() = 0;
 };
+
+}  // namespace zelto::inline playerdata

@@ -1,5 +1,7 @@
 #include "playerdata/NewsDataValue.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Error;
 }
@@ -31,3 +33,5 @@ bool NewsDataValue::SetNewsLastReadDate(DateTime dateTime) {
         Save(false);
     });
 }
+
+}  // namespace zelto::inline playerdata

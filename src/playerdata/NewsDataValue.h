@@ -4,6 +4,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class NewsDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "NEWS";
@@ -21,3 +23,5 @@ public:
     // NEWS has no field merge: the reset rule alone decides, and two copies
     // without a reset give no result.
 };
+
+}  // namespace zelto::inline playerdata

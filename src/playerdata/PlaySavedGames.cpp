@@ -13,6 +13,8 @@
 #include "playerdata/DataFolderLock.h"
 #include "playerdata/SynchronisedData.h"
 
+namespace zelto::inline playerdata {
+
 using engine::Log;
 using platform::CloudBytes;
 using platform::SavedGameMetadata;
@@ -541,3 +543,5 @@ CloudBytes PlaySavedGames::ToBytes(const std::string& text) {
 std::string PlaySavedGames::ToText(const CloudBytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
+
+}  // namespace zelto::inline playerdata

@@ -23,6 +23,8 @@
 #include "playerdata/SaveFile.h"
 #include "utility/MonoSingleton.h"
 
+namespace zelto::inline playerdata {
+
 class SynchronisedData;
 
 class PlaySavedGames : public MonoSingleton<PlaySavedGames>, public ISaveStorage {
@@ -135,3 +137,5 @@ private:
     std::vector<PendingRequest> pending_;
     std::uint64_t nextRequest_ = 1;
 };
+
+}  // namespace zelto::inline playerdata

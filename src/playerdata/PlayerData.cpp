@@ -24,6 +24,8 @@
 #include "platform/prefs/Preferences.h"
 #include "utility/Services.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 
 using std::chrono::days;
@@ -722,3 +724,5 @@ bool PlayerData::CanAffordAdFreeDay() const {
     }
     return GetCoinBalance() >= product->cost;
 }
+
+}  // namespace zelto::inline playerdata

@@ -32,9 +32,17 @@
 #include "playerdata/AppTimers.h"
 #include "playerdata/SynchronisedData.h"
 
+namespace zelto::inline content {
 class SpecialEventData;
+}
+namespace zelto::inline ui {
 class ThemeData;
+}
+namespace zelto::inline content {
 class TokenSetModel;
+}
+
+namespace zelto::inline playerdata {
 
 class PlayerData : public IPlayerData {
 public:
@@ -185,3 +193,5 @@ private:
     std::unique_ptr<SynchronisedData> synchronisedData_;
     std::unique_ptr<AppTimers> appTimers_;
 };
+
+}  // namespace zelto::inline playerdata

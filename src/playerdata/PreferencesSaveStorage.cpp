@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "platform/prefs/Preferences.h"
 
+namespace zelto::inline playerdata {
+
 std::optional<ISaveStorage::Dict> PreferencesSaveStorage::GetDict(const std::string& key) {
     const std::string text = platform::Preferences::GetString(key, "");
     if (text.empty()) return std::nullopt;
@@ -22,3 +24,5 @@ void PreferencesSaveStorage::SetDict(const std::string& key, const Dict& value) 
 void PreferencesSaveStorage::DeleteAll() {
     platform::Preferences::DeleteAll();
 }
+
+}  // namespace zelto::inline playerdata

@@ -5,6 +5,8 @@
 
 #include "playerdata/ISaveStorage.h"
 
+namespace zelto::inline playerdata {
+
 class PreferencesSaveStorage : public ISaveStorage {
 public:
     bool IsSupported() const override { return true; }
@@ -14,3 +16,5 @@ public:
     void SetDict(const std::string& key, const Dict& value) override;
     void DeleteAll() override;
 };
+
+}  // namespace zelto::inline playerdata

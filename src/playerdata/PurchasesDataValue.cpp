@@ -6,6 +6,8 @@
 
 #include "playerdata/SynchronisedData.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 
 constexpr auto kLevel = engine::LogLevel::Error;
@@ -131,3 +133,5 @@ std::optional<DataValue::Dict> PurchasesDataValue::Merge(const Dict* local, cons
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

@@ -7,6 +7,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class PurchasesDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "PURCHASES";
@@ -43,3 +45,5 @@ public:
 private:
     std::vector<std::string> Chapters();
 };
+
+}  // namespace zelto::inline playerdata

@@ -4,6 +4,8 @@
 
 #include "playerdata/SynchronisedData.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Error;
 }
@@ -136,3 +138,5 @@ std::optional<DataValue::Dict> PuzzleProgressDataValue::Merge(const Dict* local,
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

@@ -5,6 +5,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class PuzzleProgressDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "PROGRESS";
@@ -41,3 +43,5 @@ private:
     int GetIndex(const char* field, const char* where);
     bool SetIndex(const char* field, int index, const char* where);
 };
+
+}  // namespace zelto::inline playerdata

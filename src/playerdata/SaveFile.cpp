@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "platform/storage/Storage.h"
 
+namespace zelto::inline playerdata {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -109,3 +111,5 @@ bool SaveFile::Write(const Dict& data) {
     fileIsGood_ = true;
     return true;
 }
+
+}  // namespace zelto::inline playerdata

@@ -13,6 +13,8 @@
 
 #include "engine/core/Json.h"
 
+namespace zelto::inline playerdata {
+
 class SaveFile {
 public:
     using Dict = engine::json::OrderedJson;
@@ -56,3 +58,5 @@ private:
     // The file on disk is a complete save that may become the ".bak".
     bool fileIsGood_ = false;
 };
+
+}  // namespace zelto::inline playerdata

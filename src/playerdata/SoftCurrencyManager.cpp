@@ -11,6 +11,8 @@
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 
 void Play(SoundscapeEvents e) {
@@ -171,3 +173,5 @@ bool SoftCurrencyManager::EarnNoAds(int dayCount, engine::Vector2 screenOrigin, 
 void SoftCurrencyManager::PlayCoinsAdded(int coinValue) {
     if (auto* header = Services::Get<IUIGlobal>().Header()) header->PlayCoinsAddedAnimation(coinValue);
 }
+
+}  // namespace zelto::inline playerdata

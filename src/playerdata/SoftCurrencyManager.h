@@ -15,6 +15,8 @@
 #include "config/StoreConfig.h"
 #include "engine/core/Math.h"
 
+namespace zelto::inline playerdata {
+
 class SoftCurrencyManager {
 public:
     // Items whose id begins with this and that have an ad-free-day row are
@@ -47,3 +49,5 @@ public:
     static std::string AdFreeMessage(int days, int cost);
     static std::string AdFreeRewardText(int days);
 };
+
+}  // namespace zelto::inline playerdata

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Info;
 }
@@ -29,3 +31,5 @@ std::optional<DataValue::Dict> SpecialEventsDataValue::Merge(const Dict* local, 
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

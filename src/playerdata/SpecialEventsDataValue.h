@@ -4,6 +4,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class SpecialEventsDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "SPECIALEVENTS";
@@ -17,3 +19,5 @@ public:
     // Per event the larger count.
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;
 };
+
+}  // namespace zelto::inline playerdata

@@ -6,6 +6,8 @@
 #include "platform/prefs/Preferences.h"
 #include "playerdata/PlaySavedGames.h"
 
+namespace zelto::inline playerdata {
+
 SynchronisedData::SynchronisedData()
     : hints(*this),
       specialEvents(*this),
@@ -197,3 +199,5 @@ void SynchronisedData::SaveDataValueIgnoreTimestamp(bool, Dict& data, const std:
     data[SAVE_TIMESTAMP_KEY] = GetCurrentTimestamp();
     SetDict(key, data);
 }
+
+}  // namespace zelto::inline playerdata

@@ -20,6 +20,8 @@
 #include "playerdata/TimersValue.h"
 #include "playerdata/TokenUnlocksDataValue.h"
 
+namespace zelto::inline playerdata {
+
 class PlaySavedGames;
 
 class SynchronisedData : public SynchronisedDataBase {
@@ -106,3 +108,5 @@ private:
     // Sections whose writes were held back before saving was enabled.
     std::vector<std::string> heldBackWrites_;
 };
+
+}  // namespace zelto::inline playerdata

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "playerdata/PlaySavedGames.h"
 
+namespace zelto::inline playerdata {
+
 double SynchronisedDataBase::GetCurrentTimestamp() {
     return GameTime::ToUnixSeconds(GameTime::UtcNow());
 }
@@ -43,3 +45,5 @@ engine::Routine SynchronisedDataBase::LoadBase() {
     _startTime = GetCurrentTimestamp();
     co_await engine::NextFrame{};
 }
+
+}  // namespace zelto::inline playerdata

@@ -14,6 +14,8 @@
 #include "playerdata/ISaveStorage.h"
 #include "playerdata/PreferencesSaveStorage.h"
 
+namespace zelto::inline playerdata {
+
 class SynchronisedDataBase {
 public:
     using Dict = engine::json::OrderedJson;
@@ -70,3 +72,5 @@ private:
     ISaveStorage* storage_ = nullptr;
     PreferencesSaveStorage preferences_;
 };
+
+}  // namespace zelto::inline playerdata

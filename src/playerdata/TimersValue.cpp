@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Info;
 }
@@ -76,3 +78,5 @@ std::optional<DataValue::Dict> TimersValue::Merge(const Dict* local, const Dict*
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

@@ -5,6 +5,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class TimersValue : public DataValue {
 public:
     static constexpr const char* KEY = "TIMERS";
@@ -38,3 +40,5 @@ public:
     // keys and the later one for all others.
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;
 };
+
+}  // namespace zelto::inline playerdata

@@ -1,5 +1,7 @@
 #include "playerdata/TokenUnlocksDataValue.h"
 
+namespace zelto::inline playerdata {
+
 namespace {
 constexpr auto kLevel = engine::LogLevel::Info;
 }
@@ -31,3 +33,5 @@ std::optional<DataValue::Dict> TokenUnlocksDataValue::Merge(const Dict* local, c
     CheckResetTimestamp(result, local, server);
     return result;
 }
+
+}  // namespace zelto::inline playerdata

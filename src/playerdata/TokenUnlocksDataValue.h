@@ -4,6 +4,8 @@
 
 #include "playerdata/DataValue.h"
 
+namespace zelto::inline playerdata {
+
 class TokenUnlocksDataValue : public DataValue {
 public:
     static constexpr const char* KEY = "TOKENUNLOCKS";
@@ -19,3 +21,5 @@ public:
     // Per set the bitwise OR of both masks.
     std::optional<Dict> Merge(const Dict* local, const Dict* server) const override;
 };
+
+}  // namespace zelto::inline playerdata

@@ -14,6 +14,8 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Engine.h"
 
+namespace zelto::inline utility {
+
 template <typename T>
 class MonoSingleton : public engine::Component {
 public:
@@ -72,3 +74,5 @@ private:
     static inline bool isTemporaryInstance_ = false;
     static inline bool initialized_ = false;
 };
+
+}  // namespace zelto::inline utility

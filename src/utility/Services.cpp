@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+namespace zelto::inline utility {
+
 namespace {
 
 std::vector<std::pair<void*, void (*)(void*)>>& Slots() {
@@ -19,3 +21,5 @@ void Services::RegisterReset(void* slot, void (*reset)(void*)) {
 void Services::Reset() {
     for (auto& [slot, reset] : Slots()) reset(slot);
 }
+
+}  // namespace zelto::inline utility

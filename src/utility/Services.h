@@ -16,6 +16,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace zelto::inline utility {
+
 class Services {
 public:
     // The installed or lent implementation, else the port's neutral base.
@@ -80,3 +82,5 @@ private:
 
     static void RegisterReset(void* slot, void (*reset)(void*));
 };
+
+}  // namespace zelto::inline utility

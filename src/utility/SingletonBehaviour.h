@@ -13,6 +13,8 @@
 
 #include "engine/scene/Engine.h"
 
+namespace zelto::inline utility {
+
 template <typename T>
 class SingletonBehaviour : public engine::Component {
 public:
@@ -44,3 +46,5 @@ private:
     T* Self() { return static_cast<T*>(this); }
     static inline engine::Weak<T> instance_;
 };
+
+}  // namespace zelto::inline utility

@@ -11,6 +11,8 @@
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 
 namespace {

@@ -10,12 +10,16 @@
 #include "config/ServiceConfig.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 // The user interface's theme asset, as far as these tests need one.
+namespace zelto::inline ui {
 class ThemeData {
 public:
     explicit ThemeData(std::string n) : name(std::move(n)) {}
     std::string name;
 };
+}  // namespace zelto::inline ui
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/clock/DeviceClock.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using namespace std::chrono;
 using platform::DeviceClock;
 

@@ -10,6 +10,8 @@
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using UrlType = URLs::UrlType;
 

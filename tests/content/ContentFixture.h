@@ -26,6 +26,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -33,6 +33,8 @@
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 extern char** environ;
 
 namespace fs = std::filesystem;

@@ -4,6 +4,8 @@
 #include "content/ChapterTitleRepository.h"
 #include "content/DailyPuzzleRepository.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::LogLevel;

@@ -4,6 +4,8 @@
 
 #include "ContentFixture.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::LogLevel;

@@ -3,6 +3,8 @@
 #include "ContentFixture.h"
 #include "content/TranslationKeys.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::LogLevel;

@@ -2,6 +2,8 @@
 
 #include "ContentFixture.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::LogLevel;

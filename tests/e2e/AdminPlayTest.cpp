@@ -18,6 +18,8 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

@@ -28,6 +28,8 @@
 #include "ui/store/UIPopup_RemoveAds.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

@@ -27,6 +27,8 @@
 #include "ui/screens/UIScreen_Title.h"
 #include "ui/screens/UIScreen_Welcome.h"
 
+using namespace zelto;
+
 namespace e2e {
 
 void GameFixture::SetUp() {

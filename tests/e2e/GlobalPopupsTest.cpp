@@ -17,6 +17,8 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

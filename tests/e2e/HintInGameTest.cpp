@@ -35,6 +35,8 @@
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

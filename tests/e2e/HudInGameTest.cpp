@@ -29,6 +29,8 @@
 #include "ui/screens/UIScreen_Title.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

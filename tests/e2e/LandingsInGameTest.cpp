@@ -25,6 +25,8 @@
 #include "ui/landings/UISpecialEventLanding.h"
 #include "ui/landings/UISpecialEventTimer.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

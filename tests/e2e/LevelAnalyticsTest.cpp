@@ -18,6 +18,8 @@
 #include "shell/level/Main.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

@@ -22,6 +22,8 @@
 #include "ui/screens/UIScreen_Welcome.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

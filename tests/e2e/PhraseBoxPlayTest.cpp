@@ -23,6 +23,8 @@
 #include "ui/game/UICollectablePools.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

@@ -33,6 +33,8 @@
 #include "ui/results/UIClassicResults.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXPieceView.h"
 
+using namespace zelto;
+
 namespace e2e {
 
 ZLXGameView* TestPlayer::view() const {

@@ -24,8 +24,12 @@
 #include "gameplay/model/ZLXGameModel.h"
 #include "gameplay/model/ZLXPieceModel.h"
 
+using namespace zelto;
+
+namespace zelto::inline gameplay {
 class ZLXGameView;
 class ZLXPieceView;
+}  // namespace zelto::inline gameplay
 namespace engine {
 class Camera;
 }

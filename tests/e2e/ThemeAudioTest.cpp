@@ -19,6 +19,8 @@
 #include "ui/kit/ThemeData.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

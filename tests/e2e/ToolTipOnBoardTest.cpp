@@ -12,6 +12,8 @@
 #include "shell/level/GameController.h"
 #include "ui/kit/UIToolTip.h"
 
+using namespace zelto;
+
 namespace e2e {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::json::OrderedJson;

@@ -16,6 +16,8 @@
 #include "support/GameStandIn.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 class FakePlayerData : public IPlayerData {

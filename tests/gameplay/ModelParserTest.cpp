@@ -11,6 +11,8 @@
 #include "support/GameStandIn.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::json::OrderedJson;

@@ -10,6 +10,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "support/GameStandIn.h"
 
+using namespace zelto;
+
 namespace {
 
 using testsupport::PuzzleDriver;

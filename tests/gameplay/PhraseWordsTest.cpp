@@ -7,6 +7,8 @@
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "support/GameStandIn.h"
 
+using namespace zelto;
+
 namespace {
 
 using Words = ZLXPhraseModel::Words;

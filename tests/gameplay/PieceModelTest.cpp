@@ -14,6 +14,8 @@
 #include "support/GameStandIn.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using Tarnwick::ZeltoCore::Coord;

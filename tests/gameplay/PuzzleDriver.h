@@ -38,6 +38,8 @@
 #include "support/GameStandIn.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 using Tarnwick::ZeltoCore::Coord;

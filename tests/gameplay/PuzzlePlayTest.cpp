@@ -9,6 +9,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 namespace {
 
 using testsupport::PuzzleDriver;

@@ -7,6 +7,8 @@
 #include "gameplay/GameplayFakes.h"
 #include "gameplay/PuzzleDriver.h"
 
+using namespace zelto;
+
 namespace {
 
 using Tarnwick::ZeltoCore::Coord;

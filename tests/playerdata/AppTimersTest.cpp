@@ -7,6 +7,8 @@
 #include "PlayerDataTestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using namespace savetest;
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "CloudTestSupport.h"
 
+using namespace zelto;
+
 using namespace savetest;
 using Outcome = ScriptedCloud::Outcome;
 

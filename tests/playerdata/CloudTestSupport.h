@@ -25,6 +25,8 @@
 #include "playerdata/SaveFile.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 namespace savetest {
 
 class ScriptedCloud : public platform::ICloudSavedGames, public platform::ISavedGameClient {

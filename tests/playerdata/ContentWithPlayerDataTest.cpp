@@ -8,6 +8,8 @@
 #include "content/DailyPuzzleRepository.h"
 #include "content/TokenRepository.h"
 
+using namespace zelto;
+
 using namespace savetest;
 using ThrottleState = ZLXPackEntryData::ThrottleState;
 

@@ -9,6 +9,8 @@
 #include "playerdata/DataFolderLock.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 namespace {
 
 TEST(DataFolderLock, OnlyOneHolderPerFolder) {

@@ -8,6 +8,8 @@
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using namespace savetest;
 using engine::LogLevel;
 

@@ -18,6 +18,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 class PlayerDataTest : public EngineFixture {

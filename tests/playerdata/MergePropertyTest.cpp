@@ -12,6 +12,8 @@
 #include "SaveTestSupport.h"
 #include "engine/core/Random.h"
 
+using namespace zelto;
+
 using namespace savetest;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "support/GameStandIn.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using namespace savetest;
 using testsupport::PuzzleDriver;
 using testsupport::RecordBuilder;

@@ -10,6 +10,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using namespace savetest;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "PlayerDataTestSupport.h"
 
+using namespace zelto;
+
 using namespace savetest;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "PlayerDataTestSupport.h"
 #include "gameplay/ports/IPlayerData.h"
 
+using namespace zelto;
+
 using namespace savetest;
 
 namespace {

@@ -29,6 +29,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace savetest {
 
 // Midnight of a calendar day, plus `seconds`.

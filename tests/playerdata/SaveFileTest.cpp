@@ -16,6 +16,8 @@
 #include "playerdata/SaveFile.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using namespace savetest;
 namespace fs = std::filesystem;
 

@@ -15,6 +15,8 @@
 #include "platform/clock/DeviceClock.h"
 #include "playerdata/SynchronisedData.h"
 
+using namespace zelto;
+
 namespace savetest {
 
 using Dict = DataValue::Dict;

@@ -7,6 +7,8 @@
 #include "SaveTestSupport.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using namespace savetest;
 using engine::LogLevel;
 

@@ -6,6 +6,8 @@
 #include "SaveTestSupport.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using namespace savetest;
 
 namespace {

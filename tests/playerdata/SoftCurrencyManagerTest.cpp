@@ -9,6 +9,8 @@
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using Log = std::vector<std::string>;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/DebugFlags.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -28,7 +29,6 @@
 #include "services/ads/AdvertsService.h"
 #include "services/ads/Interstitials.h"
 #include "services/ads/RewardedVideos.h"
-#include "config/DebugFlags.h"
 #include "shell/level/LevelContext.h"
 #include "shell/startup/MainCamera.h"
 #include "ui/kit/SpriteLayers.h"
@@ -36,6 +36,8 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup.h"
 #include "ui/popups/UIPopup_Busy.h"
+
+using namespace zelto;
 
 namespace adstest {
 

@@ -3,6 +3,8 @@
 
 #include "services/AdsFixture.h"
 
+using namespace zelto;
+
 namespace {
 
 using adstest::AdsTest;

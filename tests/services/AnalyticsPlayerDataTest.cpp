@@ -10,6 +10,8 @@
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using engine::json::OrderedJson;
 using platform::LocalMobileAnalytics;
 

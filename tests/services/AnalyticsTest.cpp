@@ -12,6 +12,8 @@
 #include "support/EngineFixture.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using engine::json::OrderedJson;
 using platform::LocalAttribution;

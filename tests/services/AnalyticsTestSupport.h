@@ -12,6 +12,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 class FixedPlayerData : public IPlayerData {

@@ -10,6 +10,8 @@
 #include "services/gameservice/GameServiceService.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using platform::LocalGameServices;
 

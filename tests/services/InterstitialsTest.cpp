@@ -9,6 +9,8 @@
 #include "ui/popups/UIPopup_PlaceholderAd.h"
 #include "ui/store/UIPopup_RemoveAds.h"
 
+using namespace zelto;
+
 namespace {
 
 using adstest::AdsTest;

@@ -35,6 +35,8 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using platform::DeviceClock;
 using platform::LocalNotifications;

@@ -4,6 +4,8 @@
 #include "services/AdsFixture.h"
 #include "shell/ports/IAdverts.h"
 
+using namespace zelto;
+
 namespace {
 
 using adstest::AdsTest;

@@ -28,6 +28,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 namespace fs = std::filesystem;

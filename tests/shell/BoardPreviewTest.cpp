@@ -33,6 +33,8 @@
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 namespace {
 
 TEST(BoardPreviewRef, AcceptsOnlyAPackIdAndAnIndex) {

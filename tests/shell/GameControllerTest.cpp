@@ -16,6 +16,8 @@
 #include "shell/startup/MainController.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace gameflow {
 namespace {
 

@@ -30,6 +30,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace gameflow {
 
 class FakePlayerData : public IPlayerData {

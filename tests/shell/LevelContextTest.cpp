@@ -6,6 +6,8 @@
 #include "shell/level/GameContext.h"
 #include "shell/level/LevelContext.h"
 
+using namespace zelto;
+
 namespace {
 
 class LevelContextTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 #include "gameplay/ports/IZLXGame.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace gameflow {
 namespace {
 

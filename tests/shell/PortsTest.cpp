@@ -17,6 +17,8 @@
 #include "support/EngineFixture.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using PortsEngine = testsupport::EngineFixture;

@@ -25,6 +25,8 @@
 #include "shell/startup/PreloadManager.h"
 #include "shell/startup/StartupScenes.h"
 
+using namespace zelto;
+
 namespace gameflow {
 namespace {
 

@@ -24,6 +24,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "platform/storage/Storage.h"
 
+using namespace zelto;
+
 struct FakePlayerData : IPlayerData {
     std::optional<int> throttleChapter;
     std::optional<TimeSpan> throttleLeft;

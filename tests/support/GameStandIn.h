@@ -13,6 +13,8 @@
 #include "gameplay/ports/ZLXLevelState.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 struct ZLXGameStandIn : IZLXGame {

@@ -18,6 +18,8 @@
 #include "ui/store/UIPopup_Store.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using namespace zelto::ui;
 using Tarnwick::ZeltoCore::UIScreenController;
 using Result = UIPopup_Dialog::Result;

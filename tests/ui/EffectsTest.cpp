@@ -25,6 +25,8 @@
 #include "ui/kit/UISpotlightEffect.h"
 #include "ui/kit/UtilFunctions.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::GameObject;

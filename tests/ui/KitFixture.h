@@ -22,6 +22,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace kittest {
 
 // The game's audio manager with a soundscape whose button sounds land on

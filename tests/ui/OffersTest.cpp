@@ -13,6 +13,8 @@
 #include "ui/store/UIStoreProductButton.h"
 #include "ui/store/UIStoreSocialButton.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Canvas.h"
 
+using namespace zelto;
+
 namespace uitest {
 
 void PopupsTest::Tap(engine::GameObject* go) {

@@ -18,12 +18,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/ISoundEvents.h"
-#include "shell/ports/IAdverts.h"
 #include "playerdata/LoadedPlayerData.h"
+#include "shell/ports/IAdverts.h"
 #include "shell/startup/MainCamera.h"
 #include "ui/kit/SpriteLayers.h"
 #include "ui/popups/UIGlobal.h"
 #include "utility/Services.h"
+
+using namespace zelto;
 
 namespace uitest {
 

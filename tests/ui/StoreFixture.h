@@ -11,18 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "playerdata/AppTimers.h"
 #include "config/BusinessModelConfig.h"
 #include "config/URLs.h"
-#include "shell/ports/IAdverts.h"
-#include "shell/ports/IAnalytics.h"
 #include "gameplay/ports/IGameService.h"
 #include "gameplay/ports/IUIGlobal.h"
-#include "utility/Services.h"
+#include "playerdata/AppTimers.h"
+#include "shell/ports/IAdverts.h"
+#include "shell/ports/IAnalytics.h"
 #include "ui/PopupsFixture.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/UIGlobalService.h"
 #include "ui/popups/UIPopup_Busy.h"
+#include "utility/Services.h"
+
+using namespace zelto;
 
 namespace uitest {
 

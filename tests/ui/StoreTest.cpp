@@ -18,6 +18,8 @@
 #include "ui/store/UIStoreSocialButton.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

@@ -24,6 +24,8 @@
 #include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
+using namespace zelto;
+
 namespace {
 
 using zelto::ui::BackgroundThemeFX;

@@ -13,6 +13,8 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/UIGlobalService.h"
 
+using namespace zelto;
+
 using namespace zelto::ui;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 
+using namespace zelto;
+
 using namespace zelto::ui;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "ui/store/UIPopup_RemoveAds.h"
 #include "ui/store/UIPopup_Store.h"
 
+using namespace zelto;
+
 using namespace zelto::ui;
 
 namespace {
@@ -50,10 +52,10 @@ TEST_F(UIGlobalTest, RegistryHandsOutItsPopupsAndLeavesLaterSlotsEmpty) {
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(d->isOpen());
     }
-    for (UIPopup* offer : std::initializer_list<UIPopup*>{
-             UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(), UIGlobal::BundleCoinPromo(),
-             UIGlobal::BundleValue(), UIGlobal::PrizeMachine(), UIGlobal::Collection(), UIGlobal::ComingSoon(),
-             UIGlobal::PrevDaily()}) {
+    for (UIPopup* offer :
+         std::initializer_list<UIPopup*>{UIGlobal::Store(), UIGlobal::RemoveAds(), UIGlobal::BundleWelcome(),
+                                         UIGlobal::BundleCoinPromo(), UIGlobal::BundleValue(), UIGlobal::PrizeMachine(),
+                                         UIGlobal::Collection(), UIGlobal::ComingSoon(), UIGlobal::PrevDaily()}) {
         ASSERT_NE(offer, nullptr);
         EXPECT_FALSE(offer->isOpen());
     }

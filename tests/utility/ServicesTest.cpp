@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 class IGreeter {

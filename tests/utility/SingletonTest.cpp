@@ -6,6 +6,8 @@
 #include "utility/MonoSingleton.h"
 #include "utility/SingletonBehaviour.h"
 
+using namespace zelto;
+
 using namespace engine;
 
 namespace {

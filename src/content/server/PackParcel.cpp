@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "platform/zip/ZipReader.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 constexpr const char* kWho = "PackParcel::StoreCompressedPack()";
@@ -132,3 +134,5 @@ bool PackParcel::StoreCompressedPack(const std::string& packId, std::string_view
         return false;
     }
 }
+
+}  // namespace zelto::inline content

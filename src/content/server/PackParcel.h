@@ -16,6 +16,8 @@
 
 #include "content/PackCache.h"
 
+namespace zelto::inline content {
+
 class PackParcel {
 public:
     // The largest entry a parcel may hold (uncompressed).
@@ -24,3 +26,5 @@ public:
     // True when the parcel was imported. Only the writable root is written.
     static bool StoreCompressedPack(const std::string& packId, std::string_view bytes, PackCache::CacheType cacheType);
 };
+
+}  // namespace zelto::inline content

@@ -15,6 +15,8 @@
 #include "engine/core/Random.h"
 #include "platform/web/Web.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 std::string Excerpt(const std::string& text, std::size_t limit = 256) {
@@ -336,3 +338,5 @@ engine::Routine PackServer::SendWebRequest(platform::WebRequest* www, RequestCon
         request->Complete(false, error);
     }
 }
+
+}  // namespace zelto::inline content

@@ -37,6 +37,8 @@ namespace platform {
 class WebRequest;
 }
 
+namespace zelto::inline content {
+
 class PackServer : public engine::Component {
 public:
     enum class ServerType { Staging = 0, Production = 1 };
@@ -117,3 +119,5 @@ private:
     bool spawnedByLoad_ = false;
     RequestManager requests_;
 };
+
+}  // namespace zelto::inline content

@@ -4,6 +4,8 @@
 
 #include "content/server/RequestManager.h"
 
+namespace zelto::inline content {
+
 RequestContext::RequestContext(std::string id, RequestManager* manager) : id_(std::move(id)), manager_(manager) {}
 
 std::shared_ptr<RequestHandler> RequestContext::CreateHandler() {
@@ -39,3 +41,5 @@ void RequestContext::Complete(bool success, const std::string& error) {
     isError_ = !success;
     error_ = error;
 }
+
+}  // namespace zelto::inline content

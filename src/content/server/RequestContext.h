@@ -9,6 +9,8 @@
 
 #include "content/server/RequestHandler.h"
 
+namespace zelto::inline content {
+
 class RequestManager;
 
 class RequestContext : public std::enable_shared_from_this<RequestContext> {
@@ -48,3 +50,5 @@ private:
     std::string error_;
     std::vector<std::shared_ptr<RequestHandler>> handlers_;
 };
+
+}  // namespace zelto::inline content

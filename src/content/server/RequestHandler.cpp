@@ -2,6 +2,8 @@
 
 #include "content/server/RequestContext.h"
 
+namespace zelto::inline content {
+
 RequestHandler::RequestHandler(std::weak_ptr<RequestContext> context) : context_(std::move(context)) {}
 
 void RequestHandler::OnRequestComplete(bool success, const std::string& error) {
@@ -72,3 +74,5 @@ void RequestHandler::CleanUp() {
     progressListeners_.clear();
     context_.reset();
 }
+
+}  // namespace zelto::inline content

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace zelto::inline content {
+
 class RequestContext;
 
 class RequestHandler : public std::enable_shared_from_this<RequestHandler> {
@@ -65,3 +67,5 @@ private:
     std::vector<DiscardListener> discardListeners_;
     std::vector<ProgressListener> progressListeners_;
 };
+
+}  // namespace zelto::inline content

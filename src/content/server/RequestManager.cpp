@@ -4,6 +4,8 @@
 
 #include "engine/core/Random.h"
 
+namespace zelto::inline content {
+
 namespace {
 
 // A random (version 4) GUID in its usual text form.
@@ -47,3 +49,5 @@ void RequestManager::OnRequestComplete(const RequestContext& context) {
     const auto it = requests_.find(context.id());
     if (it != requests_.end() && it->second.get() == &context) requests_.erase(it);
 }
+
+}  // namespace zelto::inline content

@@ -9,6 +9,8 @@
 
 #include "content/server/RequestContext.h"
 
+namespace zelto::inline content {
+
 class RequestManager {
 public:
     RequestManager() = default;
@@ -30,3 +32,5 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<RequestContext>> requests_;
 };
+
+}  // namespace zelto::inline content

@@ -5,7 +5,7 @@
 namespace Tarnwick::ZeltoCore {
 
 void GameCameraSettings::Read(const engine::json::Json& j) {
-    ConfigReader r(j, kTypeName);
+    zelto::ConfigReader r(j, kTypeName);
     r.Read("autoScrollSpeed", autoScrollSpeed);
     r.Read("autoScrollThreshold", autoScrollThreshold);
     r.Read("autoScrollDeceleration", autoScrollDeceleration);

@@ -28,7 +28,7 @@ engine::Transform* PieceView::tileRoot() const {
 }
 
 void PieceView::Load(GameView& gameView, PieceModel& pieceModel, IViewFactory& viewFactory) {
-    pieceSettings_ = AppConfig::Get().puzzlePieces;
+    pieceSettings_ = zelto::AppConfig::Get().puzzlePieces;
     if (model) DeregisterEvents();
     model = &pieceModel;
     RegisterEvents();

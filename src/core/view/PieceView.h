@@ -50,7 +50,7 @@ public:
     engine::Vector3 placeStart() const { return placeStart_; }
     engine::Vector3 placeTarget() const { return placeTarget_; }
     engine::Vector2 dragScreenPosition() const { return dragScreenPosition_; }
-    const AppConfig::PuzzlePiecesSettings& pieceSettings() const { return pieceSettings_; }
+    const zelto::AppConfig::PuzzlePiecesSettings& pieceSettings() const { return pieceSettings_; }
 
     // Called once by the board view when it adds the view.
     void Load(GameView& game, PieceModel& model, IViewFactory& viewFactory);
@@ -126,7 +126,7 @@ private:
     engine::Vector3 placeStart_;
     engine::Vector3 placeTarget_;
     engine::Vector2 dragScreenPosition_;
-    AppConfig::PuzzlePiecesSettings pieceSettings_;
+    zelto::AppConfig::PuzzlePiecesSettings pieceSettings_;
     engine::Subscription afterUpdateSub_;
     engine::Subscription beforeMergeSub_;
     engine::Subscription afterMergeSub_;

@@ -6,6 +6,8 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/SliceText.h"
 
+namespace zelto::inline gameplay {
+
 Criterion::Criterion(std::string type_, int maxAttempts_, int percentChanceToApplyOnThisPuzzle_)
     : type(std::move(type_)),
       maxAttempts(maxAttempts_),
@@ -76,3 +78,5 @@ std::string Criterion::FragmentsToString(const std::vector<std::string>& wordFra
     for (const std::string& fragment : wordFragments) text += fragment + "|";
     return text;
 }
+
+}  // namespace zelto::inline gameplay

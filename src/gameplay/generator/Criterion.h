@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zelto::inline gameplay {
+
 class Criterion {
 public:
     static constexpr const char* NO_FINAL_SINGLE = "noFinalSingle";
@@ -35,3 +37,5 @@ public:
     // Every fragment followed by "|", for the log: "GO|OD|".
     static std::string FragmentsToString(const std::vector<std::string>& wordFragments);
 };
+
+}  // namespace zelto::inline gameplay

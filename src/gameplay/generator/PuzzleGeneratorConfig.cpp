@@ -8,6 +8,8 @@
 #include "gameplay/ports/IZLXGame.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 // A distribution replaces the default only with at least one usable length: a
@@ -102,3 +104,5 @@ int PuzzleGeneratorConfig::ModelSettings::SmallPhraseLength() const {
 void PuzzleGeneratorConfig::InstallModelSettings() {
     Services::Install<IZLXGame>(std::make_unique<ModelSettings>());
 }
+
+}  // namespace zelto::inline gameplay

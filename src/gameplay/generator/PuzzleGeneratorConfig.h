@@ -20,6 +20,8 @@
 #include "gameplay/ports/IZLXGame.h"
 #include "utility/SingletonResource.h"
 
+namespace zelto::inline gameplay {
+
 struct PuzzleGeneratorConfig : CorvitLib::SingletonResource<PuzzleGeneratorConfig> {
     static constexpr const char* kTypeName = "PuzzleGeneratorConfig";
     using Coord = Tarnwick::ZeltoCore::Coord;
@@ -82,3 +84,5 @@ struct PuzzleGeneratorConfig : CorvitLib::SingletonResource<PuzzleGeneratorConfi
     // Installs ModelSettings as the models' game (the tools call it once).
     static void InstallModelSettings();
 };
+
+}  // namespace zelto::inline gameplay

@@ -10,6 +10,8 @@
 
 #include "gameplay/model/ZLXText.h"
 
+namespace zelto::inline gameplay {
+
 namespace SliceText {
 
 using ZLXText::IsPunctuation;
@@ -36,3 +38,5 @@ inline std::size_t CountNonPunctuation(std::u32string_view text) {
 }
 
 }  // namespace SliceText
+
+}  // namespace zelto::inline gameplay

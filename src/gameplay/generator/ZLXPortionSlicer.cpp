@@ -8,6 +8,8 @@
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 #include "gameplay/generator/SliceText.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 // Splits at every occurrence of `separator`, empty parts kept.
@@ -167,3 +169,5 @@ std::vector<std::string> ZLXPortionSlicer::SliceAnswer(const std::string& answer
     front.insert(front.end(), back.begin(), back.end());
     return front;
 }
+
+}  // namespace zelto::inline gameplay

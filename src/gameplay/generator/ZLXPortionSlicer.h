@@ -12,6 +12,8 @@
 
 #include "engine/core/Random.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPortionSlicer {
 public:
     struct SliceFragment {
@@ -41,3 +43,5 @@ public:
     // The most rule tests the walk over one word's rules may take.
     static constexpr int kMaxRuleSteps = 10000;
 };
+
+}  // namespace zelto::inline gameplay

@@ -10,6 +10,8 @@
 #include "gameplay/model/ZLXModelParser.h"
 #include "gameplay/model/ZLXPhraseModel.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 using engine::json::OrderedJson;
@@ -104,3 +106,5 @@ std::optional<ZLXPortionSlicer::CutPhrase> ZLXPuzzleGenerator::Generate(
     engine::Log::Warning("No solution found for puzzle: " + phrase);
     return std::nullopt;
 }
+
+}  // namespace zelto::inline gameplay

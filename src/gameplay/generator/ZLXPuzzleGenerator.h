@@ -18,6 +18,8 @@
 #include "engine/core/Json.h"
 #include "gameplay/generator/ZLXPortionSlicer.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPuzzleGenerator {
 public:
     // The most slicing attempts per phrase.
@@ -39,3 +41,5 @@ public:
         const std::string& phrase, const std::string& token, int seed, bool useEasySlicing, bool useSmallPhraseSlicing,
         bool useSmallPhraseTokenSlicing, const std::vector<std::string>& answers, const std::string& slicing);
 };
+
+}  // namespace zelto::inline gameplay

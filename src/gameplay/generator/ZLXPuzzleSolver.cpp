@@ -4,6 +4,8 @@
 
 #include "gameplay/generator/SliceText.h"
 
+namespace zelto::inline gameplay {
+
 bool ZLXPuzzleSolver::Validate(const std::vector<std::string>& answers, const std::string& token,
                                const ZLXPortionSlicer::CutPhrase& cut) {
     if (cut.size() != answers.size()) return false;
@@ -27,3 +29,5 @@ bool ZLXPuzzleSolver::Validate(const std::vector<std::string>& answers, const st
     }
     return true;
 }
+
+}  // namespace zelto::inline gameplay

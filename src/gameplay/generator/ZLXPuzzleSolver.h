@@ -8,8 +8,12 @@
 
 #include "gameplay/generator/ZLXPortionSlicer.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPuzzleSolver {
 public:
     static bool Validate(const std::vector<std::string>& answers, const std::string& token,
                          const ZLXPortionSlicer::CutPhrase& cut);
 };
+
+}  // namespace zelto::inline gameplay

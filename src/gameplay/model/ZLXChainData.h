@@ -8,6 +8,8 @@
 
 #include "core/model/ChainEvaluator.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXTileModel;
 
 struct ZLXChainData {
@@ -19,3 +21,5 @@ struct ZLXChainData {
 };
 
 using ZLXChainResult = Tarnwick::ZeltoCore::ChainResult<ZLXTileModel, ZLXChainData>;
+
+}  // namespace zelto::inline gameplay

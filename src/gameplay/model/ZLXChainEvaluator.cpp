@@ -6,6 +6,8 @@
 #include "gameplay/model/ZLXPuzzleModel.h"
 #include "gameplay/model/ZLXText.h"
 
+namespace zelto::inline gameplay {
+
 ZLXChainEvaluator::ZLXChainEvaluator(ZLXPuzzleModel& puzzleModel_) : puzzleModel(puzzleModel_) {
     minimumChainLength = 1;
     scanDown = false;
@@ -164,3 +166,5 @@ std::vector<std::int32_t> ZLXChainEvaluator::GeneratePattern(const std::vector<Z
     }
     return pattern;
 }
+
+}  // namespace zelto::inline gameplay

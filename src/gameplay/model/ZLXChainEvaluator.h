@@ -13,6 +13,8 @@
 #include "gameplay/model/ZLXChainData.h"
 #include "gameplay/model/ZLXTileModel.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPuzzleModel;
 class ZLXPhraseModel;
 
@@ -65,3 +67,5 @@ private:
     std::vector<std::uint8_t> wordIsNew_;  // per word of the phrase: still missing
     mutable ChainData scratch_;
 };
+
+}  // namespace zelto::inline gameplay

@@ -22,6 +22,8 @@
 #include "gameplay/ports/ZLXLevelState.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::Spiral;
 using Tarnwick::ZeltoCore::TileGraph;
 
@@ -577,3 +579,5 @@ void ZLXGameModel::ProcessReward() {
     }
     if (res.prizePool && DebugFlags::USE_DEBUG_PRIZE_POOL) res.prizePool = prizes.debugPrizePool;
 }
+
+}  // namespace zelto::inline gameplay

@@ -26,6 +26,8 @@
 #include "gameplay/model/ZLXPuzzlePack.h"
 #include "gameplay/ports/ZLXLevelState.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXGameModel : public Tarnwick::ZeltoCore::GameModel {
 public:
     using Coord = Tarnwick::ZeltoCore::Coord;
@@ -111,3 +113,5 @@ private:
 
     ZLXLevelState ownLevel_;
 };
+
+}  // namespace zelto::inline gameplay

@@ -2,6 +2,8 @@
 #include "gameplay/ports/IZLXGame.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 std::optional<ZLXGameState> ZLXGameState::FromJson(const engine::json::OrderedJson& data) {
     namespace json = engine::json;
     if (json::Get<int>(data, "dataVer") != DATA_VERSION) return std::nullopt;
@@ -31,3 +33,5 @@ engine::json::OrderedJson ZLXGameState::ToJson() const {
     json["foundAnswers"] = foundAnswers;
     return json;
 }
+
+}  // namespace zelto::inline gameplay

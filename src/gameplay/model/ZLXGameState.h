@@ -10,6 +10,8 @@
 
 #include "engine/core/Json.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXGameState {
 public:
     static constexpr int DATA_VERSION = 1;
@@ -29,3 +31,5 @@ public:
     // "packId", "puzzleIndex", "foundAnswers".
     engine::json::OrderedJson ToJson() const;
 };
+
+}  // namespace zelto::inline gameplay

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "gameplay/model/ZLXText.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 using Tarnwick::ZeltoCore::Coord;
@@ -279,3 +281,5 @@ ZLXModelParser::OrderedJson ZLXModelParser::TileToJson(const ZLXTileModel& tile)
     json["localCoords"] = CoordsToJson(tile.localCoord);
     return json;
 }
+
+}  // namespace zelto::inline gameplay

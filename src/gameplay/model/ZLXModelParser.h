@@ -33,6 +33,8 @@
 #include "gameplay/model/ZLXTileGroupModel.h"
 #include "gameplay/model/ZLXTileModel.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXModelParser
     : public Tarnwick::ZeltoCore::ModelParser<ZLXPuzzleEntryInfo, ZLXGameModel, Tarnwick::ZeltoCore::TileGraph,
                                               ZLXPieceModel, ZLXTileGroupModel, ZLXTileModel> {
@@ -64,3 +66,5 @@ public:
     static OrderedJson CoordsToJson(std::optional<Coord> coord);
     static OrderedJson TileToJson(const ZLXTileModel& tile);
 };
+
+}  // namespace zelto::inline gameplay

@@ -15,6 +15,8 @@
 #include "gameplay/ports/IZLXTokenRepository.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::Coord;
 using Tarnwick::ZeltoCore::TileGraph;
 
@@ -262,3 +264,5 @@ std::string ZLXPhraseModel::GetSlicingPhrase(std::string_view slicing) {
     }
     return text;
 }
+
+}  // namespace zelto::inline gameplay

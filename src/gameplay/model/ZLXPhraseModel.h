@@ -15,6 +15,8 @@
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXTileModel.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPuzzleModel;
 
 class ZLXPhraseModel {
@@ -137,3 +139,5 @@ public:
     // Stamps the default pieces' WordInfo entries and rebuilds the working pieces.
     void ScanForWords();
 };
+
+}  // namespace zelto::inline gameplay

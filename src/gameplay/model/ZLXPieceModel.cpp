@@ -14,6 +14,8 @@
 #include "gameplay/ports/IZLXPieceLabel.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::TileGroupModel;
 
 std::string ZLXPieceModel::ToString() const {
@@ -161,3 +163,5 @@ void ZLXPieceModel::OnReady() {
     model->EvaluatePuzzle(*this);
     onAfterEvaluatePuzzle.Raise();
 }
+
+}  // namespace zelto::inline gameplay

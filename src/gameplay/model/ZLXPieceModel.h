@@ -18,6 +18,8 @@
 #include "core/model/PieceModel.h"
 #include "engine/core/Event.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXTileModel;
 
 class ZLXPieceModel : public Tarnwick::ZeltoCore::PieceModel {
@@ -69,3 +71,5 @@ private:
     void LayOut();
     bool isHinted_ = false;
 };
+
+}  // namespace zelto::inline gameplay

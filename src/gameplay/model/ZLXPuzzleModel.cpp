@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zelto::inline gameplay {
+
 ZLXPhraseModel* ZLXPuzzleModel::phrase() const {
     if (phraseIndex < 0 || static_cast<std::size_t>(phraseIndex) >= phrases.size()) return nullptr;
     return phrases[static_cast<std::size_t>(phraseIndex)].get();
@@ -20,3 +22,5 @@ std::string ZLXPuzzleModel::GetPhraseHint(int index) const {
     const std::size_t i = std::min<std::size_t>(index < 0 ? 0 : static_cast<std::size_t>(index), phrases.size() - 1);
     return phrases[i] ? phrases[i]->GetHintedPhrase() : "";
 }
+
+}  // namespace zelto::inline gameplay

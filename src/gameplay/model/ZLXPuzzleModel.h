@@ -8,6 +8,8 @@
 
 #include "gameplay/model/ZLXPhraseModel.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXGameModel;
 
 class ZLXPuzzleModel {
@@ -30,3 +32,5 @@ public:
     // The hinted text of the phrase at min(index, last); "" without phrases.
     std::string GetPhraseHint(int index) const;
 };
+
+}  // namespace zelto::inline gameplay

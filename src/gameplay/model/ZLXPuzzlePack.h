@@ -10,6 +10,8 @@
 #include "config/ZLXGameMode.h"
 #include "engine/core/Json.h"
 
+namespace zelto::inline gameplay {
+
 struct ZLXPuzzleEntryInfo {
     std::string id;
     ZLXGameMode gameMode = ZLXGameMode::Classic;
@@ -20,3 +22,5 @@ struct ZLXPuzzlePack {
     // A puzzle's position is its puzzle index; a record is a JSON object.
     std::vector<std::shared_ptr<const engine::json::OrderedJson>> content;
 };
+
+}  // namespace zelto::inline gameplay

@@ -5,6 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+namespace zelto::inline gameplay {
+
 namespace ZLXText {
 
 std::u32string ToCodePoints(std::string_view utf8) {
@@ -104,3 +106,5 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace ZLXText
+
+}  // namespace zelto::inline gameplay

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace zelto::inline gameplay {
+
 namespace ZLXText {
 
 std::u32string ToCodePoints(std::string_view utf8);
@@ -32,3 +34,5 @@ std::string ToUpper(std::string_view utf8);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace ZLXText
+
+}  // namespace zelto::inline gameplay

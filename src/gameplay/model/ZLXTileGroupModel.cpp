@@ -6,6 +6,8 @@
 #include "gameplay/model/ZLXPieceModel.h"
 #include "gameplay/model/ZLXTileModel.h"
 
+namespace zelto::inline gameplay {
+
 std::string ZLXTileGroupModel::GetFragment() const {
     std::string text;
     for (const auto& tile : tiles) text += tile->ToString();
@@ -27,3 +29,5 @@ void ZLXTileGroupModel::CloneTo(ZLXPieceModel& piece) const {
     }
     piece.tileGroups.push_back(std::move(group));
 }
+
+}  // namespace zelto::inline gameplay

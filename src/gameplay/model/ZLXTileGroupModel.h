@@ -6,6 +6,8 @@
 
 #include "core/model/TileGroupModel.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPieceModel;
 
 class ZLXTileGroupModel : public Tarnwick::ZeltoCore::TileGroupModel {
@@ -17,3 +19,5 @@ public:
     // without laying the piece out again.
     void CloneTo(ZLXPieceModel& piece) const;
 };
+
+}  // namespace zelto::inline gameplay

@@ -6,6 +6,8 @@
 #include "core/model/TileGroupModel.h"
 #include "gameplay/model/ZLXPieceModel.h"
 
+namespace zelto::inline gameplay {
+
 std::string ZLXChainData::ToString() const {
     std::string text = word + " [";
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -49,3 +51,5 @@ const ZLXTileModel::WordInfo* ZLXTileModel::GetWordInfo(const ZLXChainData& data
 ZLXPieceModel* ZLXTileModel::zlxPiece() const {
     return Tarnwick::ZeltoCore::ModelCast<ZLXPieceModel>(piece());
 }
+
+}  // namespace zelto::inline gameplay

@@ -13,6 +13,8 @@
 #include "engine/core/Event.h"
 #include "gameplay/model/ZLXChainData.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPieceModel;
 
 class ZLXTileModel : public Tarnwick::ZeltoCore::TileModel {
@@ -58,3 +60,5 @@ public:
 
     ZLXPieceModel* zlxPiece() const;
 };
+
+}  // namespace zelto::inline gameplay

@@ -4,6 +4,8 @@
 
 #include "config/HintType.h"
 
+namespace zelto::inline gameplay {
+
 struct ZLXPhraseResult;
 
 class IGameService {
@@ -29,3 +31,5 @@ public:
     virtual bool isShowingAccessPoint() const { return false; }
     virtual void ShowGlobalAchievementAccessPoint(bool /*isVisible*/) {}
 };
+
+}  // namespace zelto::inline gameplay

@@ -10,6 +10,8 @@ namespace engine {
 class Component;
 }
 
+namespace zelto::inline gameplay {
+
 class INotifications {
 public:
     virtual ~INotifications() = default;
@@ -36,3 +38,5 @@ public:
         if (callback) callback(false);
     }
 };
+
+}  // namespace zelto::inline gameplay

@@ -18,6 +18,8 @@
 #include "config/HintType.h"
 #include "engine/core/Event.h"
 
+namespace zelto::inline gameplay {
+
 // The application timers (play-session focus date and the like).
 class IAppTimers {
 public:
@@ -126,3 +128,5 @@ public:
     virtual std::uint32_t GetTokenUnlockMask(const std::string& /*tokenSetId*/) const { return 0; }
     virtual void SetTokenUnlockMask(const std::string& /*tokenSetId*/, std::uint32_t /*mask*/) {}
 };
+
+}  // namespace zelto::inline gameplay

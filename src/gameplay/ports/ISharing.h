@@ -12,6 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 
+namespace zelto::inline gameplay {
+
 class ISharing {
 public:
     virtual ~ISharing() = default;
@@ -51,3 +53,5 @@ public:
     // The last card made; none before the first and while a render runs.
     virtual std::shared_ptr<engine::Texture> shareTexture() const { return nullptr; }
 };
+
+}  // namespace zelto::inline gameplay

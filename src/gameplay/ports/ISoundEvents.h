@@ -9,6 +9,8 @@
 
 #include "gameplay/ports/SoundscapeEvents.h"
 
+namespace zelto::inline gameplay {
+
 class ISoundEvents {
 public:
     virtual ~ISoundEvents() = default;
@@ -22,3 +24,5 @@ public:
     // progress (0..1, clamped; step floor(progress x 7)), then it plays.
     virtual void PlayMeld(float /*progress*/) {}
 };
+
+}  // namespace zelto::inline gameplay

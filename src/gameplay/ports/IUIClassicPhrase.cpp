@@ -1,5 +1,7 @@
 #include "gameplay/ports/IUIClassicPhrase.h"
 
+namespace zelto::inline gameplay {
+
 IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
     static IUIClassicPhraseProgress neutral;
     return neutral;
@@ -8,3 +10,5 @@ IUIClassicPhraseProgress& IUIClassicPhrase::progress() {
 engine::Routine IUIClassicPhrase::GenerateLines() {
     co_return;
 }
+
+}  // namespace zelto::inline gameplay

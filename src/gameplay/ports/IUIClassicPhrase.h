@@ -10,10 +10,16 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPieceModel;
+
+}  // namespace zelto::inline gameplay
 namespace engine::ui {
 class RectTransform;
 }
+
+namespace zelto::inline gameplay {
 
 // One word slot of the phrase box.
 class IUIClassicPhraseWord {
@@ -117,3 +123,5 @@ public:
     // The share button of a sharable solved phrase.
     virtual void ShowShareButton() {}
 };
+
+}  // namespace zelto::inline gameplay

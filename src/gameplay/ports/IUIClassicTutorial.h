@@ -3,6 +3,8 @@
 
 #include "engine/core/Math.h"
 
+namespace zelto::inline gameplay {
+
 class IUIClassicTutorial {
 public:
     virtual ~IUIClassicTutorial() = default;
@@ -15,3 +17,5 @@ public:
     virtual void ShowHintFinger(engine::Vector3 /*source*/, engine::Vector3 /*target*/) {}
     virtual void ShowNextTooltip(float /*delay*/) {}
 };
+
+}  // namespace zelto::inline gameplay

@@ -4,6 +4,8 @@
 #include "gameplay/ports/IUIClassicTutorial.h"
 #include "gameplay/ports/IUIHintSelector.h"
 
+namespace zelto::inline gameplay {
+
 IUIClassicHeader& IUIClassicMode::header() {
     static IUIClassicHeader neutral;
     return neutral;
@@ -33,3 +35,5 @@ IUIHintButton& IUIGame::hintPowerup() {
     static IUIHintButton neutral;
     return neutral;
 }
+
+}  // namespace zelto::inline gameplay

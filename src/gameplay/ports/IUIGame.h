@@ -1,3 +1,7 @@
+
+namespace zelto::inline ui {
+class ThemeData;
+}
 #pragma once
 // The game screen's widget root and its classic-mode block as the board view
 // and the level loading drive them. The bases are neutral stand-ins whose
@@ -10,7 +14,8 @@ class CanvasGroup;
 }
 }  // namespace engine
 
-class ThemeData;
+namespace zelto::inline gameplay {
+
 class IUIClassicPhrase;
 class IUIClassicTutorial;
 class IUIHintButton;
@@ -74,3 +79,5 @@ public:
     // The collection button's collectButtonTween shown or hidden.
     virtual void ShowCollectButton(bool /*isShown*/) {}
 };
+
+}  // namespace zelto::inline gameplay

@@ -9,6 +9,8 @@
 
 #include "engine/core/Math.h"
 
+namespace zelto::inline gameplay {
+
 class IUIGlobalHeader {
 public:
     virtual ~IUIGlobalHeader() = default;
@@ -59,3 +61,5 @@ public:
     // Lays out every UI canvas at once.
     virtual void ForceUpdateCanvases() {}
 };
+
+}  // namespace zelto::inline gameplay

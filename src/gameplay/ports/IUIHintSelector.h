@@ -4,6 +4,8 @@
 
 #include "config/HintType.h"
 
+namespace zelto::inline gameplay {
+
 class IUIHintSelector {
 public:
     virtual ~IUIHintSelector() = default;
@@ -22,3 +24,5 @@ public:
     // Plays the button's attention animation.
     virtual void Attract() {}
 };
+
+}  // namespace zelto::inline gameplay

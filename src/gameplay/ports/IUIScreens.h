@@ -6,6 +6,8 @@
 #include "config/GameTime.h"
 #include "engine/scene/Routine.h"
 
+namespace zelto::inline gameplay {
+
 class IUIDailyPuzzleLanding {
 public:
     virtual ~IUIDailyPuzzleLanding() = default;
@@ -40,3 +42,5 @@ public:
     // Shows the chapter's intro; ends when it is done (the stand-in's ends at once).
     virtual engine::Routine DoShowChapterIntro(int chapterIndex);
 };
+
+}  // namespace zelto::inline gameplay

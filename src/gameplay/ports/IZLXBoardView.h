@@ -8,6 +8,8 @@ namespace Tarnwick::ZeltoCore {
 class PieceModel;
 }
 
+namespace zelto::inline gameplay {
+
 class IZLXBoardView {
 public:
     struct SnapCandidate {
@@ -23,3 +25,5 @@ public:
         return {};
     }
 };
+
+}  // namespace zelto::inline gameplay

@@ -5,6 +5,8 @@
 
 #include "core/model/Coord.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXLevelState;
 
 class IZLXGame {
@@ -25,3 +27,5 @@ public:
     // The generator configuration's small-phrase length.
     virtual int SmallPhraseLength() const { return 20; }
 };
+
+}  // namespace zelto::inline gameplay

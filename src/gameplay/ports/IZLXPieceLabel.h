@@ -6,8 +6,12 @@
 
 #include <string>
 
+namespace zelto::inline gameplay {
+
 class IZLXPieceLabel {
 public:
     virtual ~IZLXPieceLabel() = default;
     virtual float GetPreferredWidth(const std::string& text) = 0;
 };
+
+}  // namespace zelto::inline gameplay

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zelto::inline gameplay {
+
 class IZLXTokenRepository {
 public:
     virtual ~IZLXTokenRepository() = default;
@@ -17,3 +19,5 @@ public:
         (void)triggerSetUnlock;
     }
 };
+
+}  // namespace zelto::inline gameplay

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zelto::inline gameplay {
+
 enum class SoundscapeEvents : std::int32_t {
     None = 0,
     PurchaseComplete = -1633611246,
@@ -36,3 +38,5 @@ enum class SoundscapeEvents : std::int32_t {
     Hint1 = 1366571402,
     Hint2 = 1366571401,
 };
+
+}  // namespace zelto::inline gameplay

@@ -11,6 +11,8 @@
 #include "config/GameTime.h"
 #include "config/ZLXGameMode.h"
 
+namespace zelto::inline gameplay {
+
 class ZLXPhraseModel;
 
 // The outcome of one phrase solve (the level context's result).
@@ -56,3 +58,5 @@ public:
     bool isLevel2() const { return packIndex == 0 && puzzleIndex == 1; }
     bool isEarlyLevel() const { return packIndex == 0 && puzzleIndex < 5; }
 };
+
+}  // namespace zelto::inline gameplay

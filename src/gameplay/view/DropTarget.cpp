@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/view/ZLXPieceView.h"
 
+namespace zelto::inline gameplay {
+
 void DropTarget::Awake() {
     pieceView = GetComponentInParent<ZLXPieceView>(true);
 }
@@ -26,3 +28,5 @@ void DropTarget::Update() {
         animator->SetBool("isOverPhraseView", pieceView->isSourcePieceDraggingOverPhraseView());
     }
 }
+
+}  // namespace zelto::inline gameplay

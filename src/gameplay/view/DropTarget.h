@@ -9,6 +9,8 @@
 namespace engine {
 class Animator;
 }
+namespace zelto::inline gameplay {
+
 class ZLXPieceView;
 
 class DropTarget : public engine::Component {
@@ -26,3 +28,5 @@ protected:
 private:
     engine::Routine DoEnter();
 };
+
+}  // namespace zelto::inline gameplay

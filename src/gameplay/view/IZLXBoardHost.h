@@ -1,11 +1,16 @@
+
+namespace zelto::inline ui {
+class ThemeData;
+}
 #pragma once
+namespace zelto::inline gameplay {
+
 // What the board view asks of the scene it sits in: the level's game model,
 // the level's theme, the chapter screen and the screen layout. The game scene
 // and the board preview each answer for their own level; the neutral host has
 // no level, the pack's theme, no chapter screen and a phone layout.
 
 class IUIChapterComplete;
-class ThemeData;
 class ZLXGameModel;
 
 class IZLXBoardHost {
@@ -24,3 +29,5 @@ public:
         return neutral;
     }
 };
+
+}  // namespace zelto::inline gameplay

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+namespace zelto::inline gameplay {
+
 void TutorialView::Show() {
     isSet_ = false;
     gameObject()->SetActive(true);
@@ -30,3 +32,5 @@ void TutorialView::SetDragTarget(Tarnwick::ZeltoCore::Coord puzzleCoord, int por
 void TutorialView::HideDragTarget() {
     if (dragTarget) dragTarget->gameObject()->SetActive(false);
 }
+
+}  // namespace zelto::inline gameplay

@@ -7,6 +7,8 @@
 #include "core/model/Coord.h"
 #include "engine/scene/Component.h"
 
+namespace zelto::inline gameplay {
+
 class TutorialView : public engine::Component {
 public:
     engine::Transform* dragTarget = nullptr;          // the drag-target marker
@@ -22,3 +24,5 @@ public:
 private:
     bool isSet_ = false;
 };
+
+}  // namespace zelto::inline gameplay

@@ -23,6 +23,8 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 // The board camera's view of the level on the board view it was built with.
@@ -125,3 +127,5 @@ engine::TextRenderer* ZLXBoardBuilder::PieceLabelMeasure(engine::GameObject* par
 std::unique_ptr<IZLXPieceLabel> ZLXBoardBuilder::PieceLabel(engine::TextRenderer* label) {
     return std::make_unique<TextPieceLabel>(label);
 }
+
+}  // namespace zelto::inline gameplay

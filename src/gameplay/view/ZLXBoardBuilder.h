@@ -19,6 +19,8 @@
 namespace engine {
 class TextRenderer;
 }
+namespace zelto::inline gameplay {
+
 class IZLXPieceLabel;
 class ZLXGameView;
 
@@ -40,3 +42,5 @@ public:
     // The piece models' label measuring with `label` while it lives (a width of 0 after).
     static std::unique_ptr<IZLXPieceLabel> PieceLabel(engine::TextRenderer* label);
 };
+
+}  // namespace zelto::inline gameplay

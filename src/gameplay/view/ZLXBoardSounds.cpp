@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace zelto::inline gameplay {
+
 namespace {
 std::function<void(ZLXBoardSound)>& Player() {
     static std::function<void(ZLXBoardSound)> player;
@@ -16,3 +18,5 @@ void ZLXBoardSounds::Play(ZLXBoardSound sound) {
 void ZLXBoardSounds::SetPlayer(std::function<void(ZLXBoardSound)> player) {
     Player() = std::move(player);
 }
+
+}  // namespace zelto::inline gameplay

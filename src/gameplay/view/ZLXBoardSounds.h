@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace zelto::inline gameplay {
+
 enum class ZLXBoardSound { PickUp = 0, Drop = 1 };
 
 class ZLXBoardSounds {
@@ -13,3 +15,5 @@ public:
     // An empty function puts the silent default back.
     static void SetPlayer(std::function<void(ZLXBoardSound)> player);
 };
+
+}  // namespace zelto::inline gameplay

@@ -24,6 +24,8 @@
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 // How far behind the piece bodies the border colliders lie, in board units.
@@ -308,3 +310,5 @@ engine::ui::RectTransform* ZLXBoardTemplates::SafeZone(engine::GameObject* paren
     canvas->UpdateRootRect();
     return zone;
 }
+
+}  // namespace zelto::inline gameplay

@@ -18,6 +18,8 @@ namespace Tarnwick::ZeltoCore {
 class GameCamera;
 }
 
+namespace zelto::inline gameplay {
+
 struct ZLXBoardStyle {
     engine::Color tile{0.99f, 0.97f, 0.92f, 1.0f};
     engine::Color border{0.80f, 0.74f, 0.64f, 1.0f};
@@ -64,3 +66,5 @@ public:
     static int BoardLayer();
     static int BoardLayersMask();
 };
+
+}  // namespace zelto::inline gameplay

@@ -12,6 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 constexpr int kArtSize = 64;
@@ -83,3 +85,5 @@ void ZLXBurstEffect::Lay() {
         renderer->color = engine::Color(1.0f, 0.93f, 0.62f, alpha);
     }
 }
+
+}  // namespace zelto::inline gameplay

@@ -11,6 +11,8 @@ namespace engine {
 class SpriteRenderer;
 }
 
+namespace zelto::inline gameplay {
+
 class ZLXBurstEffect : public engine::Component {
 public:
     float duration = 0.45f;
@@ -33,3 +35,5 @@ private:
     float age_ = 0.0f;
     float scale_ = 1.0f;
 };
+
+}  // namespace zelto::inline gameplay

@@ -32,6 +32,8 @@
 #include "gameplay/view/ZLXTileView.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::PieceModel;
 using Tarnwick::ZeltoCore::TarnWickUtil;
 using Tarnwick::ZeltoCore::TileGraph;
@@ -385,3 +387,5 @@ void ZLXGameView::SetDragTargets(const std::string& firstPieceText, const std::s
         ui().classic().tutorial().ShowHintFinger(from + lift, tutorialView->dragTarget->position() + lift);
     }
 }
+
+}  // namespace zelto::inline gameplay

@@ -28,16 +28,25 @@
 #include "gameplay/ports/ZLXLevelState.h"
 #include "gameplay/view/IZLXBoardHost.h"
 
+namespace zelto::inline ui {
+class ThemeData;
+}
+
+namespace zelto::inline gameplay {
+
 class IUIChapterComplete;
 class IUIClassicPhraseWord;
 class IUIGame;
 class IUIHintSelector;
-class ThemeData;
 class TutorialView;
 class ZLXPieceView;
+
+}  // namespace zelto::inline gameplay
 namespace Tarnwick::ZeltoCore {
 class RectTransition;
 }
+
+namespace zelto::inline gameplay {
 
 class ZLXGameView : public Tarnwick::ZeltoCore::GameView,
                     public Tarnwick::ZeltoCore::IViewFactory,
@@ -226,3 +235,5 @@ private:
     engine::Subscription findWordSub_;
     engine::Subscription solvePhraseSub_;
 };
+
+}  // namespace zelto::inline gameplay

@@ -24,6 +24,8 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 namespace {
 
 // The phrase box leaves room for the progress row when the puzzle has more than one phrase.
@@ -222,3 +224,5 @@ engine::Routine ZLXGameView::RefreshPhraseView() {
 void ZLXGameView::SkipTransition(RectTransition* transition) {
     if (transition) transition->SetTime(transition->duration);
 }
+
+}  // namespace zelto::inline gameplay

@@ -36,6 +36,8 @@
 #include "gameplay/view/ZLXTileView.h"
 #include "utility/Services.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::PieceModel;
 using Tarnwick::ZeltoCore::TileGraph;
 using Tarnwick::ZeltoCore::TileModel;
@@ -459,3 +461,5 @@ void ZLXGameView::Autosolve(bool completePuzzle) {
     m->SolvePhrase();
     phrase.DebugSolvePhraseImmediate();
 }
+
+}  // namespace zelto::inline gameplay

@@ -21,6 +21,8 @@
 #include "gameplay/view/ZLXGameView.h"
 #include "gameplay/view/ZLXTileView.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::BlockTile;
 using Tarnwick::ZeltoCore::TileView;
 
@@ -426,3 +428,5 @@ engine::Routine ZLXPieceView::DoPieceConsume() {
     if (piece && gameModel) gameModel->StoreConsumedPiece(*piece);
     if (ZLXPieceView* alive = self.Get()) alive->isRemovedFromPlay = true;
 }
+
+}  // namespace zelto::inline gameplay

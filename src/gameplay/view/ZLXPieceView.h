@@ -32,6 +32,8 @@ namespace Tarnwick::ZeltoCore {
 class BlockTile;
 }
 
+namespace zelto::inline gameplay {
+
 class ZLXTileView;
 class ZLXTileModel;
 class ZLXGameView;
@@ -161,3 +163,5 @@ private:
     engine::Subscription afterEvaluateSub_;
     engine::Subscription substitutedSub_;
 };
+
+}  // namespace zelto::inline gameplay

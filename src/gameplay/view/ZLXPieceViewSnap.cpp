@@ -20,6 +20,8 @@
 #include "gameplay/view/ZLXPieceView.h"
 #include "gameplay/view/ZLXTileView.h"
 
+namespace zelto::inline gameplay {
+
 using Tarnwick::ZeltoCore::TileGraph;
 
 std::vector<ZLXPieceView::SnapCandidate> ZLXPieceView::GetSnapCandidates() {
@@ -253,3 +255,5 @@ bool ZLXPieceView::isSourcePieceDraggingOverPhraseView() const {
     const ZLXPieceView* source = sourceDropTarget.Get();
     return source && source->isDraggingOverPhraseView;
 }
+
+}  // namespace zelto::inline gameplay

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextRenderer.h"
 
+namespace zelto::inline gameplay {
+
 void ZLXTileView::OnLoad() {
     BlockTileView<ZLXTileModel>::OnLoad();
     if (ZLXTileModel* tile = model()) {
@@ -60,3 +62,5 @@ engine::Routine ZLXTileView::DoFlash(TileFlash flash, float delay) {
     }
     if (flashSprite) flashSprite->SetEnabled(flashSprite->color.a != 0.0f);
 }
+
+}  // namespace zelto::inline gameplay

@@ -15,6 +15,8 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
+namespace zelto::inline gameplay {
+
 class ZLXTileView : public Tarnwick::ZeltoCore::BlockTileView<ZLXTileModel> {
 public:
     enum class TilePieceType { Single = 0, Start = 1, Middle = 2, End = 3 };
@@ -40,3 +42,5 @@ private:
 
     TilePieceType tilePieceType_ = TilePieceType::Single;
 };
+
+}  // namespace zelto::inline gameplay

@@ -4,13 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "config/GameTime.h"
 #include "engine/core/Log.h"
 #include "playerdata/PlayerData.h"
 #include "services/analytics/Analytics.h"
-#include "config/GameTime.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 #include "ui/popups/UIPopup_PlaceholderAd.h"
+
+namespace zelto::inline services {
 
 using zelto::ui::UIGlobal;
 
@@ -84,3 +86,5 @@ engine::Routine AdShowFlow::Placeholder(std::function<void()> continuation, std:
     if (recordPlay) recordPlay();
     if (continuation) continuation();
 }
+
+}  // namespace zelto::inline services

@@ -16,6 +16,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
+namespace zelto::inline services {
+
 class AdShowFlow {
 public:
     static constexpr float kStartWait = 1.0f;
@@ -62,3 +64,5 @@ private:
     int shows_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+}  // namespace zelto::inline services

@@ -3,13 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "config/DebugFlags.h"
+#include "config/ServiceConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Weak.h"
 #include "platform/analytics/AnalyticsBackends.h"
 #include "services/ads/Interstitials.h"
 #include "services/ads/RewardedVideos.h"
-#include "config/DebugFlags.h"
-#include "config/ServiceConfig.h"
+
+namespace zelto::inline services {
 
 namespace {
 
@@ -117,3 +119,5 @@ void Adverts::OnApplicationPause(bool isPaused) {
     engine::Log::Info(std::string("Adverts::OnApplicationPause( ") + (isPaused ? "True" : "False") + " )");
     platform::AdMediation::Get().OnApplicationPause(isPaused);
 }
+
+}  // namespace zelto::inline services

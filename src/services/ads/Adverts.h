@@ -18,6 +18,8 @@
 #include "shell/ports/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
+namespace zelto::inline services {
+
 class Interstitials;
 class RewardedVideos;
 
@@ -59,3 +61,5 @@ private:
     std::vector<std::function<void()>> _initCallback;
     engine::SubscriptionBag serviceReports_;
 };
+
+}  // namespace zelto::inline services

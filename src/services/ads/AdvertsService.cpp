@@ -8,6 +8,8 @@
 #include "shell/ports/IAdverts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline services {
+
 namespace {
 
 class AdvertsService : public IAdverts {
@@ -33,3 +35,5 @@ public:
 void InstallAdverts() {
     Services::Install<IAdverts>(std::make_unique<AdvertsService>());
 }
+
+}  // namespace zelto::inline services

@@ -3,17 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "config/BusinessModelConfig.h"
+#include "config/DebugFlags.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Weak.h"
 #include "playerdata/PlayerData.h"
 #include "services/ads/Adverts.h"
 #include "services/gameservice/GameService.h"
 #include "services/sharing/StoreRating.h"
-#include "config/BusinessModelConfig.h"
-#include "config/DebugFlags.h"
 #include "shell/level/LevelContext.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/store/UIPopup_RemoveAds.h"
+
+namespace zelto::inline services {
 
 namespace {
 
@@ -183,3 +185,5 @@ engine::Routine Interstitials::Show(std::function<void()> onComplete) {
         wrapper();
     }
 }
+
+}  // namespace zelto::inline services

@@ -15,6 +15,8 @@
 #include "shell/ports/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
+namespace zelto::inline services {
+
 class Interstitials : public MonoSingleton<Interstitials>, public IInterstitials {
 public:
     static constexpr float kCompleteDelay = 1.0f;
@@ -64,3 +66,5 @@ private:
     engine::Subscription readyReport_;
     engine::SubscriptionBag reports_;
 };
+
+}  // namespace zelto::inline services

@@ -3,10 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "config/DebugFlags.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Weak.h"
 #include "services/gameservice/GameService.h"
-#include "config/DebugFlags.h"
+
+namespace zelto::inline services {
 
 RewardedVideos::RewardedVideos()
     : flow_(*this, AdShowFlow::Texts{nullptr, "RewardedVideos::User Cancelled", nullptr, nullptr, nullptr}) {}
@@ -94,3 +96,5 @@ engine::Routine RewardedVideos::Show(std::function<void(bool)> onComplete) {
         wrapper(false);
     }
 }
+
+}  // namespace zelto::inline services

@@ -14,6 +14,8 @@
 #include "shell/ports/IAdverts.h"
 #include "utility/MonoSingleton.h"
 
+namespace zelto::inline services {
+
 class RewardedVideos : public MonoSingleton<RewardedVideos>, public IRewardedVideos {
 public:
     static constexpr float kCompleteDelay = 1.0f;
@@ -45,3 +47,5 @@ private:
     engine::Subscription closedReport_;
     engine::SubscriptionBag reports_;
 };
+
+}  // namespace zelto::inline services

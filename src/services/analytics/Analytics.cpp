@@ -11,6 +11,8 @@
 #include "playerdata/PlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline services {
+
 using platform::AnalyticsBackends;
 using platform::AnalyticsParameter;
 
@@ -247,3 +249,5 @@ int Analytics::DateNumber(DateTime date) {
     return static_cast<int>(ymd.year()) * 10000 + static_cast<int>(static_cast<unsigned>(ymd.month())) * 100 +
            static_cast<int>(static_cast<unsigned>(ymd.day()));
 }
+
+}  // namespace zelto::inline services

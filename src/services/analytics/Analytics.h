@@ -16,6 +16,8 @@
 #include "config/GameTime.h"
 #include "gameplay/ports/ZLXLevelState.h"
 
+namespace zelto::inline services {
+
 class Analytics {
 public:
     using Value = std::variant<std::int32_t, std::int64_t, double, bool, std::string>;
@@ -47,3 +49,5 @@ public:
     // The date as the number yyyyMMdd (2023-08-14 gives 20230814).
     static int DateNumber(DateTime date);
 };
+
+}  // namespace zelto::inline services

@@ -7,6 +7,8 @@
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 
+namespace zelto::inline services {
+
 namespace {
 
 class AnalyticsService : public IAnalytics {
@@ -33,3 +35,5 @@ public:
 void InstallAnalytics() {
     Services::Install<IAnalytics>(std::make_unique<AnalyticsService>());
 }
+
+}  // namespace zelto::inline services

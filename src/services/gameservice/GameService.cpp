@@ -14,6 +14,8 @@
 #include "playerdata/PlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline services {
+
 namespace {
 
 template <std::size_t N>
@@ -239,3 +241,5 @@ std::optional<std::string> GameService::GetAchievementID(const std::string& key)
 void GameService::ReportAchievements(std::vector<std::string> keys, bool show) {
     engine::Engine::Get().StartRoutine(ReportBatch(std::move(keys), show));
 }
+
+}  // namespace zelto::inline services

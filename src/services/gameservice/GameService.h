@@ -17,6 +17,8 @@
 #include "config/HintType.h"
 #include "gameplay/ports/ZLXLevelState.h"
 
+namespace zelto::inline services {
+
 class GameService {
 public:
     static constexpr std::array<int, 4> DAILY_PUZZLE_COMPLETE_TIERS{1, 7, 30, 100};
@@ -75,3 +77,5 @@ public:
     // The keys of every tier `progress` has reached, in report order.
     static std::vector<std::string> CollectReachedAchievements(const Progress& progress);
 };
+
+}  // namespace zelto::inline services

@@ -7,6 +7,8 @@
 #include "services/gameservice/GameService.h"
 #include "utility/Services.h"
 
+namespace zelto::inline services {
+
 namespace {
 
 class GameServiceService : public IGameService {
@@ -32,3 +34,5 @@ public:
 void InstallGameService() {
     Services::Install<IGameService>(std::make_unique<GameServiceService>());
 }
+
+}  // namespace zelto::inline services

@@ -26,7 +26,7 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "utility/Services.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 namespace {
 
 using platform::NotificationPermission;
@@ -371,4 +371,4 @@ bool Notifications::isExistingNotificationOnDay(int daysFromNow, const std::vect
     return false;
 }
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

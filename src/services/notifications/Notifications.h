@@ -27,7 +27,7 @@ namespace engine {
 class Component;
 }
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 class Notifications {
 public:
@@ -86,4 +86,4 @@ public:
     static bool isExistingNotificationOnDay(int daysFromNow, const std::vector<Notification>& list);
 };
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

@@ -7,7 +7,7 @@
 #include "services/notifications/Notifications.h"
 #include "utility/Services.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 namespace {
 
 class NotificationsService : public INotifications {
@@ -32,4 +32,4 @@ void InstallNotifications() {
     Services::Install<INotifications>(std::make_unique<NotificationsService>());
 }
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

@@ -2,8 +2,8 @@
 // Installs the reminder notifications (Notifications) as the INotifications
 // service through which the lower subsystems reach them.
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 void InstallNotifications();
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

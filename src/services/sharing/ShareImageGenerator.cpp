@@ -27,7 +27,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "utility/Services.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 using engine::GameObject;
 using engine::Vector2;
@@ -441,4 +441,4 @@ std::shared_ptr<engine::Texture2D> ShareImageGenerator::RenderSocialImage(const 
     return std::make_shared<engine::Texture2D>(std::move(pixels), "ShareImage");
 }
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

@@ -33,7 +33,7 @@
 #include "gameplay/ports/ISharing.h"
 #include "ui/game/UIClassicPhrase.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 // The cards' sizes in card pixels (the cards render at one canvas unit a
 // pixel); the colours are the active theme's at each render.
@@ -122,4 +122,4 @@ private:
 // phrase box of the card's own (clue heading, the solved words, caption).
 void BuildPhraseContent(ShareImageGenerator& generator, engine::GameObject* layout, const ShareCardStyle& style);
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

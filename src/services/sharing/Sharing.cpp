@@ -7,7 +7,7 @@
 #include "engine/scene/Weak.h"
 #include "platform/share/ShareSheet.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 Sharing* Sharing::Instance() {
     static engine::Weak<Sharing> instance;
@@ -71,4 +71,4 @@ void Sharing::Share_OnFailed(const std::string& error) {
     if (callback) callback(false);
 }
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

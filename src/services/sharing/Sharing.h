@@ -15,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 class Sharing : public engine::Component {
 public:
@@ -48,4 +48,4 @@ private:
     engine::Subscription failed_;
 };
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

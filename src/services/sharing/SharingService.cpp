@@ -15,7 +15,7 @@
 #include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
-namespace zelto::services {
+namespace zelto::inline services {
 namespace {
 
 // A designer's asset name is a plain file name: nothing that climbs out of
@@ -73,4 +73,4 @@ void InstallSharing() {
     Services::Install<ISharing>(std::make_unique<SharingService>());
 }
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

@@ -3,8 +3,8 @@
 // as the ISharing port through which the user interface shares pictures and
 // asks for a store review.
 
-namespace zelto::services {
+namespace zelto::inline services {
 
 void InstallSharing();
 
-}  // namespace zelto::services
+}  // namespace zelto::inline services

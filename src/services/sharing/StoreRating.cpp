@@ -12,6 +12,8 @@
 #include "platform/review/StoreReview.h"
 #include "shell/level/LevelContext.h"
 
+namespace zelto::inline services {
+
 bool StoreRating::ShouldRequestReview() {
     if (!LevelContext::hasGameModel()) return false;
     const LevelContext& level = LevelContext::current();
@@ -62,3 +64,5 @@ engine::Routine StoreRating::RequestStoreReview(std::function<void()> onComplete
     }
     if (onComplete) onComplete();
 }
+
+}  // namespace zelto::inline services

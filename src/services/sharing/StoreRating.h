@@ -10,6 +10,8 @@
 
 #include "engine/scene/Routine.h"
 
+namespace zelto::inline services {
+
 class StoreRating {
 public:
     // Phrase tags that ask for a review.
@@ -27,3 +29,5 @@ public:
     // always goes on. Every request asks the platform anew.
     static engine::Routine RequestStoreReview(std::function<void()> onComplete);
 };
+
+}  // namespace zelto::inline services

@@ -9,6 +9,8 @@
 #include "shell/audio/HapticsController.h"
 #include "shell/audio/Tones.h"
 
+namespace zelto::inline shell {
+
 void AudioEvent::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) const {
     if (clip) {
         if (AudioManager* manager = AudioManager::instance()) manager->Play(channel, clip, volume);
@@ -80,3 +82,5 @@ void AudioMelodyEvent::Play() {
             break;
     }
 }
+
+}  // namespace zelto::inline shell

@@ -14,6 +14,8 @@
 #include "shell/audio/AudioChannel.h"
 #include "shell/audio/HapticsEvent.h"
 
+namespace zelto::inline shell {
+
 class Tones;
 
 class AudioEvent {
@@ -78,3 +80,5 @@ public:
 private:
     void CreateContext();
 };
+
+}  // namespace zelto::inline shell

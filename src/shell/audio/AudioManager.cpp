@@ -14,6 +14,8 @@
 #include "shell/ports/IThemeManager.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 // The sound events of the code below the shell, played through the current
@@ -239,3 +241,5 @@ void AudioManager::RefreshTheme() {
     music.Transition(themes.MusicOf(theme), ChannelAudioSource::TransitionMode::FadeOut, 1.0f, 1.5f, 0.2f);
     Soundscape::current = themes.SoundscapeOf(theme);
 }
+
+}  // namespace zelto::inline shell

@@ -21,7 +21,11 @@
 #include "engine/scene/Weak.h"
 #include "shell/audio/AudioChannel.h"
 
+namespace zelto::inline ui {
 class ThemeData;
+}
+
+namespace zelto::inline shell {
 
 class AudioManager : public engine::Component {
 public:
@@ -114,3 +118,5 @@ private:
     engine::Subscription soundEnabledChanged_;
     engine::Subscription themeChanged_;
 };
+
+}  // namespace zelto::inline shell

@@ -12,6 +12,8 @@
 #include "shell/audio/Soundscape.h"
 #include "shell/audio/Tones.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 using engine::AudioClip;
@@ -278,3 +280,5 @@ AudioManager* GameAudio::CreateManager(engine::GameObject* parent) {
         manager.masterMixer = mixer;
     });
 }
+
+}  // namespace zelto::inline shell

@@ -17,6 +17,8 @@
 namespace engine {
 class GameObject;
 }
+namespace zelto::inline shell {
+
 class AudioManager;
 class Soundscape;
 class Tones;
@@ -41,3 +43,5 @@ public:
     // mixer whose "volSfx" and "volMusic" set the effect and music groups.
     static AudioManager* CreateManager(engine::GameObject* parent = nullptr);
 };
+
+}  // namespace zelto::inline shell

@@ -2,6 +2,8 @@
 
 #include "config/AppSettings.h"
 
+namespace zelto::inline shell {
+
 bool HapticsController::isSupported() {
     return false;
 }
@@ -18,3 +20,5 @@ void HapticsController::SingletonDestroy() {
 }
 
 void HapticsController::OnHapticsEnabledChanged(bool /*enabled*/) {}
+
+}  // namespace zelto::inline shell

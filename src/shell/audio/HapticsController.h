@@ -7,6 +7,8 @@
 #include "shell/audio/HapticsEvent.h"
 #include "utility/SingletonBehaviour.h"
 
+namespace zelto::inline shell {
+
 class HapticsController : public SingletonBehaviour<HapticsController> {
 public:
     // False on a device whose model names a tablet ("ipad"); otherwise whether
@@ -24,3 +26,5 @@ private:
 
     engine::Subscription hapticsEnabledChanged_;
 };
+
+}  // namespace zelto::inline shell

@@ -1,4 +1,6 @@
 #pragma once
+namespace zelto::inline shell {
+
 // The kinds of haptic feedback a sound event can carry.
 
 enum class HapticsEvent : int {
@@ -11,3 +13,5 @@ enum class HapticsEvent : int {
     ImpactMedium = 302,
     ImpactHeavy = 303,
 };
+
+}  // namespace zelto::inline shell

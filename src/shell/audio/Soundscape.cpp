@@ -8,6 +8,8 @@
 #include "shell/ports/IThemeManager.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 // What the properties answer without a current soundscape: plays nothing.
@@ -180,3 +182,5 @@ AudioEvent* SoundscapeLookup::GetOwn(SoundscapeEvents e) {
     Soundscape* current = Soundscape::current.get();
     return current ? EventOf(*current, e) : nullptr;
 }
+
+}  // namespace zelto::inline shell

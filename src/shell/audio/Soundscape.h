@@ -16,6 +16,8 @@
 #include "gameplay/ports/SoundscapeEvents.h"
 #include "shell/audio/AudioEvent.h"
 
+namespace zelto::inline shell {
+
 class Soundscape {
 public:
     static constexpr int NUM_TONES = 8;
@@ -104,3 +106,5 @@ public:
     // to the default soundscape; none without a current soundscape.
     static AudioEvent* GetOwn(SoundscapeEvents e);
 };
+
+}  // namespace zelto::inline shell

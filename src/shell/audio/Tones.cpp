@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 bool ParseToneIndex(std::string_view part, int& value) {
@@ -53,3 +55,5 @@ const std::vector<int>& Tones::Melody::GetSequence() {
     _sequenceValues = std::move(values);
     return _sequenceValues;
 }
+
+}  // namespace zelto::inline shell

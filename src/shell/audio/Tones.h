@@ -9,6 +9,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace zelto::inline shell {
+
 class Tones {
 public:
     struct Melody {
@@ -35,3 +37,5 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> reverseValues;
     std::vector<Melody> melodies;
 };
+
+}  // namespace zelto::inline shell

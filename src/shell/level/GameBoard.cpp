@@ -21,6 +21,8 @@
 #include "shell/ports/IAnalytics.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 // GameController's view of the board view, while it lives; what the board view
@@ -107,3 +109,5 @@ GameBoard::Parts GameBoard::Build(GameController& game) {
     game.gameView = link;
     return Parts{board.view, board.camera.background};
 }
+
+}  // namespace zelto::inline shell

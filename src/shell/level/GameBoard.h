@@ -5,11 +5,20 @@
 
 #include "gameplay/view/IZLXBoardHost.h"
 
-class GameController;
+namespace zelto::inline gameplay {
 class ZLXGameView;
+}
+
+namespace zelto::inline shell {
+
+class GameController;
+
+}  // namespace zelto::inline shell
 namespace engine {
 class SpriteRenderer;
 }
+
+namespace zelto::inline shell {
 
 // The board view's answers from the current level context: its game model, its
 // theme (the special event's, else its pack's) and the screen's layout.
@@ -30,3 +39,5 @@ public:
     // Builds the board under the game root and sets the controller's gameView.
     static Parts Build(GameController& game);
 };
+
+}  // namespace zelto::inline shell

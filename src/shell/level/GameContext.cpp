@@ -1,5 +1,7 @@
 #include "shell/level/GameContext.h"
 
+namespace zelto::inline shell {
+
 GameContext& GameContext::current() {
     if (!current_) current_ = std::make_unique<GameContext>();
     return *current_;
@@ -8,3 +10,5 @@ GameContext& GameContext::current() {
 void GameContext::Reset() {
     current_.reset();
 }
+
+}  // namespace zelto::inline shell

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace zelto::inline shell {
+
 enum class NavigationContext : int { ChapterPlay = 0, DailyPuzzle = 1, LevelSelect = 2, SpecialEvent = 3, Admin = 4 };
 
 class GameContext {
@@ -20,3 +22,5 @@ public:
 private:
     static inline std::unique_ptr<GameContext> current_;
 };
+
+}  // namespace zelto::inline shell

@@ -10,6 +10,8 @@
 #include "shell/startup/MainController.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -159,3 +161,5 @@ void GameController::OnApplicationFocus(bool focused) {
 void GameController::OnApplicationPause(bool paused) {
     if (isActiveAndEnabled()) ApplicationFocus::OnPause(paused);
 }
+
+}  // namespace zelto::inline shell

@@ -26,6 +26,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace zelto::inline shell {
+
 // The special-event landing with its show operation (the cycle it shows).
 class IUISpecialEventLandingView : public IUISpecialEventLanding {
 public:
@@ -112,3 +114,5 @@ private:
     void DoLoadPuzzle(bool allowChapterIntro);
     void PrepareLanding(float playAreaOffset, bool isDaily);
 };
+
+}  // namespace zelto::inline shell

@@ -4,6 +4,8 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 std::unique_ptr<LevelContext>& CurrentSlot() {
@@ -75,3 +77,5 @@ int LevelContext::levelNumber() const {
 bool LevelContext::isSpecialEventComplete() const {
     return specialEvent && TokenRepository::IsSpecialComplete(*specialEvent);
 }
+
+}  // namespace zelto::inline shell

@@ -21,6 +21,8 @@
 #include "gameplay/model/ZLXPuzzlePack.h"
 #include "gameplay/ports/ZLXLevelState.h"
 
+namespace zelto::inline shell {
+
 class LevelContext : public ZLXLevelState {
 public:
     // One phrase solve, as the game model's result processing records it.
@@ -68,3 +70,5 @@ public:
     // The event's tokens are all unlocked already.
     bool isSpecialEventComplete() const override;
 };
+
+}  // namespace zelto::inline shell

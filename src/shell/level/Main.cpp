@@ -51,6 +51,8 @@
 #include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 // Runs one start-up step; a failure is logged and the start-up goes on.
@@ -555,3 +557,5 @@ void Main::Update() {
     if (DebugFlags::USE_FRAMERATE_RANDOMISER)
         engine::Application::SetTargetFrameRate(engine::Random::Shared().Range(15, 60));
 }
+
+}  // namespace zelto::inline shell

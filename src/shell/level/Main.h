@@ -29,6 +29,8 @@ namespace engine {
 class TextRenderer;
 }
 
+namespace zelto::inline shell {
+
 class Main : public SingletonBehaviour<Main> {
 public:
     // Designer settings.
@@ -113,3 +115,5 @@ private:
     bool startupComplete_ = false;
     static inline int applicationVersion_ = -1;
 };
+
+}  // namespace zelto::inline shell

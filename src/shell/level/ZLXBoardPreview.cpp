@@ -22,6 +22,8 @@
 #include "shell/level/Main.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 namespace {
 
 // The preview's game as the models ask it: running, playing the configured
@@ -108,3 +110,5 @@ bool ZLXBoardPreview::Register(const std::string& puzzleRef) {
     engine::SceneManager::RegisterScene(kSceneName, [r] { BuildScene(r); });
     return true;
 }
+
+}  // namespace zelto::inline shell

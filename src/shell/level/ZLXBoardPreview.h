@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace zelto::inline shell {
+
 class ZLXBoardPreview {
 public:
     static constexpr const char* kSceneName = "board_preview";
@@ -28,3 +30,5 @@ public:
     // Registers the scene for the puzzle; false (logged) when the reference is malformed.
     static bool Register(const std::string& puzzleRef);
 };
+
+}  // namespace zelto::inline shell

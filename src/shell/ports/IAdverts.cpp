@@ -1,5 +1,7 @@
 #include "shell/ports/IAdverts.h"
 
+namespace zelto::inline shell {
+
 IInterstitials& IAdverts::Interstitial() {
     static IInterstitials neutral;
     return neutral;
@@ -14,3 +16,5 @@ engine::Routine IRewardedVideos::Show(std::function<void(bool)> onComplete) {
     if (onComplete) onComplete(false);
     co_return;
 }
+
+}  // namespace zelto::inline shell

@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Routine.h"
 #include "config/ZLXGameMode.h"
+#include "engine/scene/Routine.h"
+
+namespace zelto::inline shell {
 
 class IInterstitials;
 class IRewardedVideos;
@@ -54,3 +56,5 @@ public:
     // false at once.
     virtual engine::Routine Show(std::function<void(bool)> onComplete);
 };
+
+}  // namespace zelto::inline shell

@@ -6,8 +6,12 @@
 #include <optional>
 #include <string>
 
+namespace zelto::inline gameplay {
 class ZLXLevelState;
 struct ZLXPhraseResult;
+}  // namespace zelto::inline gameplay
+
+namespace zelto::inline shell {
 
 class IAnalytics {
 public:
@@ -27,3 +31,5 @@ public:
     virtual void Herring(const ZLXLevelState& /*context*/) {}
     virtual void UserCancelledAd() {}
 };
+
+}  // namespace zelto::inline shell

@@ -11,11 +11,20 @@
 #include "config/AppConfig.h"
 #include "engine/core/Event.h"
 
+namespace zelto::inline ui {
 class ThemeData;
+}
+
+namespace zelto::inline shell {
+
 class Soundscape;
+
+}  // namespace zelto::inline shell
 namespace engine {
 class AudioClip;
 }
+
+namespace zelto::inline shell {
 
 class IThemeManager {
 public:
@@ -41,3 +50,5 @@ public:
 private:
     engine::Event<const ThemeData*> onThemeChange_;
 };
+
+}  // namespace zelto::inline shell

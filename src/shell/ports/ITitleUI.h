@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace zelto::inline shell {
+
 class ITitleUI {
 public:
     // How the title screen enters (UIScreen_Title::EnterMode).
@@ -22,3 +24,5 @@ public:
     // earned any.
     virtual bool IsTitleOpenWithoutWelcome() const { return false; }
 };
+
+}  // namespace zelto::inline shell

@@ -1,4 +1,6 @@
 #pragma once
+namespace zelto::inline shell {
+
 // The names of the game's three scenes.
 
 struct GameScenes {
@@ -6,3 +8,5 @@ struct GameScenes {
     static constexpr const char* Preload = "scene_preload";
     static constexpr const char* Game = "scene_game";
 };
+
+}  // namespace zelto::inline shell

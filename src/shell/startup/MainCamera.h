@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 
+namespace zelto::inline shell {
+
 class MainCamera : public engine::Component {
 public:
     // The camera most recently enabled with this component; none when it has gone.
@@ -16,3 +18,5 @@ protected:
 private:
     static inline engine::Weak<engine::Camera> current_;
 };
+
+}  // namespace zelto::inline shell

@@ -11,6 +11,8 @@
 #include "shell/startup/GameScenes.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 bool MainController::isLoaded() {
     MainController* menus = Instance();
     return menus && menus->gameObject() && menus->gameObject()->activeSelf();
@@ -49,3 +51,5 @@ void ApplicationFocus::OnPause(bool paused) {
     Services::Get<IAdverts>().OnApplicationPause(paused);
     if (IAppTimers* timers = Services::Get<IPlayerData>().appTimers()) timers->OnApplicationPause(paused);
 }
+
+}  // namespace zelto::inline shell

@@ -5,6 +5,8 @@
 
 #include "utility/SingletonBehaviour.h"
 
+namespace zelto::inline shell {
+
 class MainController : public SingletonBehaviour<MainController> {
 public:
     // The root object is active (the menus show).
@@ -26,3 +28,5 @@ struct ApplicationFocus {
     static void OnFocus(bool focused);
     static void OnPause(bool paused);
 };
+
+}  // namespace zelto::inline shell

@@ -21,6 +21,8 @@
 #include "shell/startup/GameScenes.h"
 #include "utility/Services.h"
 
+namespace zelto::inline shell {
+
 using CorvitLib::Tween::TweenBehaviour;
 
 std::string PreloadManager::ScreenLayouts::GetLayout() {
@@ -202,3 +204,5 @@ void PreloadManager::OnDestroy() {
     // A splash that goes before it let the main scene activate holds nothing back.
     isShowing_ = false;
 }
+
+}  // namespace zelto::inline shell

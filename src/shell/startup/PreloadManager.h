@@ -21,6 +21,8 @@ class Image;
 }
 }  // namespace engine
 
+namespace zelto::inline shell {
+
 class PreloadManager : public engine::Component {
 public:
     // The layout names: also the names of the logo variants.
@@ -93,3 +95,5 @@ private:
     double startTime_ = 0.0;
     static inline bool isShowing_ = false;
 };
+
+}  // namespace zelto::inline shell

@@ -41,6 +41,8 @@
 #include "utility/tween/TweenRotation.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
+namespace zelto::inline shell {
+
 using engine::GameObject;
 using engine::Rgba8;
 using engine::Vector2;
@@ -302,3 +304,5 @@ void StartupScenes::ResetGameState() {
     AppConfig::Unload();
     ChapterConfig::Unload();
 }
+
+}  // namespace zelto::inline shell

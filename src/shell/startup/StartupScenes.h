@@ -16,6 +16,8 @@
 namespace engine {
 class GameObject;
 }
+namespace zelto::inline shell {
+
 class GameController;
 
 class StartupScenes {
@@ -40,3 +42,5 @@ public:
     // the engine has shut down.
     static void ResetGameState();
 };
+
+}  // namespace zelto::inline shell

@@ -4,11 +4,15 @@
 
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 engine::ui::Button* AdminParts::Button(const std::string& name, GameObject* parent, const PopupStyle& style,
                                        const std::string& text, float width, std::function<void()> onClick) {
@@ -57,4 +61,4 @@ engine::ui::Label* AdminParts::Line(const std::string& name, GameObject* parent,
     return label;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

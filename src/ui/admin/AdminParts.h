@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class AdminParts {
 public:
@@ -32,4 +32,4 @@ public:
                                    float height, float size);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 #include "config/DebugFlags.h"
 #include "engine/core/Time.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void TapCounter::OnPointerClick(engine::ui::PointerEventData&) {
     Tap(engine::Time::unscaledTime());
@@ -21,4 +21,4 @@ void TapCounter::Tap(float now) {
     if (onTapComplete) onTapComplete();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

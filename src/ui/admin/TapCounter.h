@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class TapCounter : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
@@ -25,4 +25,4 @@ public:
     void Tap(float now);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

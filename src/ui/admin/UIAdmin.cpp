@@ -20,11 +20,15 @@
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -146,4 +150,4 @@ UIAdmin* UIAdmin::Create(GameObject* parent, const PopupStyle& style) {
     return admin;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

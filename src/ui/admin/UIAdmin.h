@@ -23,7 +23,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIAdmin : public UIPopup {
 public:
@@ -47,4 +47,4 @@ public:
     static void ShowSaveFailure(const std::string& failure);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,11 +10,15 @@
 #include "ui/admin/UIAdminPack.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 void UIAdminManifestPanel::OnEnable() {
     gameModel = LevelContext::hasGameModel() ? LevelContext::current().gameModel.get() : nullptr;
@@ -71,4 +75,4 @@ UIAdminManifestPanel* UIAdminManifestPanel::Create(GameObject* parent, const Pop
     return panel;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,9 +9,13 @@
 #include "engine/scene/Weak.h"
 #include "ui/popups/PopupStyle.h"
 
+namespace zelto::inline gameplay {
 class ZLXGameModel;
+}
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class UIAdminManifestPanel : public engine::Component {
 public:
@@ -28,4 +32,4 @@ private:
     PopupStyle style_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

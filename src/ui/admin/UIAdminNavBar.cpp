@@ -13,11 +13,15 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -196,4 +200,4 @@ UIAdminNavBar* UIAdminNavBar::Create(GameObject* parent, const PopupStyle& style
     return nav;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -19,9 +19,13 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
+namespace zelto::inline gameplay {
 class ZLXGameModel;
+}
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class UIAdminNavBar : public engine::Component {
 public:
@@ -64,4 +68,4 @@ private:
     engine::Subscription pieces_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

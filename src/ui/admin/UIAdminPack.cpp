@@ -4,7 +4,7 @@
 #include "shell/level/GameContext.h"
 #include "shell/level/Main.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIAdminPack::GoTo() {
     if (!AppSettings::isAdminMode()) return;
@@ -12,4 +12,4 @@ void UIAdminPack::GoTo() {
     Main::LoadPuzzle(index, 0, 0, std::nullopt, nullptr, false, false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

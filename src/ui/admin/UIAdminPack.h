@@ -6,7 +6,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIAdminPack : public engine::Component {
 public:
@@ -16,4 +16,4 @@ public:
     void GoTo();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -8,9 +8,13 @@
 #include "ui/admin/UIAdmin.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -79,4 +83,4 @@ UIAdminPuzzlePanel* UIAdminPuzzlePanel::Create(GameObject* parent, const PopupSt
     return panel;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -12,9 +12,13 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
+namespace zelto::inline gameplay {
 class ZLXGameModel;
+}
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class UIAdminPuzzlePanel : public engine::Component {
 public:
@@ -34,4 +38,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

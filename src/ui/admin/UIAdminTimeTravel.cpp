@@ -8,9 +8,13 @@
 #include "ui/admin/AdminParts.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -87,4 +91,4 @@ UIAdminTimeTravel* UIAdminTimeTravel::Create(GameObject* parent, const PopupStyl
     return panel;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

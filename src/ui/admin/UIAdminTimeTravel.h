@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIAdminTimeTravel : public engine::Component {
 public:
@@ -33,4 +33,4 @@ protected:
     void OnEnable() override { Refresh(); }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

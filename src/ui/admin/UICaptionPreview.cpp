@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UICaptionPreview* UICaptionPreview::Build(engine::GameObject* parent, const PopupStyle& style, const std::string& name,
                                           float height) {
@@ -29,4 +29,4 @@ void UICaptionPreview::Hide() {
     gameObject()->SetActive(false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

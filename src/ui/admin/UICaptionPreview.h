@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UICaptionPreview : public engine::Component {
 public:
@@ -24,4 +24,4 @@ public:
     void Hide();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,7 +3,7 @@
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIDebugAdTimer::UpdateDeadline() {
     PlayerData* data = PlayerData::Current();
@@ -11,4 +11,4 @@ void UIDebugAdTimer::UpdateDeadline() {
     deadlineDate = GameTime::Now() + (timers ? timers->NextInterstitial() : TimeSpan::zero());
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

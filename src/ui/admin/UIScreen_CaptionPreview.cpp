@@ -20,11 +20,15 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -229,4 +233,4 @@ UIScreen_CaptionPreview* UIScreen_CaptionPreview::Create(GameObject* parent, con
     return screen;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -26,7 +26,7 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UICaptionPreview;
 
@@ -73,4 +73,4 @@ public:
     bool isGathered = false;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

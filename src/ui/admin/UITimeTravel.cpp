@@ -8,10 +8,14 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 void UITimeTravel::Refresh() {
     if (auto* label = dateLabel.Get())
@@ -75,4 +79,4 @@ UITimeTravel* UITimeTravel::Create(GameObject* parent, const PopupStyle& style) 
     return shifter;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

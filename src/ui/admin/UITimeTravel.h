@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UITimeTravel : public engine::Component {
 public:
@@ -35,4 +35,4 @@ private:
     void Shifted();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "engine/render/Bitmap.h"
 #include "platform/storage/Storage.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -76,4 +76,4 @@ void TokenArt::Clear() {
     C() = Cache{};
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "engine/render/Rgba8.h"
 #include "engine/render/Sprite.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class TokenArt {
 public:
@@ -23,4 +23,4 @@ public:
     static void Clear();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -13,11 +13,15 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -257,4 +261,4 @@ UIPopup_Collection* UIPopup_Collection::Create(GameObject* parent, const PopupSt
     return popup;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

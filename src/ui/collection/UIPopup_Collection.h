@@ -21,7 +21,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Collection : public UIPopup, public IScrollHeaderController {
 public:
@@ -76,4 +76,4 @@ private:
     PopupStyle style_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

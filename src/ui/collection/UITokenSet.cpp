@@ -12,11 +12,15 @@
 #include "ui/kit/ThemeData.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -186,4 +190,4 @@ std::string UITokenSet::SetName() const {
     return tokenSet.set ? tokenSet.set->id : std::string("(none)");
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -30,7 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 // Sizes on the 960 px reference; colours from the popup style.
 struct UITokenSetStyle {
@@ -89,4 +89,4 @@ private:
     std::string SetName() const;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

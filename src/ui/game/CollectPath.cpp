@@ -4,7 +4,7 @@
 
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIPath* CollectPath::GetPath(engine::Vector2 delta) const {
     if (delta.y > 0) return delta.x < 0 ? topLeft.Get() : topRight.Get();
@@ -43,4 +43,4 @@ CollectPath CollectPath::Build(engine::GameObject* parent, const std::string& na
     return paths;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

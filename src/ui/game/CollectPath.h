@@ -9,7 +9,7 @@
 #include "engine/scene/Weak.h"
 #include "ui/kit/UIPath.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct CollectPath {
     engine::Weak<UIPath> topLeft;
@@ -27,4 +27,4 @@ struct CollectPath {
     static CollectPath Build(engine::GameObject* parent, const std::string& name, float bend);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

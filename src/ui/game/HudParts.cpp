@@ -11,13 +11,17 @@
 #include "ui/kit/ZLXButton.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::Bitmap;
 using engine::GameObject;
 using engine::Paint;
 using engine::Rgba8;
 using engine::Vector2;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -197,4 +201,4 @@ engine::ui::Image* HudParts::GlyphOf(ZLXButton& button) {
     return nullptr;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/game/UIGameStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class ZLXButton;
 
@@ -47,4 +47,4 @@ public:
     static engine::ui::Image* GlyphOf(ZLXButton& button);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

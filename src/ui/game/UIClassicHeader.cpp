@@ -16,7 +16,7 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -134,4 +134,4 @@ void UIClassicHeader::OnStreakPopupResult(DialogResult result) {
     if (engine::Component* renderer = UIGlobal::ShareImageGenerator()) renderer->gameObject()->SetActive(false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -19,7 +19,7 @@
 #include "gameplay/ports/IUIGame.h"
 #include "gameplay/ports/IUIGlobal.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicHeader : public engine::Component, public IUIClassicHeader {
 public:
@@ -57,4 +57,4 @@ private:
     void ReadStreak();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

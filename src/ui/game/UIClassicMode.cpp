@@ -20,7 +20,7 @@
 #include "ui/store/UIPopup_Store.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 IUIClassicHeader& UIClassicMode::header() {
     if (UIClassicHeader* h = uiHeader.Get()) return *h;
@@ -116,4 +116,4 @@ void UIClassicMode::UseHint(HintType hintType) {
     selector->Show(hintType, false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

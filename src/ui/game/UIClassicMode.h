@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/ports/IUIGame.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicHeader;
 class UICollectablePools;
@@ -70,4 +70,4 @@ private:
     engine::Subscription hintSelectSubscription_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

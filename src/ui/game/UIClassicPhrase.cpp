@@ -26,7 +26,7 @@
 #include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -736,4 +736,4 @@ void UIClassicPhrase::OnClick_Phrase() {
     if (const auto* share = shareTween.Get(); share && share->isShown()) onShareTapped.Raise();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

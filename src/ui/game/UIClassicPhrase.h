@@ -43,10 +43,14 @@
 #include "utility/tween/TweenGroup.h"
 #include "utility/tween/TweenScale.h"
 
+namespace zelto::inline gameplay {
 class ZLXGameView;
 class ZLXPhraseModel;
+}  // namespace zelto::inline gameplay
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class UIClassicPhraseLine;
 class UIClassicPhraseProgress;
@@ -190,4 +194,4 @@ private:
     engine::RoutineHandle pop_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/game/UIClassicPhraseWord.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIClassicPhraseLine* UIClassicPhraseLine::Build(engine::GameObject* parent, float spacing) {
     auto* go = engine::GameObject::Create<engine::ui::RectTransform>("Line", parent);
@@ -85,4 +85,4 @@ std::vector<std::vector<UIClassicPhraseWord*>> UIClassicPhraseLine::Split(int li
     return groups;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

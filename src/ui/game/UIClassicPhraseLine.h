@@ -10,7 +10,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicPhraseWord;
 
@@ -43,4 +43,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

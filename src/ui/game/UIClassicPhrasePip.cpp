@@ -1,6 +1,6 @@
 #include "ui/game/UIClassicPhrasePip.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIClassicPhrasePip::SetState(State state) {
     state_ = state;
@@ -8,4 +8,4 @@ void UIClassicPhrasePip::SetState(State state) {
     if (engine::GameObject* f = fill.Get()) f->SetActive(state == State::Filled);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicPhrasePip : public engine::Component {
 public:
@@ -20,4 +20,4 @@ private:
     State state_ = State::Hidden;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

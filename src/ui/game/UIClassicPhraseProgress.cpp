@@ -16,7 +16,7 @@
 #include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -149,4 +149,4 @@ void UIClassicPhraseProgress::Refresh(int puzzleIndex, int puzzleCount, bool did
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

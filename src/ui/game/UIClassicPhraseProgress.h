@@ -11,7 +11,7 @@
 #include "gameplay/ports/IUIClassicPhrase.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicPhrasePip;
 
@@ -46,4 +46,4 @@ private:
     void ShowPrize(bool show);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -5,7 +5,7 @@
 
 #include "engine/render/Rgba8.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct UIClassicPhraseStyle {
     // The box: a card across the top of its parent.
@@ -48,4 +48,4 @@ struct UIClassicPhraseStyle {
     int maxPips = 8;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

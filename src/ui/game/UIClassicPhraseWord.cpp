@@ -23,7 +23,7 @@
 #include "utility/tween/TweenScale.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -391,4 +391,4 @@ engine::Routine UIClassicPhraseWord::DoPulse() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

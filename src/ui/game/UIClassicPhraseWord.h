@@ -28,7 +28,7 @@
 #include "utility/tween/TweenBehaviour.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicPhrase;
 class UIClassicPhraseLine;
@@ -132,4 +132,4 @@ private:
     engine::RoutineHandle pulse_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

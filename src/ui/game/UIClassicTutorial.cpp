@@ -14,10 +14,14 @@
 #include "ui/kit/UIPath.h"
 #include "ui/kit/UIToolTip.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::Vector3;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -177,4 +181,4 @@ void UIClassicTutorial::OnEnable() {
     if (CorvitLib::Tween::TweenGroup* group = fingerShowTween.Get()) group->HideImmediate();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

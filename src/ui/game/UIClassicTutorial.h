@@ -18,7 +18,7 @@
 #include "utility/tween/TweenBehaviour.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPath;
 class UIToolTip;
@@ -66,4 +66,4 @@ private:
     void PlaceFinger(float t);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "ui/game/UITrail.h"
 #include "ui/kit/UIPath.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -131,4 +131,4 @@ void UICollectable::OnDisable() {
     OnDisableCollectable();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

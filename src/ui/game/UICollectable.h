@@ -13,7 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPath;
 class UITrail;
@@ -70,4 +70,4 @@ private:
     int sparklesMade_ = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

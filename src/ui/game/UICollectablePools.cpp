@@ -7,7 +7,7 @@
 #include "ui/game/UITrail.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -108,4 +108,4 @@ Vector3 UICollectablePools::CanvasToBoard(Vector3 onCanvas) const {
     return Vector3(board.x, board.y, 0.0f);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -24,7 +24,7 @@
 #include "ui/game/UICollectable.h"
 #include "ui/game/UIWordCollectable.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct UICollectableStyle {
     float wordChip = 40.0f;  // the word collectable's chip, canvas units
@@ -83,4 +83,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

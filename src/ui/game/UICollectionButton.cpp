@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UICollectionButton::CollectToken() {
     if (CorvitLib::Tween::TweenBehaviour* tween = collectTween.Get()) tween->ResetAndPlay(true);
@@ -21,4 +21,4 @@ bool UICollectionButton::isShown() const {
     return group ? group->isShown() : gameObject()->activeSelf();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

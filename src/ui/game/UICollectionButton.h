@@ -7,7 +7,7 @@
 #include "utility/tween/TweenBehaviour.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UICollectionButton : public engine::Component {
 public:
@@ -21,4 +21,4 @@ public:
     bool isShown() const;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

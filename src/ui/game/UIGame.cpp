@@ -39,13 +39,17 @@
 #include "utility/tween/TweenScale.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
+namespace zelto::inline ui {
+
 using CorvitLib::Tween::TweenGroup;
 using engine::GameObject;
 using engine::Rgba8;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -614,4 +618,4 @@ UIGame* UIGame::Attach(GameController& game, ZLXGameView* view, engine::SpriteRe
     return ui;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

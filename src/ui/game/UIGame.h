@@ -26,13 +26,19 @@
 #include "gameplay/ports/IUIGame.h"
 #include "ui/game/UIGameStyle.h"
 
+namespace zelto::inline shell {
 class GameController;
+}
+namespace zelto::inline gameplay {
 class ZLXGameView;
+}
+
+namespace zelto::inline ui {}  // namespace zelto::inline ui
 namespace engine {
 class SpriteRenderer;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class BoardTheme;
 class UIClassicMode;
@@ -95,4 +101,4 @@ private:
     float phraseRootY_ = 0.0f;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,7 +3,7 @@
 #include "engine/render/RendererComponent.h"
 #include "ui/kit/ThemeData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -35,4 +35,4 @@ UIGameStyle UIGameStyle::ForTheme(const ThemeData* theme) {
     return s;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -5,9 +5,13 @@
 
 #include "engine/render/Rgba8.h"
 
+namespace zelto::inline ui {
+
 class ThemeData;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 struct UIGameStyle {
     // Colours.
@@ -58,4 +62,4 @@ struct UIGameStyle {
     static UIGameStyle ForTheme(const ThemeData* theme);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -5,7 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIHintButton::Attract() {
     if (engine::Animator* animator = attractAnimator.Get()) animator->SetTrigger(kAttractTrigger);
@@ -38,4 +38,4 @@ engine::Animator* UIHintButton::BuildAnimator(engine::GameObject* face, float se
     return face->AddComponentWith<engine::Animator>([&](engine::Animator& a) { a.controller = controller; });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "engine/scene/Weak.h"
 #include "gameplay/ports/IUIHintSelector.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIHintButton : public engine::Component, public IUIHintButton {
 public:
@@ -23,4 +23,4 @@ public:
     static engine::Animator* BuildAnimator(engine::GameObject* face, float seconds);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "shell/level/GameController.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -81,4 +81,4 @@ void UIHintCost::OnEarn(HintType type, bool isSilent) {
     Refresh();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -12,7 +12,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIHintCost : public engine::Component {
 public:
@@ -42,4 +42,4 @@ private:
     engine::SubscriptionBag subscriptions_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

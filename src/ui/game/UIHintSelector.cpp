@@ -28,11 +28,15 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -326,4 +330,4 @@ void UIHintSelector::OnDisable() {
     state = TutorialState{};
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -26,10 +26,14 @@
 #include "utility/tween/TweenBehaviour.h"
 #include "utility/tween/TweenGroup.h"
 
+namespace zelto::inline gameplay {
 class IUIClassicPhraseWord;
 class ZLXGameView;
+}  // namespace zelto::inline gameplay
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class UIGame;
 class UIToolTip;
@@ -123,4 +127,4 @@ private:
     engine::SubscriptionBag timerSubscriptions_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

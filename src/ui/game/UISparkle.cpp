@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 engine::GameObject* UISparkle::Build(engine::GameObject* parent, float size, engine::Rgba8 colour) {
     engine::ui::RectTransform* rect = PopupParts::Place("Sparkle", parent, engine::Vector2(0.5f, 0.5f),
@@ -32,4 +32,4 @@ void UISparkle::Update() {
     t->SetLocalScale(engine::Vector3(s, s, 1.0f));
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

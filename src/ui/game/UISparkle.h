@@ -8,7 +8,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Image.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UISparkle : public engine::Component {
 public:
@@ -28,4 +28,4 @@ private:
     float age_ = 0.0f;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UITrail* UITrail::Build(engine::GameObject* parent, engine::GameObject* followed, int dotCount, float size,
                         engine::Rgba8 colour) {
@@ -71,4 +71,4 @@ void UITrail::Lay() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

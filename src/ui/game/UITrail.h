@@ -12,7 +12,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Image.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UITrail : public engine::Component {
 public:
@@ -49,4 +49,4 @@ private:
     std::vector<Point> points_;  // newest first
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

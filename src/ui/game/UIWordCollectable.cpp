@@ -5,7 +5,7 @@
 #include "ui/game/UIClassicPhraseWord.h"
 #include "ui/game/UICollectablePools.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIWordCollectable::SetWord(IUIClassicPhraseWord* word, bool isToken) {
     phraseWord = dynamic_cast<UIClassicPhraseWord*>(word);
@@ -44,4 +44,4 @@ void UIWordCollectable::OnDisableCollectable() {
     isTokenWord = false;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

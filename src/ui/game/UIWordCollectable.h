@@ -9,7 +9,7 @@
 #include "gameplay/ports/IUIClassicPhrase.h"
 #include "ui/game/UICollectable.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIClassicPhraseWord;
 class UICollectablePools;
@@ -31,4 +31,4 @@ protected:
     void OnDisableCollectable() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,7 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/AspectRatioFitter.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void AspectRatioLayoutController::Update() {
     engine::ui::Image* image = imageToControl.Get();
@@ -15,4 +15,4 @@ void AspectRatioLayoutController::Update() {
     if (fitter->aspectRatio != ratio) fitter->SetAspectRatio(ratio);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -6,7 +6,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Image.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class AspectRatioLayoutController : public engine::Component {
 public:
@@ -16,4 +16,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

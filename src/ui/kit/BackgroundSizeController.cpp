@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RawImage.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void BackgroundSizeController::Start() {
     if (auto* image = GetComponent<engine::ui::RawImage>()) material = image->material;
@@ -27,4 +27,4 @@ void BackgroundSizeController::Apply() {
                                                         static_cast<float>(height_) / 64.0f, 0.0f, 0.0f});
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class BackgroundSizeController : public engine::Component {
 public:
@@ -27,4 +27,4 @@ private:
     int height_ = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

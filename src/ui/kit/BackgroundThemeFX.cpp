@@ -12,7 +12,7 @@
 #include "ui/kit/ThemeData.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 std::array<engine::ParticleSystem::Particle, BackgroundThemeFX::PARTICLE_BUFFER_SIZE>
     BackgroundThemeFX::PARTICLE_BUFFER;
@@ -108,4 +108,4 @@ void BackgroundThemeFX::ApplyAlpha() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -21,9 +21,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 
+namespace zelto::inline ui {
+
 class ThemeData;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class BackgroundThemeFX : public engine::Component {
 public:
@@ -75,4 +79,4 @@ private:
     std::vector<ParticleEffect> particleEffects_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/kit/UIPath.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void BezierFollow::Start() {
     const auto tooShort = [](const engine::Weak<engine::GameObject>& route) {
@@ -55,4 +55,4 @@ engine::Routine BezierFollow::GoByTheRoute(int routeNumber) {
     coroutineAllowed_ = true;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -15,7 +15,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class BezierFollow : public engine::Component {
 public:
@@ -38,4 +38,4 @@ private:
     bool coroutineAllowed_ = false;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

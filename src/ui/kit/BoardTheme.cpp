@@ -8,7 +8,7 @@
 #include "ui/kit/ThemeData.h"
 #include "ui/kit/ThemeManager.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -53,4 +53,4 @@ BoardTheme* BoardTheme::Build(engine::GameObject* root, engine::SpriteRenderer* 
     });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,9 +10,13 @@
 #include "engine/scene/Weak.h"
 #include "ui/kit/BackgroundThemeFX.h"
 
+namespace zelto::inline ui {
+
 class ThemeData;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class BoardTheme : public engine::Component {
 public:
@@ -29,4 +33,4 @@ public:
     static BoardTheme* Build(engine::GameObject* root, engine::SpriteRenderer* background);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,10 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void CleanupOnComplete::OnComplete() {
     if (destroy) engine::Destroy(gameObject());
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

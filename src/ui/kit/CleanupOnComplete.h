@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class CleanupOnComplete : public engine::Component {
 public:
@@ -14,4 +14,4 @@ public:
     void OnComplete();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -14,7 +14,7 @@
 #include "ui/kit/SpriteLayers.h"
 #include "ui/kit/UIPath.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -151,4 +151,4 @@ engine::Prefab GameBackground::Template(const std::string& name) {
     return {};
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class GameBackground : public engine::Component {
 public:
@@ -26,4 +26,4 @@ public:
     static engine::Prefab Template(const std::string& name);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

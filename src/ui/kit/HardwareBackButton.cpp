@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void HardwareBackButton::SetUp() {
     if (started) return;
@@ -44,4 +44,4 @@ void HardwareBackButton::Toggle() {
         gameObject(), data, engine::ui::ExecuteEvents::pointerClickHandler);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

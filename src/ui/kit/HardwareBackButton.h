@@ -11,7 +11,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class HardwareBackButton : public engine::Component, public Tarnwick::ZeltoCore::IHardwareBackButton {
 public:
@@ -29,4 +29,4 @@ protected:
     virtual void SetUp();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,7 +2,7 @@
 // A control that takes nudges: small pushes in a direction from an input
 // source (nothing in the game raises them by itself).
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct NudgeEventData;
 
@@ -12,4 +12,4 @@ public:
     virtual void OnNudge(const NudgeEventData& nudge) = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

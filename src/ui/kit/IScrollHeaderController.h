@@ -6,7 +6,7 @@ namespace engine::ui {
 class RectTransform;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class IScrollHeaderController {
 public:
@@ -15,4 +15,4 @@ public:
     virtual engine::ui::RectTransform* GetHeaderObject() = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

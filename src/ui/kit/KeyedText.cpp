@@ -3,7 +3,7 @@
 #include "content/Translation.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 LocalizedLabel* KeyedText::Make(const std::string& name, engine::GameObject* parent, const std::string& key,
                                 const std::optional<FormatArgs>& args, float size, bool bold, engine::Rgba8 colour) {
@@ -29,4 +29,4 @@ void KeyedText::Set(LocalizedLabel* label, const std::string& key, const std::op
         label->SetKey(key);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/kit/LocalizedLabel.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class KeyedText {
 public:
@@ -24,4 +24,4 @@ public:
     static void Set(LocalizedLabel* label, const std::string& key, const std::optional<FormatArgs>& args = {});
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -8,7 +8,7 @@
 #include "engine/text/Utf8.h"
 #include "ui/kit/RightToLeftFixer.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 using engine::ui::Label;
 
@@ -191,4 +191,4 @@ int LocalizedLabel::layoutPriority() const {
     return main ? main->layoutPriority() + 1 : INT_MIN;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

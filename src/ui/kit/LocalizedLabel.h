@@ -23,7 +23,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Label.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class LocalizedLabel : public engine::Component, public engine::ui::ILayoutElement {
 public:
@@ -87,4 +87,4 @@ private:
     engine::Subscription refreshSubscription_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "ui/kit/NudgeEventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -85,4 +85,4 @@ void NudgeEffect::OnDisable() {
     targetNudge = Vector2(0, 0);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

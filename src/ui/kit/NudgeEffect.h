@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/INudgeHandler.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class NudgeEffect : public engine::Component,
                     public INudgeHandler,
@@ -40,4 +40,4 @@ protected:
     void OnDisable() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void NudgeEventData::nudgeHandler(INudgeHandler& handler, engine::ui::BaseEventData& data) {
     if (const auto* nudge = dynamic_cast<const NudgeEventData*>(&data)) {
@@ -12,4 +12,4 @@ void NudgeEventData::nudgeHandler(INudgeHandler& handler, engine::ui::BaseEventD
     engine::Log::Error("NudgeEventData::nudgeHandler() needs nudge event data");
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

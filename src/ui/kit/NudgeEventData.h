@@ -9,7 +9,7 @@
 #include "engine/ui/EventData.h"
 #include "ui/kit/INudgeHandler.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct NudgeEventData : engine::ui::BaseEventData {
     NudgeEventData(engine::ui::EventSystem* system, engine::Vector2 nudge) : value(nudge) { eventSystem = system; }
@@ -20,4 +20,4 @@ struct NudgeEventData : engine::ui::BaseEventData {
     static void nudgeHandler(INudgeHandler& handler, engine::ui::BaseEventData& data);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

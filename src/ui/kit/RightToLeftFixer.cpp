@@ -7,7 +7,7 @@
 #include "engine/text/Bidi.h"
 #include "engine/text/Utf8.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -172,4 +172,4 @@ std::string RightToLeftFixer::Fix(const std::string& text, bool fixTags, bool pr
     return engine::EncodeUtf8(visual);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class RightToLeftFixer {
 public:
@@ -28,4 +28,4 @@ public:
     static std::u32string Reverse(const std::u32string& text, bool keepTags);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

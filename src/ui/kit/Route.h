@@ -11,11 +11,11 @@ namespace engine {
 class GameObject;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class Route : public engine::Component {
 public:
     std::array<engine::Weak<engine::GameObject>, 4> controlPoints;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

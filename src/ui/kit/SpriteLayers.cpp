@@ -2,7 +2,7 @@
 
 #include "engine/render/SortingLayers.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 const std::vector<std::string>& SpriteLayers::Order() {
     static const std::vector<std::string> order{"Default",     BACKGROUND,   HINT,     PIECE_PLACED,
@@ -15,4 +15,4 @@ void SpriteLayers::Apply() {
     engine::SortingLayers::SetOrder(Order());
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

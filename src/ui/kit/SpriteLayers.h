@@ -8,7 +8,7 @@
 
 #include "core/view/SpriteSortingLayers.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class SpriteLayers {
 public:
@@ -30,4 +30,4 @@ public:
     static void Apply();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

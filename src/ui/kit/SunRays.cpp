@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void SunRays::OnEnable() {
     current_ = this;
@@ -86,4 +86,4 @@ engine::Routine SunRays::Fade(bool display) {
     fade_ = {};
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -12,7 +12,7 @@
 #include "engine/scene/Weak.h"
 #include "utility/MonoSingleton.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class SunRays : public MonoSingleton<SunRays> {
 public:
@@ -65,4 +65,4 @@ private:
     engine::RoutineHandle fade_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

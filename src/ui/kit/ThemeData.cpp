@@ -10,6 +10,8 @@
 #include "shell/audio/GameAudio.h"
 #include "shell/audio/Soundscape.h"
 
+namespace zelto::inline ui {
+
 namespace {
 
 engine::Rgba8 Bytes(engine::Color c) {
@@ -92,3 +94,5 @@ std::vector<std::pair<std::string, std::shared_ptr<const ThemeData>>> ThemeData:
     }
     return themes;
 }
+
+}  // namespace zelto::inline ui

@@ -28,7 +28,11 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+namespace zelto::inline shell {
 class Soundscape;
+}
+
+namespace zelto::inline ui {
 
 class ThemeData : public std::enable_shared_from_this<ThemeData> {
 public:
@@ -64,3 +68,5 @@ public:
     static std::vector<std::pair<std::string, std::shared_ptr<const ThemeData>>> LoadFolder(
         const std::filesystem::path& folder);
 };
+
+}  // namespace zelto::inline ui

@@ -8,7 +8,7 @@
 #include "utility/Services.h"
 #include "utility/io/AssetCache.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 ThemeManager& ThemeManager::Install() {
     auto manager = std::make_unique<ThemeManager>();
@@ -64,4 +64,4 @@ void ThemeManager::ConfigureActiveTheme(const ThemeData* theme) {
     onThemeChange().Raise(active_.get());
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

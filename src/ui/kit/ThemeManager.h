@@ -17,7 +17,7 @@
 #include "shell/ports/IThemeManager.h"
 #include "ui/kit/ThemeData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class ThemeManager final : public IThemeManager {
 public:
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<const ThemeData> active_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

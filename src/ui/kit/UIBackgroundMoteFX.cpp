@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIBackgroundMoteFX::Awake() {
     moteFX = GetComponent<engine::ParticleSystem>();
@@ -19,4 +19,4 @@ void UIBackgroundMoteFX::Refresh() {
     system->boxSize = engine::Vector2(r.width / scale, r.height / scale);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

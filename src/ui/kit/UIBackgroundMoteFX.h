@@ -6,7 +6,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/UIBehaviour.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIBackgroundMoteFX : public engine::ui::UIBehaviour {
 public:
@@ -21,4 +21,4 @@ private:
     void Refresh();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

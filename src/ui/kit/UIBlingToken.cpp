@@ -12,7 +12,7 @@
 #include "ui/kit/UIBlinger.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -114,4 +114,4 @@ void UIBlingToken::Land(const Flight& flight, engine::Vector3 endPoint) {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIBlingToken : public engine::Component {
 public:
@@ -57,4 +57,4 @@ private:
     void Land(const Flight& flight, engine::Vector3 endPoint);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

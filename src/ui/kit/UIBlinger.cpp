@@ -17,7 +17,7 @@
 #include "utility/tween/TweenScale.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -216,9 +216,9 @@ UIBlingToken* UIBlinger::GetToken(const std::shared_ptr<engine::Sprite>& tokenIm
     return token;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -283,4 +283,4 @@ UIBlinger* UIBlinger::Create(engine::GameObject* parent, const PopupStyle& style
     return blinger;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -28,7 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIBlingToken;
 
@@ -99,4 +99,4 @@ private:
     std::uint64_t generation_ = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

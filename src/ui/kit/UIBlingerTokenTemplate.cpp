@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 std::optional<engine::Vector2> UIBlingerTokenTemplate::GetCurveOffset() const {
     std::vector<engine::Transform*> live;
@@ -15,4 +15,4 @@ std::optional<engine::Vector2> UIBlingerTokenTemplate::GetCurveOffset() const {
     return engine::Vector2(p.x, p.y);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Weak.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIBlingerTokenTemplate : public engine::Component {
 public:
@@ -20,4 +20,4 @@ public:
     std::optional<engine::Vector2> GetCurveOffset() const;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

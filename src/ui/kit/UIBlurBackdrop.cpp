@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/VertexHelper.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIBlurBackdrop::DrawGraphic(const engine::ui::UIDrawContext& context) {
     const float alpha = std::clamp(context.alpha * color().a, 0.0f, 1.0f);
@@ -47,4 +47,4 @@ void UIBlurBackdrop::DrawGraphic(const engine::ui::UIDrawContext& context) {
     renderer.DestroyTexture(source);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

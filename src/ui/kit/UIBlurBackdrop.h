@@ -10,7 +10,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIBlurBackdrop : public engine::ui::Graphic {
 public:
@@ -20,4 +20,4 @@ public:
     void DrawGraphic(const engine::ui::UIDrawContext& context) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,10 +2,10 @@
 
 #include "shell/audio/Soundscape.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIButtonSound::OnPointerDown(engine::ui::PointerEventData& /*e*/) {
     Soundscape::Play(SoundscapeEvents::ButtonPress);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

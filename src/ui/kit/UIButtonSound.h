@@ -4,11 +4,11 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIButtonSound : public engine::Component, public engine::ui::IPointerDownHandler {
 public:
     void OnPointerDown(engine::ui::PointerEventData& e) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -6,7 +6,7 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIChapterComingSoonTimer::UpdateDeadline() {
     try {
@@ -17,4 +17,4 @@ void UIChapterComingSoonTimer::UpdateDeadline() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 
 #include "ui/kit/UICountdownTimer.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIChapterComingSoonTimer : public UICountdownTimer {
 public:
@@ -12,4 +12,4 @@ public:
     void SetDisplayFormat() override { displayFormat = DisplayFormat::LONG_URGENT; }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

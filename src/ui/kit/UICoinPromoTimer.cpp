@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UICoinPromoTimer::UpdateDeadline() {
     deadlineDate = GameTime::Date(GameTime::Now()) + std::chrono::days{1} + std::chrono::seconds{1};
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

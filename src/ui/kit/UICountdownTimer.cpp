@@ -4,7 +4,7 @@
 #include "gameplay/ports/IPlayerData.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -98,4 +98,4 @@ engine::ui::Label* UICountdownTimer::MakeLabel(engine::GameObject* parent, const
     return label;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

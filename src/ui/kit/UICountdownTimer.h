@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 // Sizes on the 960 px reference; colours from the theme.
 struct UICountdownTimerStyle {
@@ -84,4 +84,4 @@ private:
     engine::Routine DeadlineRoutine();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -1,6 +1,6 @@
 #include "ui/kit/UICustomSizeFitter.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 using engine::ui::ContentSizeFitter;
 
@@ -26,4 +26,4 @@ void UICustomSizeFitter::Update() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

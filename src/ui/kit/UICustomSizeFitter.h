@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UICustomSizeFitter : public engine::Component {
 public:
@@ -29,4 +29,4 @@ private:
     engine::Weak<engine::ui::RectTransform> rect_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,7 +3,7 @@
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIFreeCoinTimer::UpdateDeadline() {
     PlayerData* data = PlayerData::Current();
@@ -11,4 +11,4 @@ void UIFreeCoinTimer::UpdateDeadline() {
         deadlineDate = GameTime::Now() + timers->NextFreeCoins();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -23,9 +23,13 @@
 #include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
+namespace zelto::inline ui {
+
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -207,9 +211,9 @@ void UIGlobalHeader::OnClick_Store() {
     store->OpenPopup();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -366,4 +370,4 @@ UIGlobalHeader* UIGlobalHeader::Create(GameObject* parent, const PopupStyle& sty
     });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

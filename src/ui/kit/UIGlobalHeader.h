@@ -27,7 +27,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIGlobalHeader : public engine::Component, public IUIGlobalHeader {
 public:
@@ -102,4 +102,4 @@ private:
     engine::SubscriptionBag subscriptions_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/IScrollHeaderController.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 using engine::ui::RectTransform;
 using Tarnwick::ZeltoCore::UIScreen;
@@ -60,4 +60,4 @@ void UIHeaderItemBackground::LateUpdate() {
     if (engine::ui::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(transparencyCurve.Evaluate(distance_));
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

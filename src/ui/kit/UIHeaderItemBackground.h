@@ -16,7 +16,7 @@ class UIScreen;
 class UIScreenController;
 }  // namespace Tarnwick::ZeltoCore
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIHeaderItemBackground : public engine::Component {
 public:
@@ -38,4 +38,4 @@ private:
     float distance_ = 0.0f;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -29,4 +29,4 @@ engine::Vector2 UIPath::Evaluate(float t, engine::Vector2 origin, engine::Vector
            target * (t * t * t);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPath : public engine::Component {
 public:
@@ -29,4 +29,4 @@ public:
                                     engine::Vector2 target, engine::Vector2 targetHandle);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

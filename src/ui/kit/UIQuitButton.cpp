@@ -2,10 +2,10 @@
 
 #include "engine/core/Application.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIQuitButton::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
     engine::Application::Quit();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,11 +4,11 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIQuitButton : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
     void OnPointerClick(engine::ui::PointerEventData& e) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -5,7 +5,7 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIQuitButtonWithConfirmation::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
     UIPopup_DynamicDialog* dialog = UIGlobal::Dialog();
@@ -22,4 +22,4 @@ void UIQuitButtonWithConfirmation::OnPointerClick(engine::ui::PointerEventData& 
         kMessage, "", kConfirmText, true);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIQuitButtonWithConfirmation : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
@@ -17,4 +17,4 @@ public:
     void OnPointerClick(engine::ui::PointerEventData& e) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIResultsRainFX::Awake() {
     rainFX = GetComponent<engine::ParticleSystem>();
@@ -26,4 +26,4 @@ void UIResultsRainFX::Refresh() {
     system->shapeOffset = engine::Vector3(0.0f, system->startSizeMax * 0.5f, 0.0f);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,7 +9,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/UIBehaviour.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIResultsRainFX : public engine::ui::UIBehaviour {
 public:
@@ -26,4 +26,4 @@ private:
     bool refreshing_ = false;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -1,6 +1,6 @@
 #include "ui/kit/UISpotlightEffect.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UISpotlightEffect::OnEnable() {
     engine::Animator* a = animator.Get();
@@ -9,4 +9,4 @@ void UISpotlightEffect::OnEnable() {
     a->Play(animationName, 0, length > 0.0f ? offset / length : 0.0f);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

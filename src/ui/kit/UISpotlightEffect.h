@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UISpotlightEffect : public engine::Component {
 public:
@@ -20,4 +20,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

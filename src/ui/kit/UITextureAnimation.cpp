@@ -10,7 +10,7 @@
 #include "platform/storage/Storage.h"
 #include "utility/io/AssetCache.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -130,4 +130,4 @@ engine::Routine UITextureAnimation::Playback() {
     isPlaying_ = false;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -20,7 +20,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/RawImage.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UITextureAnimation : public engine::Component {
 public:
@@ -57,4 +57,4 @@ private:
     bool isPlaying_ = false;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,10 +2,10 @@
 
 #include "config/URLs.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UITitleLink::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
     URLs::Open(url);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UITitleLink : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
@@ -15,4 +15,4 @@ public:
     void OnPointerClick(engine::ui::PointerEventData& e) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -17,7 +17,7 @@
 #include "shell/level/GameController.h"
 #include "ui/kit/LocalizedLabel.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 using engine::GameObject;
 using engine::ui::RectTransform;
@@ -231,4 +231,4 @@ void UIToolTip::OnPieceActivate(Tarnwick::ZeltoCore::PieceView& /*piece*/) {
     if (isShown && hideOnPieceActivate) Hide(true);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

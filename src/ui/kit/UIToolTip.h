@@ -22,7 +22,7 @@ namespace Tarnwick::ZeltoCore {
 class PieceView;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class LocalizedLabel;
 
@@ -79,4 +79,4 @@ private:
     engine::Subscription pieceSubscription_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

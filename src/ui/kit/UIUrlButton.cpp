@@ -1,6 +1,6 @@
 #include "ui/kit/UIUrlButton.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIUrlButton::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
     const std::string url = URLs::GetURL(urlType, backupUrl.empty()).value_or(std::string());
@@ -11,4 +11,4 @@ void UIUrlButton::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

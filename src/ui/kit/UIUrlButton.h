@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIUrlButton : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
@@ -18,4 +18,4 @@ public:
     void OnPointerClick(engine::ui::PointerEventData& e) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

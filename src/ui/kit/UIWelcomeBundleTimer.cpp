@@ -3,7 +3,7 @@
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIWelcomeBundleTimer::UpdateDeadline() {
     PlayerData* data = PlayerData::Current();
@@ -11,4 +11,4 @@ void UIWelcomeBundleTimer::UpdateDeadline() {
         deadlineDate = GameTime::Now() + timers->ExpiryOfWelcomeBundle();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,7 +3,7 @@
 
 #include "ui/kit/UICountdownTimer.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIWelcomeBundleTimer : public UICountdownTimer {
 public:
@@ -11,4 +11,4 @@ public:
     void SetDisplayFormat() override { displayFormat = DisplayFormat::LONG_URGENT; }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 engine::Rect UtilFunctions::GetWorldRect(const engine::ui::RectTransform& rectangle) {
     const auto corners = rectangle.GetWorldCorners();
@@ -11,4 +11,4 @@ engine::Rect UtilFunctions::GetWorldRect(const engine::ui::RectTransform& rectan
     return engine::Rect(corners[0].x, corners[0].y, local.width * scale.x, local.height * scale.y);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

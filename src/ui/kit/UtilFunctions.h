@@ -7,7 +7,7 @@ namespace engine::ui {
 class RectTransform;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UtilFunctions {
 public:
@@ -16,4 +16,4 @@ public:
     static engine::Rect GetWorldRect(const engine::ui::RectTransform& rectangle);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

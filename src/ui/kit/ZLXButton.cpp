@@ -9,7 +9,7 @@
 #include "shell/audio/Soundscape.h"
 #include "ui/kit/LocalizedLabel.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 using engine::ui::RectTransform;
 
@@ -135,4 +135,4 @@ void ZLXButton::DoStateTransition(engine::ui::SelectionState state, bool instant
     transform()->SetLocalScale(engine::Vector3(scale, scale, 1));
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

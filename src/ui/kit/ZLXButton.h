@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/ports/SoundscapeEvents.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class LocalizedLabel;
 
@@ -65,4 +65,4 @@ protected:
     void DoStateTransition(engine::ui::SelectionState state, bool instant) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 #include "ui/kit/ThemeData.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void ZLXLabel::Awake() {
     label = GetComponent<engine::ui::Label>();
@@ -28,4 +28,4 @@ void ZLXLabel::Refresh() {
     text->SetColor(theme->isDark ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -8,7 +8,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class ZLXLabel : public engine::Component {
 public:
@@ -26,4 +26,4 @@ private:
     engine::Subscription themeSubscription_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 float ZLXLayoutElement::preferredWidth() const {
     const auto* self = dynamic_cast<const engine::ui::RectTransform*>(transform());
@@ -12,4 +12,4 @@ float ZLXLayoutElement::preferredWidth() const {
     return parent ? std::min(parent->rect().width, maxWidth) : maxWidth;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

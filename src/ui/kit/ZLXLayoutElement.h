@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/ILayoutElement.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class ZLXLayoutElement : public engine::Component, public engine::ui::ILayoutElement {
 public:
@@ -23,4 +23,4 @@ public:
     int layoutPriority() const override { return 0; }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -27,10 +27,14 @@
 #include "ui/popups/UIPopup.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -254,4 +258,4 @@ UIDailyPuzzleLanding* UIDailyPuzzleLanding::Build(engine::GameObject* parent, co
     return landing;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

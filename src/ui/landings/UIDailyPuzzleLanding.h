@@ -22,7 +22,7 @@
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/levelselect/ListParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIDailyPuzzleLanding : public engine::Component, public IUIDailyPuzzleLanding {
 public:
@@ -71,4 +71,4 @@ private:
     engine::Routine ExitRoutine(float seconds);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -13,10 +13,14 @@
 #include "ui/popups/UIGlobal.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 void UIPopup_PrevDaily::OnShow() {
     UIPopup::OnShow();
@@ -88,4 +92,4 @@ UIPopup_PrevDaily* UIPopup_PrevDaily::Create(engine::GameObject* parent, const L
     return popup;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

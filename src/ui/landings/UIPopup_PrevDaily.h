@@ -9,7 +9,7 @@
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListStyle;
 class UIPrevDailyPuzzleButton;
@@ -30,4 +30,4 @@ public:
     void Back() override { OnClick_Close(); }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -22,10 +22,14 @@
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -163,4 +167,4 @@ UIPrevDailyPuzzleButton* UIPrevDailyPuzzleButton::Build(engine::GameObject* pare
     return button;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

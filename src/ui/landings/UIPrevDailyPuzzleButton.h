@@ -11,7 +11,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListStyle;
 
@@ -43,4 +43,4 @@ private:
     static void ClosePopup();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -29,10 +29,14 @@
 #include "ui/popups/UIGlobal.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -237,11 +241,11 @@ void UISpecialEventLanding::OnClick_SkipToEnd() {
     OnClick_Play();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 // The prefab ------------------------------------------------------------------
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -383,4 +387,4 @@ UISpecialEventLanding* UISpecialEventLanding::Build(engine::GameObject* parent, 
     return landing;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -20,7 +20,7 @@
 #include "shell/level/GameController.h"
 #include "ui/levelselect/ListParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UISpecialEventTimer;
 
@@ -89,4 +89,4 @@ private:
     engine::Routine ExitRoutine(float seconds);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,7 +7,7 @@
 #include "ui/levelselect/ListTexts.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UISpecialEventTimer::Show(const SpecialEventsManager::SpecialEventContext& eventContext) {
     gameObject()->SetActive(true);
@@ -39,4 +39,4 @@ void UISpecialEventTimer::UpdateDeadline() {
     deadlineDate = context ? context->endDate : GameTime::Now();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "ui/kit/UICountdownTimer.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UISpecialEventTimer : public UICountdownTimer {
 public:
@@ -33,4 +33,4 @@ public:
     void SetDisplayFormat() override { displayFormat = DisplayFormat::MEDIUM; }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

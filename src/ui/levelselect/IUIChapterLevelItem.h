@@ -2,7 +2,7 @@
 // A chapter item of the chapter list: Init once when the list first creates
 // the item's object, LoadPackIndex each time the object shows a chapter.
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class IUIChapterLevelItem {
 public:
@@ -11,4 +11,4 @@ public:
     virtual void LoadPackIndex(int packIndex) = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

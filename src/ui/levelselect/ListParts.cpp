@@ -24,7 +24,7 @@
 #include "ui/store/UIPopup_Store.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 std::string ListParts::Text(const std::string& key) {
     return Translation::Get(key);
@@ -201,4 +201,4 @@ engine::ui::Button* ListParts::Pill(const std::string& name, engine::GameObject*
     return button;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

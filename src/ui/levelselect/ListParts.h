@@ -19,7 +19,7 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListStyle {
     // Colours and house sizes of cards, texts and buttons.
@@ -116,4 +116,4 @@ public:
                                     bool primary, const std::string& key, float width, std::function<void()> onClick);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,7 +2,7 @@
 // The translation ids of the chapter list, the coming-soon popup and the
 // landings (content/streaming/embedded/copy.csv).
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListTexts {
     static constexpr const char* LIST_TITLE = "levelselect_title";
@@ -36,4 +36,4 @@ struct ListTexts {
     static constexpr const char* EVENT_NONE = "event_landing_none";
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -20,10 +20,14 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -180,4 +184,4 @@ UIChapterComingSoon* UIChapterComingSoon::Build(engine::GameObject* parent, bool
     return self;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

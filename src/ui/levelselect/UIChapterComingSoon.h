@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/levelselect/IUIChapterLevelItem.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListStyle;
 class UIChapterComingSoonTimer;
@@ -51,4 +51,4 @@ public:
     static bool IsBought(int packIndex);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -9,10 +9,14 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -140,4 +144,4 @@ UIChapterLevelList* UIChapterLevelList::Build(engine::GameObject* parent, Templa
     return list;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/levelselect/IUIChapterLevelItem.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListStyle;
 class UIChapterLevelListButton;
@@ -49,4 +49,4 @@ public:
     void LoadPackIndex(int packIndex) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -17,7 +17,7 @@
 #include "ui/popups/UIPopup_DynamicDialog.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -188,4 +188,4 @@ UIChapterLevelListButton* UIChapterLevelListButton::Build(engine::GameObject* pa
     return button;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

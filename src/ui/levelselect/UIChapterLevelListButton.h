@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "gameplay/ports/IPlayerData.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ListStyle;
 
@@ -61,4 +61,4 @@ private:
     static void SkipTo(int levelNumber);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

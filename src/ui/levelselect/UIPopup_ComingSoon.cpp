@@ -17,10 +17,14 @@
 #include "ui/popups/UIGlobal.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 void UIPopup_ComingSoon::OnShow() {
     UIPopup::OnShow();
@@ -137,4 +141,4 @@ UIPopup_ComingSoon* UIPopup_ComingSoon::Create(engine::GameObject* parent, const
     return popup;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "ui/levelselect/ListParts.h"
 #include "ui/popups/UIPopup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIChapterComingSoonTimer;
 
@@ -35,4 +35,4 @@ public:
     void Back() override { OnClick_Close(); }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -27,11 +27,15 @@
 #include "ui/screens/MenuScene.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -287,4 +291,4 @@ UIScreen_LevelSelect* UIScreen_LevelSelect::Build(engine::GameObject* parent, co
     return screen;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -24,7 +24,7 @@
 #include "ui/kit/IScrollHeaderController.h"
 #include "ui/levelselect/ListParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIScreen_LevelSelect : public Tarnwick::ZeltoCore::UIScreen, public IScrollHeaderController {
 public:
@@ -69,4 +69,4 @@ private:
     float BottomInset() const;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -15,12 +15,16 @@
 #include "utility/tween/TweenScale.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Rgba8;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 RectTransform* PopupParts::Rect(const std::string& name, GameObject* parent) {
     return static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
@@ -213,4 +217,4 @@ void PopupParts::EnterTween(GameObject* go, const PopupStyle& style) {
     scale->playOnEnable = true;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

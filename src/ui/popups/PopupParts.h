@@ -18,7 +18,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class PopupParts {
 public:
@@ -64,4 +64,4 @@ public:
     static void EnterTween(engine::GameObject* go, const PopupStyle& style);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 
 #include "engine/render/Rgba8.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct PopupStyle {
     // Colours.
@@ -60,4 +60,4 @@ struct PopupStyle {
     }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -61,7 +61,7 @@ void UIFader::Hide() {
     if (auto* tween = Tween(*this, "Hide")) tween->HideImmediate();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,7 +69,7 @@ void UIFader::Hide() {
 #include "ui/popups/PopupParts.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIFader* UIFader::Create(engine::GameObject* parent, const PopupStyle& style) {
     engine::GameObject* root = PopupParts::Stretch("Fader", parent)->gameObject();
@@ -92,4 +92,4 @@ UIFader* UIFader::Create(engine::GameObject* parent, const PopupStyle& style) {
     return fader;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

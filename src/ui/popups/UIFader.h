@@ -13,7 +13,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIFader : public engine::Component {
 public:
@@ -41,4 +41,4 @@ public:
     void Hide();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

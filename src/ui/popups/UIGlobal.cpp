@@ -21,10 +21,14 @@
 #include "ui/store/UIPopup_RemoveAds.h"
 #include "ui/store/UIPopup_Store.h"
 
+namespace zelto::inline ui {
+
 using Tarnwick::ZeltoCore::UIScreen;
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -151,14 +155,14 @@ void UIGlobal::SingletonAwake() {
     if (engine::GameObject* notch = notchOverlay.Get()) notch->SetActive(false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "ui/kit/UIBlinger.h"
 #include "ui/landings/UIPopup_PrevDaily.h"
 #include "ui/levelselect/UIPopup_ComingSoon.h"
 #include "ui/popups/UIFader.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -296,4 +300,4 @@ UIGlobal* UIGlobal::Create(engine::GameObject* parent, const PopupStyle& style) 
     return global;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

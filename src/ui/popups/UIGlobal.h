@@ -16,7 +16,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "utility/SingletonBehaviour.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIBlinger;
 class UIFader;
@@ -107,4 +107,4 @@ protected:
     void SingletonAwake() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

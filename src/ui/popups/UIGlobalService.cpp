@@ -11,7 +11,7 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -69,4 +69,4 @@ void UIGlobalService::ForceUpdateCanvases() {
     engine::ui::Canvas::ForceUpdateCanvases();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -8,7 +8,7 @@
 
 #include "gameplay/ports/IUIGlobal.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIGlobalService : public IUIGlobal {
 public:
@@ -22,4 +22,4 @@ public:
     void ForceUpdateCanvases() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,10 +2,10 @@
 
 #include "ui/popups/UIGlobal.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIPopup::OnShow() {
     UIGlobal::SetScreenSpaceCamera(gameObject(), true);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

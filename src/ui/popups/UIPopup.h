@@ -6,11 +6,11 @@
 
 #include "core/screens/UIScreen.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup : public Tarnwick::ZeltoCore::UIScreen {
 public:
     void OnShow() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

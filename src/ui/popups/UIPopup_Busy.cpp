@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIPopup_Busy::OnEnable() {
     if (auto* label = message.Get()) label->SetText("");
@@ -23,7 +23,7 @@ void UIPopup_Busy::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
     for (const auto& callback : callbacks) callback();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ void UIPopup_Busy::OnPointerClick(engine::ui::PointerEventData& /*e*/) {
 #include "ui/popups/PopupParts.h"
 #include "utility/tween/TweenRotation.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle& style) {
     using engine::Vector2;
@@ -78,4 +78,4 @@ UIPopup_Busy* UIPopup_Busy::Create(engine::GameObject* parent, const PopupStyle&
     return busy;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -13,7 +13,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Busy : public UIPopup, public engine::ui::IPointerClickHandler {
 public:
@@ -37,4 +37,4 @@ private:
     std::vector<std::function<void()>> click_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,9 +7,13 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/store/UIPopup_Store.h"
 
+namespace zelto::inline ui {
+
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 UIPopup_Dialog::Callback UIPopup_Dialog::TakeCallback() {
     Callback taken = std::move(callback_);
@@ -55,13 +59,13 @@ void UIPopup_Dialog::OnHide() {
     if (Callback taken = TakeCallback()) taken(Result::Dismissed);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIPopup_Dialog* UIPopup_Dialog::Create(engine::GameObject* parent, const PopupStyle& style, const Layout& layout) {
     using Kind = PopupParts::ButtonKind;
@@ -139,4 +143,4 @@ UIPopup_Dialog* UIPopup_Dialog::Create(engine::GameObject* parent, const PopupSt
     return dialog;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

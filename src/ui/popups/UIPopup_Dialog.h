@@ -19,7 +19,7 @@
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Dialog : public UIPopup {
 public:
@@ -77,4 +77,4 @@ private:
     Callback callback_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

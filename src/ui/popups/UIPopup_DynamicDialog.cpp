@@ -9,13 +9,17 @@
 #include "engine/core/Log.h"
 #include "gameplay/ports/ISoundEvents.h"
 #include "ui/popups/UIGlobal.h"
-#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
+
+namespace zelto::inline ui {
 
 using Tarnwick::ZeltoCore::IHardwareBackButton;
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -185,13 +189,13 @@ void UIPopup_DynamicDialog::OnHide() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "ui/kit/HardwareBackButton.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent, const PopupStyle& style) {
     using Kind = PopupParts::ButtonKind;
@@ -240,4 +244,4 @@ UIPopup_DynamicDialog* UIPopup_DynamicDialog::Create(engine::GameObject* parent,
     return dialog;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -21,7 +21,7 @@
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_DynamicDialog : public UIPopup {
 public:
@@ -84,4 +84,4 @@ private:
     std::optional<ButtonSettings> buttonSettings_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

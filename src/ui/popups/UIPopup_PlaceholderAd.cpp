@@ -2,7 +2,7 @@
 
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIPopup_PlaceholderAd* UIPopup_PlaceholderAd::Create(engine::GameObject* parent, const PopupStyle& style) {
     using engine::Vector2;
@@ -28,4 +28,4 @@ UIPopup_PlaceholderAd* UIPopup_PlaceholderAd::Create(engine::GameObject* parent,
     return ad;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -6,7 +6,7 @@
 #include "ui/popups/PopupStyle.h"
 #include "ui/popups/UIPopup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_PlaceholderAd : public UIPopup {
 public:
@@ -14,4 +14,4 @@ public:
     static UIPopup_PlaceholderAd* Create(engine::GameObject* parent, const PopupStyle& style);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

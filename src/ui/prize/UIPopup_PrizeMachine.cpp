@@ -26,12 +26,16 @@
 #include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -522,4 +526,4 @@ UIPopup_PrizeMachine* UIPopup_PrizeMachine::Create(GameObject* parent, const Pop
     return popup;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

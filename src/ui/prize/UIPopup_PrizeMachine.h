@@ -42,7 +42,7 @@
 #include "ui/popups/UIPopup.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPrizeItem;
 class UIPrizeRig;
@@ -155,4 +155,4 @@ private:
     int powerupShown_ = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

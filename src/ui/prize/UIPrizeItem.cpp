@@ -12,12 +12,16 @@
 #include "ui/kit/KeyedText.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -169,4 +173,4 @@ void UIPrizeItem::Update() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPrizeItem : public engine::Component {
 public:
@@ -64,4 +64,4 @@ private:
     float stateSeconds_ = 0.0f;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

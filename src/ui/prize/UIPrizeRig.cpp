@@ -11,12 +11,16 @@
 #include "engine/ui/Image.h"
 #include "ui/popups/PopupParts.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -144,4 +148,4 @@ void UIPrizeRig::Pose() {
     if (auto* g = glowGroup.Get()) g->SetAlpha(1 - ease);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 // Sizes on the 960 px reference; colours from the popup style.
 struct UIPrizeRigStyle {
@@ -86,4 +86,4 @@ private:
     float stateSeconds_ = 0.0f;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

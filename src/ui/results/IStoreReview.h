@@ -9,7 +9,7 @@ namespace engine {
 class Component;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class IStoreReview {
 public:
@@ -23,4 +23,4 @@ public:
     }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/popups/PopupParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 ResultsConfetti* ResultsConfetti::Create(engine::GameObject* parent, const ResultsStyle& style) {
     using engine::Vector2;
@@ -81,4 +81,4 @@ void ResultsConfetti::Update() {
     if (age_ >= lifetime) Stop();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "ui/results/ResultsStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class ResultsConfetti : public engine::Component {
 public:
@@ -43,4 +43,4 @@ private:
     engine::Random random_{7};
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

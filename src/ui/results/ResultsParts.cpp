@@ -23,7 +23,7 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 float ResultsParts::FrameTime() {
     return std::max(engine::Time::deltaTime(), kMinFrameTime);
@@ -208,4 +208,4 @@ engine::Routine ResultsParts::Fade(engine::Weak<engine::ui::CanvasGroup> group, 
     if ((g = group.Get())) g->SetAlpha(to);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

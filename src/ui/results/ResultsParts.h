@@ -25,9 +25,13 @@
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/results/ResultsStyle.h"
 
+namespace zelto::inline gameplay {
 class ZLXPhraseModel;
+}
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class ResultsParts {
 public:
@@ -82,4 +86,4 @@ public:
     static engine::Routine Fade(engine::Weak<engine::ui::CanvasGroup> group, float to, float seconds);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -6,7 +6,7 @@
 #include "engine/render/Rgba8.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct ResultsStyle {
     PopupStyle popup;
@@ -71,4 +71,4 @@ struct ResultsStyle {
     }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

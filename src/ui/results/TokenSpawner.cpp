@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/results/ResultsParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 TokenView* TokenSpawner::GetToken(const TokenModel& token) {
     TokenView* view = nullptr;
@@ -52,4 +52,4 @@ void TokenSpawner::OnDisable() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

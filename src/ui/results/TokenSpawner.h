@@ -13,7 +13,7 @@
 #include "ui/results/ResultsStyle.h"
 #include "ui/results/TokenView.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class TokenSpawner : public engine::Component {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<engine::Weak<TokenView>> tokenPool_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -11,7 +11,7 @@
 #include "ui/results/ResultsParts.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 engine::RoutineHandle TokenView::Place(engine::Vector3 start, engine::Vector3 target) {
     placeStart = start;
@@ -82,4 +82,4 @@ TokenView* TokenView::Create(engine::GameObject* parent, const ResultsStyle& sty
     return view;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

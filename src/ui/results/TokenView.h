@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "ui/results/ResultsStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class TokenSpawner;
 
@@ -40,4 +40,4 @@ private:
     engine::Routine DoPlace();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -33,7 +33,7 @@
 #include "ui/results/UIEndGameDialog.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -526,4 +526,4 @@ UIChapterComplete* UIChapterComplete::Create(engine::GameObject* parent, const R
     return screen;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -27,7 +27,7 @@
 #include "ui/collection/UITokenSet.h"
 #include "ui/results/ResultsStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class ResultsConfetti;
 class UIEndGameDialog;
@@ -103,4 +103,4 @@ private:
     bool collectingPrize_ = false;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

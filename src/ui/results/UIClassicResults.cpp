@@ -35,7 +35,7 @@
 #include "ui/results/UIPresentation.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -535,4 +535,4 @@ UIClassicResults* UIClassicResults::Create(engine::GameObject* parent, const Res
     return results;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

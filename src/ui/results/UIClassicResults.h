@@ -27,11 +27,17 @@
 #include "ui/collection/UITokenSet.h"
 #include "ui/results/ResultsStyle.h"
 
+namespace zelto::inline shell {
 class GameController;
+}
+namespace zelto::inline gameplay {
 class IUIGame;
 struct ZLXPhraseResult;
+}  // namespace zelto::inline gameplay
 
-namespace zelto::ui {
+namespace zelto::inline ui {}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 class ResultsConfetti;
 class TokenSpawner;
@@ -119,4 +125,4 @@ private:
     engine::RoutineHandle titleRoutine_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "ui/results/UIChapterComplete.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIEndGameDialog::OnClick_RateThisGame() {
     // A missing link opens nothing (the lookup logs it); the dialog still goes on.
@@ -72,4 +72,4 @@ UIEndGameDialog* UIEndGameDialog::Create(engine::GameObject* parent, const Resul
     return dialog;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

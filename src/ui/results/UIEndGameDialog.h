@@ -7,7 +7,7 @@
 #include "engine/scene/Weak.h"
 #include "ui/results/ResultsStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIChapterComplete;
 
@@ -27,4 +27,4 @@ private:
     void Continue();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/results/ResultsParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -210,4 +210,4 @@ UIPresentation* UIPresentation::Create(engine::GameObject* parent, const Results
     return presentation;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -21,7 +21,7 @@
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/results/ResultsStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPresentation : public engine::Component {
 public:
@@ -64,4 +64,4 @@ private:
     engine::Routine DoComplete(bool fadeOutBlur);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

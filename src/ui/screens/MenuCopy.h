@@ -5,7 +5,7 @@
 
 #include "content/Translation.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct MenuCopy {
     // Title.
@@ -67,4 +67,4 @@ struct MenuCopy {
     static std::string Text(const std::string& key) { return Translation::Get(key); }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -20,12 +20,16 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/tween/TweenScale.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Rgba8;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -370,4 +374,4 @@ MenuParts::Title MenuParts::TitleMark(GameObject* parent, const MenuStyle& style
     return title;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

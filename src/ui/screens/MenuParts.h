@@ -22,7 +22,7 @@
 #include "ui/kit/ZLXButton.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UITextureAnimation;
 
@@ -97,4 +97,4 @@ public:
                                  float size, bool bold, engine::Rgba8 colour);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -22,9 +22,13 @@
 #include "ui/store/UIPopup_Store.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -130,4 +134,4 @@ bool MenuScene::CollectionHasTokensToShow() {
     return UIPopup_Collection::HasTokensToShow();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class MenuScene {
 public:
@@ -37,4 +37,4 @@ public:
     static bool CollectionHasTokensToShow();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

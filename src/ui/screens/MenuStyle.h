@@ -6,7 +6,7 @@
 #include "engine/render/Rgba8.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 struct MenuStyle {
     PopupStyle popup;
@@ -45,4 +45,4 @@ struct MenuStyle {
     }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -14,9 +14,13 @@
 #include "utility/Services.h"
 #include "utility/tween/TweenUIGroupAlpha.h"
 
+namespace zelto::inline ui {
+
 using Tarnwick::ZeltoCore::UIScreenController;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -123,4 +127,4 @@ engine::Routine TitleUI::FirstEntry() {
     if (engine::GameObject* cover = faderRoot.Get()) cover->SetActive(false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -19,7 +19,7 @@
 #include "utility/SingletonBehaviour.h"
 #include "utility/tween/TweenBehaviour.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class TitleUI : public SingletonBehaviour<TitleUI> {
 public:
@@ -51,4 +51,4 @@ private:
     engine::Routine FirstEntry();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

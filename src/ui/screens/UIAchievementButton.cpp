@@ -4,11 +4,11 @@
 #include "gameplay/ports/ISoundEvents.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIAchievementButton::OnClick_Button() {
     Services::Get<ISoundEvents>().Play(SoundscapeEvents::UI2);
     Services::Get<IGameService>().ShowAchievements();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,11 +3,11 @@
 
 #include "engine/scene/Component.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIAchievementButton : public engine::Component {
 public:
     void OnClick_Button();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -1,6 +1,6 @@
 #include "ui/screens/UIOrientationLayout.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIOrientationLayout::Add(engine::ui::RectTransform* rect, Placement portrait, Placement landscape) {
     rect->SetPivot(engine::Vector2(0.5f, 0.5f));
@@ -46,4 +46,4 @@ void UIOrientationLayout::LateUpdate() {
     Apply();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -12,7 +12,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/RectTransform.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIOrientationLayout : public engine::Component {
 public:
@@ -46,4 +46,4 @@ private:
     float appliedHeight_ = -1.0f;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -11,7 +11,7 @@
 #include "ui/screens/MenuScene.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -73,4 +73,4 @@ void UIScreen_About::OnClick_Discord() {
     Play(SoundscapeEvents::UI2);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

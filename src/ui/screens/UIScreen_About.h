@@ -7,7 +7,7 @@
 #include "core/screens/UIScreen.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIScreen_About : public Tarnwick::ZeltoCore::UIScreen {
 public:
@@ -23,4 +23,4 @@ public:
     void OnClick_Discord();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

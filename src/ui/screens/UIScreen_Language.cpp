@@ -5,7 +5,7 @@
 #include "ui/screens/MenuParts.h"
 #include "ui/screens/MenuScene.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIScreen_Language* UIScreen_Language::Build(engine::GameObject* parent, const MenuStyle& style) {
     engine::GameObject* safe = MenuParts::ScreenRoot("Language", parent, style);
@@ -29,4 +29,4 @@ void UIScreen_Language::Back() {
     MenuScene::OpenSettings();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

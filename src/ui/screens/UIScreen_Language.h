@@ -7,7 +7,7 @@
 #include "core/screens/UIScreen.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIScreen_Language : public Tarnwick::ZeltoCore::UIScreen {
 public:
@@ -19,4 +19,4 @@ public:
     void Back() override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -14,7 +14,7 @@
 #include "ui/screens/MenuScene.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIScreen_News* UIScreen_News::Build(engine::GameObject* parent, const MenuStyle& style) {
     engine::GameObject* safe = MenuParts::ScreenRoot("News", parent, style);
@@ -67,4 +67,4 @@ void UIScreen_News::OnClick_Share() {
     });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

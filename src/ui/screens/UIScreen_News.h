@@ -11,7 +11,7 @@
 #include "ui/kit/IScrollHeaderController.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIScreen_News : public Tarnwick::ZeltoCore::UIScreen, public IScrollHeaderController {
 public:
@@ -31,4 +31,4 @@ public:
     void OnClick_Share();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -20,7 +20,7 @@
 #include "ui/screens/MenuScene.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -215,4 +215,4 @@ void UIScreen_Settings::OnClick_ResetDemo() {
                     MenuCopy::Text(TranslationKeys::CONFIRM), true, MenuCopy::Text(MenuCopy::CANCEL));
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -15,7 +15,7 @@
 #include "ui/kit/ZLXButton.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIScreen_Settings : public Tarnwick::ZeltoCore::UIScreen, public IScrollHeaderController {
 public:
@@ -55,4 +55,4 @@ private:
     void UpdateToggles();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

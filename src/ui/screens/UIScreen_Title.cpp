@@ -40,7 +40,7 @@
 #include "ui/store/UIPopup_Bundle.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -605,4 +605,4 @@ UIScreen_Title* UIScreen_Title::Build(GameObject* parent, const MenuStyle& style
     return title;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

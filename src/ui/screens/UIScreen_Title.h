@@ -31,7 +31,7 @@
 #include "ui/screens/MenuStyle.h"
 #include "utility/tween/TweenBehaviour.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Bundle;
 class UITextureAnimation;
@@ -123,4 +123,4 @@ private:
     void ShowAccessPoint();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

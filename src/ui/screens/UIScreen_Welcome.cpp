@@ -12,9 +12,13 @@
 #include "ui/screens/UIOrientationLayout.h"
 #include "utility/Services.h"
 
+namespace zelto::inline ui {
+
 using engine::Vector2;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -113,4 +117,4 @@ void UIScreen_Welcome::OnClick_StartGame() {
     Main::LoadLatestClassicPuzzle(false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

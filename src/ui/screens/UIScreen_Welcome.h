@@ -10,7 +10,7 @@
 #include "engine/scene/Weak.h"
 #include "ui/screens/MenuStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UITextureAnimation;
 
@@ -31,4 +31,4 @@ private:
     engine::Routine PlayTitle();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 engine::Vector2 CoinPurchase::ScreenPointOf(engine::GameObject* source) {
     auto* rect = source ? dynamic_cast<engine::ui::RectTransform*>(source->transform()) : nullptr;
@@ -33,4 +33,4 @@ void CoinPurchase::Run(const StoreConfig::CoinPurchasableProductData& product, e
         });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

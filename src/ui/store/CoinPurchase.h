@@ -6,14 +6,14 @@
 
 #include <functional>
 
-#include "engine/core/Math.h"
 #include "config/StoreConfig.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class CoinPurchase {
 public:
@@ -24,4 +24,4 @@ public:
     static engine::Vector2 ScreenPointOf(engine::GameObject* source);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

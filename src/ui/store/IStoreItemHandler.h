@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class IStoreItemHandler {
 public:
@@ -24,4 +24,4 @@ public:
                                    engine::GameObject* source, std::function<void(bool)> callback) = 0;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -8,11 +8,15 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/store/UIStoreProductButton.h"
 
+namespace zelto::inline ui {
+
 using engine::GameObject;
 using engine::Rgba8;
 using engine::Vector2;
 
-namespace zelto::ui {
+}  // namespace zelto::inline ui
+
+namespace zelto::inline ui {
 
 namespace {
 
@@ -138,4 +142,4 @@ void StoreParts::DeclineRow(GameObject* card, const PopupStyle& style, const std
     button->gameObject()->AddComponent<HardwareBackButton>();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

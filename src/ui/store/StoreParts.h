@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupStyle.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIStoreProductButton;
 
@@ -48,4 +48,4 @@ public:
     static engine::Rgba8 TileFill(const PopupStyle& style, engine::Rgba8 base);
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

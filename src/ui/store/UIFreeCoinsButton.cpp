@@ -1,11 +1,11 @@
 #include "ui/store/UIFreeCoinsButton.h"
 
+#include "config/BusinessModelConfig.h"
 #include "playerdata/AppTimers.h"
 #include "playerdata/PlayerData.h"
-#include "config/BusinessModelConfig.h"
 #include "ui/store/UIPopup_Store.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -47,4 +47,4 @@ engine::Routine UIFreeCoinsButton::Poll() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -10,7 +10,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIFreeCoinsButton : public engine::Component {
 public:
@@ -36,4 +36,4 @@ private:
     engine::Subscription collected_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

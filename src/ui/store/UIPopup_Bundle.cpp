@@ -4,7 +4,7 @@
 
 #include "ui/store/CoinPurchase.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIPopup_Bundle::OnClick_Cancel() {
     Close();
@@ -23,14 +23,14 @@ void UIPopup_Bundle::PurchaseWithCoins(const StoreConfig::CoinPurchasableProduct
     });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/store/StoreParts.h"
 #include "ui/store/UIStoreProductButton.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 UIPopup_Bundle* UIPopup_Bundle::Create(engine::GameObject* parent, const PopupStyle& style, const Layout& layout) {
     using engine::Vector2;
@@ -51,4 +51,4 @@ UIPopup_Bundle* UIPopup_Bundle::Create(engine::GameObject* parent, const PopupSt
     return bundle;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

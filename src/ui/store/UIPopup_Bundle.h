@@ -10,7 +10,7 @@
 #include "ui/popups/UIPopup.h"
 #include "ui/store/IStoreItemHandler.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Bundle : public UIPopup, public IStoreItemHandler {
 public:
@@ -31,4 +31,4 @@ public:
                            std::function<void(bool)> callback) override;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,7 +3,7 @@
 #include "shell/ports/IAdverts.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 void UIPopup_FreeCoins::UpdateButton() {
     auto* group = videoRewardButton.Get();
@@ -21,4 +21,4 @@ engine::Routine UIPopup_FreeCoins::Poll() {
     }
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

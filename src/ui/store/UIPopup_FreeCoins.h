@@ -9,7 +9,7 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_FreeCoins : public engine::Component {
 public:
@@ -26,4 +26,4 @@ private:
     engine::Routine Poll();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "playerdata/PlayerData.h"
 #include "config/StoreConfig.h"
-#include "shell/ports/IAnalytics.h"
+#include "engine/core/Log.h"
 #include "gameplay/ports/ISoundEvents.h"
-#include "utility/Services.h"
+#include "playerdata/PlayerData.h"
+#include "shell/ports/IAnalytics.h"
 #include "ui/kit/UIBlinger.h"
 #include "ui/popups/UIGlobal.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/store/UIStoreProductButton.h"
+#include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -101,14 +101,14 @@ engine::Routine UIPopup_RemoveAds::CloseAfterFlights() {
     Close();
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "engine/ui/LayoutElement.h"
 #include "ui/kit/UIGlobalHeader.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/store/StoreParts.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -149,4 +149,4 @@ UIPopup_RemoveAds* UIPopup_RemoveAds::Create(engine::GameObject* parent, const P
     return offer;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

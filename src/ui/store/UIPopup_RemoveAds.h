@@ -16,7 +16,7 @@
 #include "ui/store/IStoreItemHandler.h"
 #include "utility/tween/TweenGroup.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIStoreProductButton;
 
@@ -54,4 +54,4 @@ private:
     std::function<void()> onHideCallback_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

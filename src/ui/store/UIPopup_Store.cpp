@@ -19,7 +19,7 @@
 #include "ui/store/UIStoreSocialButton.h"
 #include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -203,7 +203,7 @@ void UIPopup_Store::OnClick_FreeCoinsDebug() {
                                    [] { engine::Log::Info("Debug Free Coins Collected"); });
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui
 
 #include "engine/ui/LayoutElement.h"
 #include "ui/kit/UIFreeCoinTimer.h"
@@ -213,7 +213,7 @@ void UIPopup_Store::OnClick_FreeCoinsDebug() {
 #include "ui/store/UIFreeCoinsButton.h"
 #include "ui/store/UIStoreProductButton.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -380,4 +380,4 @@ UIPopup_Store* UIPopup_Store::Create(GameObject* parent, const PopupStyle& style
     return store;
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

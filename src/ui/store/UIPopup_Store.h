@@ -25,7 +25,7 @@
 #include "ui/popups/UIPopup.h"
 #include "ui/store/IStoreItemHandler.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Store : public UIPopup, public IStoreItemHandler, public IScrollHeaderController {
 public:
@@ -82,4 +82,4 @@ private:
     std::function<void()> closeCallback_;
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -3,10 +3,10 @@
 #include "content/CompositeFormat.h"
 #include "engine/core/Log.h"
 #include "gameplay/ports/ISoundEvents.h"
-#include "utility/Services.h"
 #include "ui/store/IStoreItemHandler.h"
+#include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 namespace {
 
@@ -58,4 +58,4 @@ void UIStoreProductButton::OnClick_Purchase() {
     storeItemHandler->PurchaseWithCoins(*coinProductData, gameObject(), nullptr);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "config/StoreConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
-#include "config/StoreConfig.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class IStoreItemHandler;
 
@@ -44,4 +44,4 @@ protected:
     void OnEnable() override { Refresh(); }
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -1,15 +1,15 @@
 #include "ui/store/UIStoreSocialButton.h"
 
-#include "engine/core/Log.h"
-#include "playerdata/PlayerData.h"
 #include "config/AppConfig.h"
 #include "config/URLs.h"
+#include "engine/core/Log.h"
 #include "gameplay/ports/ISharing.h"
+#include "playerdata/PlayerData.h"
 #include "shell/ports/IAnalytics.h"
-#include "utility/Services.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 std::string UIStoreSocialButton::AnalyticsType(SocialPlatform platform) {
     switch (platform) {
@@ -88,4 +88,4 @@ void UIStoreSocialButton::PayReward() {
     gameObject()->SetActive(false);
 }
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "config/StoreConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Label.h"
-#include "config/StoreConfig.h"
 
-namespace zelto::ui {
+namespace zelto::inline ui {
 
 class UIPopup_Store;
 
@@ -47,4 +47,4 @@ private:
     void PayReward();
 };
 
-}  // namespace zelto::ui
+}  // namespace zelto::inline ui

@@ -8,6 +8,8 @@
 #include "utility/tween/BaseTweenModule.h"
 #include "utility/tween/TweenBehaviourT.h"
 
+namespace zelto::inline utility {
+
 class TweenBlurModule : public CorvitLib::Tween::BaseTweenModuleT<engine::IMaterialTarget> {
 public:
     static constexpr const char* kSizeProperty = "_Size";
@@ -45,3 +47,5 @@ public:
     void ReadFrom() { SaveAsFrom(); }
     void ReadTo() { SaveAsTo(); }
 };
+
+}  // namespace zelto::inline utility

@@ -7,6 +7,8 @@
 #include "content/server/PackParcel.h"
 #include "support/ZipBuilder.h"
 
+using namespace zelto;
+
 namespace {
 
 using servertest::PackJsonText;

@@ -17,6 +17,8 @@
 #include "support/HttpServer.h"
 #include "support/ZipBuilder.h"
 
+using namespace zelto;
+
 namespace {
 
 using servertest::Envelope;

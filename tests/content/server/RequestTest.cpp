@@ -8,6 +8,8 @@
 
 #include "content/server/RequestManager.h"
 
+using namespace zelto;
+
 namespace {
 
 struct Recorder {

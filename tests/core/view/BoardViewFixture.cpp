@@ -10,6 +10,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
+using namespace zelto;
+
 namespace boardtest {
 
 TileView* TestGameView::CreateTileView(PieceView& /*pieceView*/, TileModel& /*tileModel*/, engine::Transform* parent) {

@@ -8,6 +8,8 @@
 #include "gameplay/generator/ZLXPuzzleSolver.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using Fragments = std::vector<std::string>;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "gameplay/model/ZLXPhraseModel.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using engine::json::OrderedJson;
 

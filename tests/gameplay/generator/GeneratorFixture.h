@@ -9,6 +9,8 @@
 #include "config/DebugFlags.h"
 #include "gameplay/generator/PuzzleGeneratorConfig.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 class GeneratorConfigTest : public ::testing::Test {

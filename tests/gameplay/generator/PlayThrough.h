@@ -13,6 +13,8 @@
 
 #include "gameplay/PuzzleDriver.h"
 
+using namespace zelto;
+
 namespace testsupport {
 
 namespace playthrough {

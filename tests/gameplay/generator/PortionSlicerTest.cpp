@@ -11,6 +11,8 @@
 #include "gameplay/generator/ZLXPuzzleGenerator.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using Fragments = std::vector<std::string>;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "platform/storage/Storage.h"
 #include "support/TestSupport.h"
 
+using namespace zelto;
+
 using engine::LogLevel;
 using Tarnwick::ZeltoCore::Coord;
 

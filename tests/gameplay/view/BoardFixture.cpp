@@ -11,6 +11,8 @@
 #include "support/GameStandIn.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace boardzlx {
 
 void BoardTest::SetUp() {

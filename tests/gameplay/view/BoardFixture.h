@@ -20,6 +20,8 @@
 #include "support/EngineFixture.h"
 #include "support/Gestures.h"
 
+using namespace zelto;
+
 namespace boardzlx {
 
 using testsupport::DragTo;

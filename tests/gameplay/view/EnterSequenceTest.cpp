@@ -9,6 +9,8 @@
 #include "gameplay/view/SequenceFixture.h"
 #include "gameplay/view/TutorialView.h"
 
+using namespace zelto;
+
 namespace sequences {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace boardzlx {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "gameplay/view/ZLXBoardSounds.h"
 #include "gameplay/view/ZLXTileView.h"
 
+using namespace zelto;
+
 namespace boardzlx {
 namespace {
 

@@ -19,6 +19,8 @@
 #include "gameplay/ports/IUIHintSelector.h"
 #include "gameplay/ports/IUIScreens.h"
 
+using namespace zelto;
+
 namespace sequences {
 
 class FakeWord : public IUIClassicPhraseWord {

@@ -7,6 +7,8 @@
 #include "gameplay/ports/IUIGlobal.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace sequences {
 
 void SequenceTest::SetUp() {

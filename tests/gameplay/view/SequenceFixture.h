@@ -9,6 +9,8 @@
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/SequenceFakes.h"
 
+using namespace zelto;
+
 namespace sequences {
 
 using Tarnwick::ZeltoCore::Coord;

@@ -8,6 +8,8 @@
 #include "gameplay/view/BoardFixture.h"
 #include "gameplay/view/ZLXBoardSounds.h"
 
+using namespace zelto;
+
 namespace boardzlx {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "AudioTestSupport.h"
 #include "config/AppSettings.h"
 
+using namespace zelto;
+
 using audiotest::AudioFixture;
 
 namespace {

@@ -18,6 +18,8 @@
 #include "support/TestSupport.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace audiotest {
 
 // A theme as the audio sees it: a music track and a soundscape. The theme

@@ -4,6 +4,8 @@
 #include "shell/audio/HapticsController.h"
 #include "support/EngineFixture.h"
 
+using namespace zelto;
+
 using HapticsControllerTest = testsupport::EngineFixture;
 
 TEST_F(HapticsControllerTest, FollowsTheHapticsSettingOnlyWhileItIsTheInstance) {

@@ -8,6 +8,8 @@
 #include "shell/audio/Tones.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 using audiotest::AudioFixture;
 using audiotest::TestClip;
 

@@ -15,6 +15,8 @@
 #include "ui/admin/UICaptionPreview.h"
 #include "ui/admin/UIScreen_CaptionPreview.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace std::chrono;

@@ -19,6 +19,8 @@
 #include "ui/collection/UITokenSet.h"
 #include "ui/popups/UIGlobal.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace std::chrono;

@@ -15,6 +15,8 @@
 #include "ui/popups/UIGlobal.h"
 #include "ui/popups/UIPopup_Busy.h"
 
+using namespace zelto;
+
 namespace {
 
 using zelto::ui::UIGlobal;

@@ -29,6 +29,8 @@
 #include "ui/popups/UIPopup_Dialog.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

@@ -23,6 +23,8 @@
 #include "ui/kit/ZLXButton.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::Rgba8;

@@ -34,6 +34,8 @@
 #include "ui/popups/UIGlobal.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

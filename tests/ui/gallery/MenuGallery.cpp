@@ -41,6 +41,8 @@
 #include "ui/screens/UIScreen_Welcome.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

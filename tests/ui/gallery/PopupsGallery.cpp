@@ -6,18 +6,17 @@
 #include <functional>
 #include <string>
 
+#include "config/BusinessModelConfig.h"
+#include "config/StoreConfig.h"
 #include "content/Translation.h"
 #include "core/screens/UIScreenController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/ports/IUIGlobal.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/PlayerData.h"
-#include "config/BusinessModelConfig.h"
-#include "config/StoreConfig.h"
 #include "shell/ports/IAdverts.h"
-#include "gameplay/ports/IUIGlobal.h"
-#include "utility/Services.h"
 #include "shell/startup/MainCamera.h"
 #include "support/TestSupport.h"
 #include "ui/PopupsFixture.h"
@@ -36,6 +35,9 @@
 #include "ui/store/UIPopup_Bundle.h"
 #include "ui/store/UIPopup_RemoveAds.h"
 #include "ui/store/UIPopup_Store.h"
+#include "utility/Services.h"
+
+using namespace zelto;
 
 namespace {
 

@@ -35,6 +35,8 @@
 #include "ui/prize/UIPopup_PrizeMachine.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

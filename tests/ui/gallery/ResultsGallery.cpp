@@ -27,6 +27,8 @@
 #include "ui/results/UIPresentation.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using resultstest::FakeBoard;

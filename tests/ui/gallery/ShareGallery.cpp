@@ -28,6 +28,8 @@
 #include "ui/popups/PopupParts.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using zelto::services::ShareImageGenerator;

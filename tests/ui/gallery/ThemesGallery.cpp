@@ -27,6 +27,8 @@
 #include "ui/kit/UITextureAnimation.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::GameObject;

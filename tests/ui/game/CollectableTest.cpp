@@ -19,6 +19,8 @@
 #include "ui/game/UICollectablePools.h"
 #include "ui/game/UITrail.h"
 
+using namespace zelto;
+
 namespace phrasetest {
 namespace {
 

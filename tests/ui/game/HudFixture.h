@@ -14,6 +14,8 @@
 #include "ui/game/UIGame.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace hudtest {
 
 // Every sound asked for, in order, with whether it was the soundscape's own event.

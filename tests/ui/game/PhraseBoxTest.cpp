@@ -15,6 +15,8 @@
 #include "platform/os/OpenUrl.h"
 #include "ui/game/PhraseFixture.h"
 
+using namespace zelto;
+
 namespace phrasetest {
 namespace {
 

@@ -17,6 +17,8 @@
 #include "ui/game/UIClassicPhraseWord.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace phrasetest {
 
 using engine::ui::RectTransform;

@@ -17,6 +17,8 @@
 #include "ui/game/UIClassicPhrasePip.h"
 #include "ui/game/UIClassicPhraseProgress.h"
 
+using namespace zelto;
+
 namespace phrasetest {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "ui/kit/UIUrlButton.h"
 #include "ui/kit/ZLXButton.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::Vector2;

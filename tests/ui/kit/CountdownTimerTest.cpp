@@ -16,6 +16,8 @@
 #include "ui/kit/UIWelcomeBundleTimer.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace {
 
 using namespace zelto::ui;

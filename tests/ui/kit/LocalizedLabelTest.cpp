@@ -9,6 +9,8 @@
 #include "ui/kit/ThemeManager.h"
 #include "ui/kit/ZLXLabel.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::ui::Label;

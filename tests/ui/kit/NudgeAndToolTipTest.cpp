@@ -10,6 +10,8 @@
 #include "ui/kit/NudgeEventData.h"
 #include "ui/kit/UIToolTip.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::Vector2;

@@ -10,6 +10,8 @@
 #include "ui/kit/UIQuitButtonWithConfirmation.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 
+using namespace zelto;
+
 namespace {
 
 using zelto::ui::UIPopup_DynamicDialog;

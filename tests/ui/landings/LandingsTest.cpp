@@ -18,6 +18,8 @@
 #include "ui/popups/PopupParts.h"
 #include "ui/store/UIPopup_Store.h"
 
+using namespace zelto;
+
 using namespace zelto::ui;
 using namespace std::chrono;
 

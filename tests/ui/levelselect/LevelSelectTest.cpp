@@ -15,6 +15,8 @@
 #include "ui/levelselect/UIScreen_LevelSelect.h"
 #include "ui/store/UIPopup_Store.h"
 
+using namespace zelto;
+
 using namespace zelto::ui;
 using ClassicMode = IPlayerData::ClassicMode;
 

@@ -25,6 +25,8 @@
 #include "ui/PopupsFixture.h"
 #include "ui/popups/UIPopup_DynamicDialog.h"
 
+using namespace zelto;
+
 namespace liststest {
 
 class ListsTest : public uitest::PopupsTest {

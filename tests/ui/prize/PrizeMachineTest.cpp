@@ -17,6 +17,8 @@
 #include "ui/prize/UIPrizeItem.h"
 #include "ui/prize/UIPrizeRig.h"
 
+using namespace zelto;
+
 namespace {
 
 using zelto::ui::UIPopup_PrizeMachine;

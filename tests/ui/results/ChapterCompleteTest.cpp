@@ -21,6 +21,8 @@
 #include "ui/results/UIEndGameDialog.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace resultstest {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "ui/results/TokenSpawner.h"
 #include "ui/results/UIPresentation.h"
 
+using namespace zelto;
+
 namespace {
 
 using engine::Vector3;

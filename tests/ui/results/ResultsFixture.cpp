@@ -6,6 +6,8 @@
 #include "engine/render/Screen.h"
 #include "utility/Services.h"
 
+using namespace zelto;
+
 namespace resultstest {
 
 void ResultsTest::SetUp() {

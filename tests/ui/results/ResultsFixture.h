@@ -31,6 +31,8 @@
 #include "ui/results/ResultsStyle.h"
 #include "ui/results/UIClassicResults.h"
 
+using namespace zelto;
+
 namespace resultstest {
 
 struct RecordingGate : IAdverts {

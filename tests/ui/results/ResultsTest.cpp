@@ -12,6 +12,8 @@
 #include "ui/results/ResultsFixture.h"
 #include "ui/results/UIPresentation.h"
 
+using namespace zelto;
+
 namespace resultstest {
 namespace {
 

@@ -24,6 +24,8 @@
 #include "ui/screens/UIScreen_Title.h"
 #include "ui/screens/UIScreen_Welcome.h"
 
+using namespace zelto;
+
 namespace uitest {
 
 class MenuTest : public PopupsTest {

@@ -18,6 +18,8 @@
 #include "ui/screens/UIScreen_About.h"
 #include "ui/screens/UIScreen_Settings.h"
 
+using namespace zelto;
+
 namespace uitest {
 namespace {
 

@@ -27,6 +27,8 @@
 #include "ui/screens/UIScreen_News.h"
 #include "ui/store/UIPopup_Bundle.h"
 
+using namespace zelto;
+
 namespace uitest {
 namespace {
 

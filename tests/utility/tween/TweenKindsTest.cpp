@@ -22,6 +22,8 @@
 #include "utility/tween/TweenUILayoutWeight.h"
 #include "utility/tween/TweenUIPivot.h"
 
+using namespace zelto;
+
 using namespace CorvitLib::Tween;
 using namespace tweentest;
 using engine::Color;
