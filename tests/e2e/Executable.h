@@ -52,6 +52,9 @@ fs::path E2eData(const std::string& name);
 // Long enough for the splash and the loads: the first screen of the menus
 // (the welcome screen on a first run) takes keys.
 constexpr float kMenuUp = 3.0f;
+// After the back key has declined the title's bundle offer at kMenuUp, the
+// title's entrance (flip-book, wait, staged fade) has ended and its buttons take taps.
+constexpr double kTitleUp = kMenuUp + 2.6;
 // Long enough, after the start line, for the board's pieces to come in.
 constexpr float kBoardUp = 7.0f;
 

@@ -21,9 +21,6 @@ namespace {
 
 using engine::json::Json;
 
-// After the back key has declined the bundle offer at kMenuUp, the title's
-// entrance has ended and its buttons take taps.
-constexpr double kTitleUp = kMenuUp + 2.6;
 constexpr const char* kChapters = "Title/SafeArea/Footer/Chapters";
 constexpr const char* kDaily = "Title/SafeArea/Daily/Button";
 constexpr const char* kList = "LevelSelect";

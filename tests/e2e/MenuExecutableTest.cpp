@@ -20,9 +20,6 @@ namespace {
 
 using engine::json::Json;
 
-// After the back key has declined the bundle offer at kMenuUp, the title's
-// entrance (flip-book, wait, staged fade) has ended and its buttons take taps.
-constexpr double kTitleUp = kMenuUp + 2.6;
 constexpr const char* kTitle = "Screens/Title";
 constexpr const char* kPlay = "Screens/Title/SafeArea/Chapter/Button";
 constexpr const char* kSettings = "Screens/Title/SafeArea/Top/Settings";

@@ -26,6 +26,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Rgba8.h"
 #include "engine/ui/UiFixture.h"
+#include "ui/popups/PopupStyle.h"
 
 namespace gallery {
 
@@ -91,6 +92,20 @@ protected:
     static constexpr int kDarkPortrait = 2;
     static constexpr int kDarkLandscape = 3;
 };
+
+// The popups' look in a gallery theme's colours.
+inline zelto::ui::PopupStyle PopupStyleOf(const Theme& theme) {
+    using zelto::ui::PopupStyle;
+    PopupStyle style = theme.isDark ? PopupStyle::Dark() : PopupStyle::Light();
+    style.card = theme.panel;
+    style.ink = theme.ink;
+    style.muted = theme.muted;
+    style.primary = theme.primary;
+    style.onPrimary = theme.onPrimary;
+    style.gold = theme.accent;
+    style.serious = theme.herring;
+    return style;
+}
 
 }  // namespace gallery
 

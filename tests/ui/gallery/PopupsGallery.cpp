@@ -46,15 +46,7 @@ using engine::Rgba8;
 
 // The popups' look in a gallery theme's colours.
 PopupStyle StyleOf(const gallery::Theme& theme) {
-    PopupStyle style = theme.isDark ? PopupStyle::Dark() : PopupStyle::Light();
-    style.card = theme.panel;
-    style.ink = theme.ink;
-    style.muted = theme.muted;
-    style.primary = theme.primary;
-    style.onPrimary = theme.onPrimary;
-    style.gold = theme.accent;
-    style.serious = theme.herring;
-    return style;
+    return gallery::PopupStyleOf(theme);
 }
 
 // The navigator and the registry over the shot's screen, which shows a

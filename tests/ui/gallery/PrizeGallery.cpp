@@ -42,15 +42,7 @@ namespace {
 using namespace zelto::ui;
 
 PopupStyle StyleOf(const gallery::Theme& theme) {
-    PopupStyle style = theme.isDark ? PopupStyle::Dark() : PopupStyle::Light();
-    style.card = theme.panel;
-    style.ink = theme.ink;
-    style.muted = theme.muted;
-    style.primary = theme.primary;
-    style.onPrimary = theme.onPrimary;
-    style.gold = theme.accent;
-    style.serious = theme.herring;
-    return style;
+    return gallery::PopupStyleOf(theme);
 }
 
 // The registry and the navigator over a results-like card, where the

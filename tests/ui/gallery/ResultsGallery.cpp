@@ -101,7 +101,7 @@ protected:
         after = root->AddComponent<After>();
     }
     // The level as the solve leaves it (as in the results tests).
-    void Solve(const resultstest::Level& spec) { resultstest::ConfigureLevel(spec, phrase, ui); }
+    void Solve(const resultstest::Level& given) { resultstest::ConfigureLevel(given, phrase, ui); }
 
     FakeGame ui;
     FakeBoard board;

@@ -50,34 +50,34 @@ void ResultsTest::TearDown() {
     uitest::PopupsTest::TearDown();
 }
 
-void ConfigureLevel(const Level& spec, ZLXPhraseModel& phrase, FakeGame& ui) {
+void ConfigureLevel(const Level& given, ZLXPhraseModel& phrase, FakeGame& ui) {
     LevelContext::Reset();
     LevelContext& level = LevelContext::current();
-    level.packIndex = spec.chapterComplete ? spec.packIndex + 1 : spec.packIndex;
-    level.puzzleIndex = spec.chapterComplete ? 0 : spec.puzzleIndex + 1;
+    level.packIndex = given.chapterComplete ? given.packIndex + 1 : given.packIndex;
+    level.puzzleIndex = given.chapterComplete ? 0 : given.puzzleIndex + 1;
     level.gameModel = std::make_unique<ZLXGameModel>();
-    level.gameModel->gameMode = spec.mode;
-    if (spec.mode == ZLXGameMode::Daily) level.dailyPuzzleDate = GameTime::Now();
+    level.gameModel->gameMode = given.mode;
+    if (given.mode == ZLXGameMode::Daily) level.dailyPuzzleDate = GameTime::Now();
     phrase.phrase = "GOOD LUCK";
-    phrase.token = spec.token;
-    phrase.tokenWord = spec.token.empty() ? "" : "LUCK";
-    ui.mode.box.hasTokenWord = !spec.token.empty();
+    phrase.token = given.token;
+    phrase.tokenWord = given.token.empty() ? "" : "LUCK";
+    ui.mode.box.hasTokenWord = !given.token.empty();
     ZLXPhraseResult result;
     result.phrase = &phrase;
-    result.didCompletePuzzle = spec.completesPuzzle;
-    result.didCompleteNewPuzzle = spec.completesPuzzle && spec.newPuzzle;
-    result.didUnlockToken = !spec.token.empty();
+    result.didCompletePuzzle = given.completesPuzzle;
+    result.didCompleteNewPuzzle = given.completesPuzzle && given.newPuzzle;
+    result.didUnlockToken = !given.token.empty();
     result.startCoins = 100;
-    result.endCoins = 100 + spec.coins;
-    result.gameMode = spec.mode;
-    result.packIndex = spec.packIndex;
-    result.puzzleIndex = spec.puzzleIndex;
-    if (spec.prize) result.prizePool = AppConfig::PrizeSettings::PrizePool{{"COINS_25"}};
+    result.endCoins = 100 + given.coins;
+    result.gameMode = given.mode;
+    result.packIndex = given.packIndex;
+    result.puzzleIndex = given.puzzleIndex;
+    if (given.prize) result.prizePool = AppConfig::PrizeSettings::PrizePool{{"COINS_25"}};
     level.result = result;
 }
 
-void ResultsTest::Configure(const Level& spec) {
-    ConfigureLevel(spec, phrase, ui);
+void ResultsTest::Configure(const Level& given) {
+    ConfigureLevel(given, phrase, ui);
 }
 
 bool ResultsTest::TapOffered() const {
